@@ -1,0 +1,55 @@
+// The skinned dialogs: the table of replaceable drawing routines, the widget
+// procedures every dialog of the game is made of, message boxes and help.
+#ifndef TIKKO_DIALOGS_DIALOGS_H
+#define TIKKO_DIALOGS_DIALOGS_H
+
+#include <allegro.h>
+
+typedef int (*RectHook)(int x1, int y1, int x2, int y2, int fg, int bg);
+typedef int (*TextHook)(int x, int y, int colour, int textBg, const char* s, int centre);
+typedef int (*ObjectHook)(DIALOG* d);
+typedef int (*CheckHook)(DIALOG* d, int x1, int y1, int x2, int y2);
+typedef int (*SliderHook)(int x1, int y1, int x2, int y2, int fg, int bg, int vertical);
+
+struct DrawHookTable {
+  RectHook fill_rect;           // 0
+  RectHook draw_box;            // 1
+  RectHook draw_frame;          // 2
+  RectHook draw_raised_box;     // 3
+  RectHook draw_sunken_box;     // 4
+  TextHook draw_text;           // 5
+  RectHook draw_shadow_line;    // 6
+  RectHook draw_focus_rect;     // 7
+  ObjectHook draw_button_up;    // 8
+  ObjectHook draw_button_down;  // 9
+  CheckHook draw_check_off;     // 10
+  CheckHook draw_check_on;      // 11
+  ObjectHook draw_radio_off;    // 12
+  ObjectHook draw_radio_on;     // 13
+  RectHook draw_scroll_handle;  // 14
+  RectHook draw_scroll_trough;  // 15
+  SliderHook draw_slider_track; // 16
+};
+
+extern DrawHookTable DrawHooks;
+extern const DrawHookTable DefaultDrawHooks;
+int InstallSkinHooks();
+
+int SkinBoxProc(int msg, DIALOG* d, int c);
+int SkinTextProc(int msg, DIALOG* d, int c);
+int SkinCTextProc(int msg, DIALOG* d, int c);
+int SkinButtonProc(int msg, DIALOG* d, int c);
+int CallbackButtonProc(int msg, DIALOG* d, int c);
+int SkinCheckProc(int msg, DIALOG* d, int c);
+int EditFieldProc(int msg, DIALOG* d, int c);
+int SkinListProc(int msg, DIALOG* d, int c);
+int SkinSliderProc(int msg, DIALOG* d, int c);
+int HelpViewProc(int msg, DIALOG* d, int c);
+
+int SkinAlert3(const char* s1, const char* s2, const char* s3, const char* b1,
+               const char* b2, const char* b3, int c1, int c2, int c3);
+int SkinAlert(const char* s1, const char* s2, const char* s3, const char* b1,
+              const char* b2, int c1, int c2);
+int ShowHelp(const char* filename, const char* title);
+
+#endif

@@ -1,0 +1,36 @@
+// Level set files: a 160-byte header followed by 1328-byte level records, all
+// integers 32-bit little-endian, read and written field by field.
+#ifndef TIKKO_MODEL_LEVELSET_H
+#define TIKKO_MODEL_LEVELSET_H
+
+#include <cstdint>
+#include "model/model.h"
+
+constexpr int LevelSetHeaderBytes = 160;
+constexpr int LevelRecordBytes = 1328;
+
+// Byte images of the file's records.
+void EncodeLevel(const LevelRecord* level, uint8_t out[LevelRecordBytes]);
+void DecodeLevel(const uint8_t in[LevelRecordBytes], LevelRecord* level);
+void EncodeHeader(const LevelSetHeader* header, uint8_t out[LevelSetHeaderBytes]);
+void DecodeHeader(const uint8_t in[LevelSetHeaderBytes], LevelSetHeader* header);
+
+// Every operation opens the file, does its work and closes it again.
+// Reading operations answer nullptr (or 0 levels); writing ones answer 0 on
+// success and -1 on failure.
+int CountLevels(const char* path);
+LevelRecord* ReadLevel(const char* path, int index);
+// Heap array of CountLevels heap strings; *count receives their number.
+char** ReadLevelNames(const char* path, int* count);
+void FreeLevelNames(char** names, int count);
+LevelSetHeader* ReadHeader(const char* path);
+int WriteHeader(const char* path, const LevelSetHeader* header);
+LevelRecord* NewLevel();
+void MakeNewLevel(LevelRecord* level);  // fills a record as a new level
+void MakeNewHeader(LevelSetHeader* header);  // "No Name", "Anonymous"
+int AppendLevel(const LevelRecord* level, const char* path);
+int WriteLevel(const LevelRecord* level, const char* path, int index);
+int CreateLevelSet(const char* path, const LevelSetHeader* header);
+void FreeLevel(LevelRecord* level);
+
+#endif

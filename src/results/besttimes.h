@@ -1,0 +1,29 @@
+// The table of the five fastest completions and its file "tikko.bst".
+#ifndef TIKKO_RESULTS_BESTTIMES_H
+#define TIKKO_RESULTS_BESTTIMES_H
+
+#include <cstdint>
+
+constexpr int BestTimeTextSize = 40;
+constexpr int BestTimeEntryBytes = 84;
+constexpr int BestTimeCount = 5;
+constexpr int BestTimesFileBytes = BestTimeEntryBytes * BestTimeCount;  // 420
+
+struct BestTimeEntry {
+  char name[BestTimeTextSize];
+  char quote[BestTimeTextSize];
+  int32_t minutes;
+};
+
+extern BestTimeEntry BestTimesTable[BestTimeCount];
+extern const char* BestTimesFile;  // "tikko.bst"
+
+// The file image, little-endian, entry 1 first.
+void EncodeBestTimes(const BestTimeEntry* table, unsigned char out[BestTimesFileBytes]);
+void DecodeBestTimes(const unsigned char in[BestTimesFileBytes], BestTimeEntry* table);
+
+void ResetBestTimes();
+int LoadBestTimes();  // nonzero when at least one byte was read
+int SaveBestTimes();  // nonzero when the bytes were written
+
+#endif

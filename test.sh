@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Builds everything and runs all tests: unit and whole-program tests, then the
+# unit tests again under AddressSanitizer and UndefinedBehaviorSanitizer, and
+# the level-set fuzzer for a bounded time.
+set -eu
+cd "$(dirname "$0")"
+tools/install-deps.sh
+jobs=$(nproc)
+
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j"$jobs"
+(cd build && ctest --output-on-failure -j"$jobs" --timeout 600)
+
+cmake -S . -B build-san -DCMAKE_BUILD_TYPE=Debug -DTIKKO_SANITIZE=ON >/dev/null
+cmake --build build-san -j"$jobs"
+(cd build-san && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+   ctest --output-on-failure -j"$jobs" -L unit --timeout 600)
+
+if [ -f tests/fuzz/CMakeLists.txt ]; then
+  cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Debug -DTIKKO_FUZZ=ON \
+        -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+  cmake --build build-fuzz -j"$jobs" --target fuzz_levelset
+  mkdir -p build-fuzz/corpus
+  build-fuzz/tests/fuzz/fuzz_levelset -max_total_time="${TIKKO_FUZZ_SECONDS:-60}" \
+     -rss_limit_mb=2048 build-fuzz/corpus
+fi
+echo "all tests passed"
