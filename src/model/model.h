@@ -51,6 +51,25 @@ inline bool IsTeleporterCode(int c) { return c >= FirstTeleporterCode && c <= La
 inline bool IsStartCode(int c) { return c >= FirstStartCode && c <= LastStartCode; }
 inline bool IsExitCode(int c) { return c >= FirstExitCode && c <= LastExitCode; }
 
+// Part families, numbered as the run classifies them.
+enum Family {
+  FamilyUnknown = -1, FamilyEmpty = 0, FamilyCurve = 1, FamilyBumper = 2,
+  FamilyOneWay = 3, FamilyMirror = 4, FamilyColourArrow = 5, FamilySizeArrow = 6,
+  FamilyColourSwitch = 7, FamilySizeSwitch = 8, FamilyTeleporter = 9,
+  FamilyToken = 10, FamilyHazard = 11, FamilyStart = 12, FamilyExit = 13,
+};
+
+// What a code encodes: its family, size and colour index (0, 1, or 2 = any)
+// and orientation (0..3, 0..1, or -1 for parts without one). The empty cell
+// and codes outside 0..172 give family 0 or -1 with every index -1.
+struct PartVariant {
+  int32_t family;
+  int32_t size;
+  int32_t colour;
+  int32_t orientation;
+};
+PartVariant DescribeCode(int code);
+
 // Part kinds 1..58; 0 for an empty cell. Kinds 1..48 are tool kinds.
 constexpr int PartKindCount = 59;  // kinds 0..58
 constexpr int ToolKindCount = 49;  // kinds 0..48 have a ToolAllowance

@@ -41,12 +41,7 @@ struct CellClass {
   int32_t colour;  // mask likewise
   int32_t orientation;  // 1-based direction or 1..2; 0 none
 };
-enum Family {
-  FamilyUnknown = -1, FamilyEmpty = 0, FamilyCurve = 1, FamilyBumper = 2,
-  FamilyOneWay = 3, FamilyMirror = 4, FamilyColourArrow = 5, FamilySizeArrow = 6,
-  FamilyColourSwitch = 7, FamilySizeSwitch = 8, FamilyTeleporter = 9,
-  FamilyToken = 10, FamilyHazard = 11, FamilyStart = 12, FamilyExit = 13,
-};
+// Family numbers: enum Family in model/model.h.
 CellClass ClassifyCell(int code);
 
 struct CellPos {
@@ -99,6 +94,9 @@ CellPos NeighbourCell(int action, int x, int y);
 bool MoveCell(CellPos from, CellPos to);
 void RelocatePairEnd(CellPos from, CellPos to);
 bool FindPartner(CellPos cell, CellPos* partner);
+
+// AnimationTable entry of the runner's normal look (entries 0..3).
+int NormalLook(int colour, int size);
 
 // Answers 1 when the board has a start cell, 0 when it has none: the caller
 // then ends the run at once as failed, without a single state call.

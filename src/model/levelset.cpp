@@ -1,0 +1,219 @@
+// Level set files, read and written field by field as 32-bit little-endian
+// integers and fixed-size NUL-terminated texts.
+#include "model/levelset.h"
+
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+const char NewName[] = "No Name";
+const char NewAuthor[] = "Anonymous";
+const int NameOffset = 1288;
+const int MaxToolCount = 99;
+
+void PutInt(uint8_t* out, int32_t value) {
+  uint32_t u = static_cast<uint32_t>(value);
+  out[0] = static_cast<uint8_t>(u);
+  out[1] = static_cast<uint8_t>(u >> 8);
+  out[2] = static_cast<uint8_t>(u >> 16);
+  out[3] = static_cast<uint8_t>(u >> 24);
+}
+
+int32_t GetInt(const uint8_t* in) {
+  uint32_t u = static_cast<uint32_t>(in[0]) | static_cast<uint32_t>(in[1]) << 8 |
+               static_cast<uint32_t>(in[2]) << 16 | static_cast<uint32_t>(in[3]) << 24;
+  return static_cast<int32_t>(u);
+}
+
+// The text up to its terminator (at most size - 1 characters), zeros after it.
+void PutText(uint8_t* out, const char* text, int size) {
+  size_t length = strnlen(text, static_cast<size_t>(size - 1));
+  memset(out, 0, static_cast<size_t>(size));
+  memcpy(out, text, length);
+}
+
+// A field without terminator is cut at the field's end.
+void GetText(const uint8_t* in, char* text, int size) {
+  memcpy(text, in, static_cast<size_t>(size));
+  text[size - 1] = '\0';
+}
+
+int32_t Clamp(int32_t value, int32_t low, int32_t high) {
+  return value < low ? low : value > high ? high : value;
+}
+
+long long FileSize(FILE* file) {
+  if (fseek(file, 0, SEEK_END) != 0) return -1;
+  long size = ftell(file);
+  return size;
+}
+
+long long LevelOffset(int index) {
+  return LevelSetHeaderBytes + static_cast<long long>(LevelRecordBytes) * index;
+}
+
+int WriteRecordAt(FILE* file, const LevelRecord* level, long long offset) {
+  uint8_t bytes[LevelRecordBytes];
+  EncodeLevel(level, bytes);
+  if (fseek(file, static_cast<long>(offset), SEEK_SET) != 0) return -1;
+  return fwrite(bytes, 1, sizeof bytes, file) == sizeof bytes ? 0 : -1;
+}
+
+// Closes the file, turning a failed flush into a failed write.
+int CloseAfterWrite(FILE* file, int result) {
+  if (fclose(file) != 0) return -1;
+  return result;
+}
+
+}  // namespace
+
+void EncodeLevel(const LevelRecord* level, uint8_t out[LevelRecordBytes]) {
+  for (int i = 0; i < BoardCells; i++) PutInt(out + 4 * i, level->board[i]);
+  for (int k = 0; k < ToolKindCount; k++) {
+    PutInt(out + 4 * (BoardCells + 2 * k), level->tools[k].count);
+    PutInt(out + 4 * (BoardCells + 2 * k + 1), level->tools[k].action);
+  }
+  PutText(out + NameOffset, level->name, LevelNameSize);
+}
+
+// Cell codes are kept as they are (unknown ones classify as nothing); counts
+// and actions are brought into their ranges so no user can index past a table.
+void DecodeLevel(const uint8_t in[LevelRecordBytes], LevelRecord* level) {
+  for (int i = 0; i < BoardCells; i++) level->board[i] = GetInt(in + 4 * i);
+  for (int k = 0; k < ToolKindCount; k++) {
+    level->tools[k].count = Clamp(GetInt(in + 4 * (BoardCells + 2 * k)), 0, MaxToolCount);
+    int32_t action = GetInt(in + 4 * (BoardCells + 2 * k + 1));
+    level->tools[k].action = action >= 0 && action < ActionCount ? action : ActionNone;
+  }
+  GetText(in + NameOffset, level->name, LevelNameSize);
+}
+
+void EncodeHeader(const LevelSetHeader* header, uint8_t out[LevelSetHeaderBytes]) {
+  PutText(out, header->name, LevelSetTextSize);
+  PutText(out + LevelSetTextSize, header->author, LevelSetTextSize);
+}
+
+void DecodeHeader(const uint8_t in[LevelSetHeaderBytes], LevelSetHeader* header) {
+  GetText(in, header->name, LevelSetTextSize);
+  GetText(in + LevelSetTextSize, header->author, LevelSetTextSize);
+}
+
+int CountLevels(const char* path) {
+  FILE* file = fopen(path, "rb");
+  if (file == nullptr) return 0;
+  long long size = FileSize(file);
+  fclose(file);
+  if (size < LevelSetHeaderBytes) return 0;
+  long long count = (size - LevelSetHeaderBytes) / LevelRecordBytes;
+  return count > INT_MAX ? INT_MAX : static_cast<int>(count);
+}
+
+LevelRecord* ReadLevel(const char* path, int index) {
+  if (index < 0) return nullptr;
+  FILE* file = fopen(path, "rb");
+  if (file == nullptr) return nullptr;
+  uint8_t bytes[LevelRecordBytes];
+  bool whole = fseek(file, static_cast<long>(LevelOffset(index)), SEEK_SET) == 0 &&
+               fread(bytes, 1, sizeof bytes, file) == sizeof bytes;
+  fclose(file);
+  if (!whole) return nullptr;
+  LevelRecord* level = static_cast<LevelRecord*>(malloc(sizeof(LevelRecord)));
+  if (level != nullptr) DecodeLevel(bytes, level);
+  return level;
+}
+
+char** ReadLevelNames(const char* path, int* count) {
+  *count = 0;
+  int levels = CountLevels(path);
+  char** names = static_cast<char**>(calloc(static_cast<size_t>(levels) + 1, sizeof(char*)));
+  if (names == nullptr) return nullptr;
+  for (int i = 0; i < levels; i++) {
+    LevelRecord* level = ReadLevel(path, i);
+    names[i] = strdup(level != nullptr ? level->name : "");
+    FreeLevel(level);
+    if (names[i] == nullptr) break;
+    *count = i + 1;
+  }
+  return names;
+}
+
+void FreeLevelNames(char** names, int count) {
+  if (names == nullptr) return;
+  for (int i = 0; i < count; i++) free(names[i]);
+  free(names);
+}
+
+// A file too short to hold a whole header has none.
+LevelSetHeader* ReadHeader(const char* path) {
+  FILE* file = fopen(path, "rb");
+  if (file == nullptr) return nullptr;
+  uint8_t bytes[LevelSetHeaderBytes];
+  bool whole = fread(bytes, 1, sizeof bytes, file) == sizeof bytes;
+  fclose(file);
+  if (!whole) return nullptr;
+  LevelSetHeader* header = static_cast<LevelSetHeader*>(malloc(sizeof(LevelSetHeader)));
+  if (header != nullptr) DecodeHeader(bytes, header);
+  return header;
+}
+
+int WriteHeader(const char* path, const LevelSetHeader* header) {
+  FILE* file = fopen(path, "r+b");
+  if (file == nullptr) return -1;
+  uint8_t bytes[LevelSetHeaderBytes];
+  EncodeHeader(header, bytes);
+  int result = fwrite(bytes, 1, sizeof bytes, file) == sizeof bytes ? 0 : -1;
+  return CloseAfterWrite(file, result);
+}
+
+void MakeNewLevel(LevelRecord* level) {
+  memset(level, 0, sizeof *level);
+  level->board[CellIndex(0, 0)] = 142;
+  level->board[CellIndex(15, 13)] = 158;
+  memcpy(level->name, NewName, sizeof NewName);
+}
+
+void MakeNewHeader(LevelSetHeader* header) {
+  memset(header, 0, sizeof *header);
+  memcpy(header->name, NewName, sizeof NewName);
+  memcpy(header->author, NewAuthor, sizeof NewAuthor);
+}
+
+LevelRecord* NewLevel() {
+  LevelRecord* level = static_cast<LevelRecord*>(malloc(sizeof(LevelRecord)));
+  if (level != nullptr) MakeNewLevel(level);
+  return level;
+}
+
+// The record goes right after the last whole record, over any stray trailing
+// bytes, so that it can be read back as the new last level.
+int AppendLevel(const LevelRecord* level, const char* path) {
+  int index = CountLevels(path);
+  FILE* file = fopen(path, "r+b");
+  if (file == nullptr) return -1;
+  return CloseAfterWrite(file, WriteRecordAt(file, level, LevelOffset(index)));
+}
+
+int WriteLevel(const LevelRecord* level, const char* path, int index) {
+  if (index < 0) return -1;
+  if (index >= CountLevels(path)) return AppendLevel(level, path);
+  FILE* file = fopen(path, "r+b");
+  if (file == nullptr) return -1;
+  return CloseAfterWrite(file, WriteRecordAt(file, level, LevelOffset(index)));
+}
+
+int CreateLevelSet(const char* path, const LevelSetHeader* header) {
+  FILE* file = fopen(path, "wbx");  // fails when the file already exists
+  if (file == nullptr) return -1;
+  uint8_t bytes[LevelSetHeaderBytes];
+  EncodeHeader(header, bytes);
+  LevelRecord level;
+  MakeNewLevel(&level);
+  int result = fwrite(bytes, 1, sizeof bytes, file) == sizeof bytes ? 0 : -1;
+  if (result == 0) result = WriteRecordAt(file, &level, LevelSetHeaderBytes);
+  return CloseAfterWrite(file, result);
+}
+
+void FreeLevel(LevelRecord* level) { free(level); }

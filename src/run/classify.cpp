@@ -1,0 +1,54 @@
+// Cell classification and the board helpers of the run that need no run
+// data: the shapes of the run's animations, cell positions and directions.
+#include "run/runner.h"
+
+const AnimationShape AnimationShapes[AnimationCount] = {
+    {235, 1, 32, 32, 0},  // runner looks: colour 1 size 1,
+    {236, 1, 32, 32, 0},  // colour 2 size 1,
+    {237, 1, 32, 32, 0},  // colour 1 size 2,
+    {238, 1, 32, 32, 0},  // colour 2 size 2
+    {239, 7, 32, 32, 0},  // size change of a colour-1 runner
+    {246, 7, 32, 32, 0},  // size change of a colour-2 runner
+    {253, 7, 32, 32, 0},  // colour change of a size-1 runner
+    {260, 7, 32, 32, 0},  // colour change of a size-2 runner
+    {267, 8, 64, 64, 1},  // success at the exit
+    {23, 8, 64, 64, 1},   // failure
+    {5, 8, 32, 32, 1},    // part vanishes
+    {50, 8, 32, 32, 1},   // token collected, exit opening
+    {287, 8, 32, 32, 1},  // teleport, at both ends
+    {275, 8, 64, 64, 1},  // part changed, moved or swapped
+};
+
+// Size and colour values are masks (index + 1, so "any" is 3); the
+// orientation value is the orientation + 1, 0 for parts without one.
+CellClass ClassifyCell(int code) {
+  PartVariant v = DescribeCode(code);
+  if (v.family <= FamilyEmpty) return {v.family, 0, 0, 0};
+  return {v.family, v.size + 1, v.colour + 1, v.orientation + 1};
+}
+
+// The cell under the centre of a 32-pixel picture at (x, y).
+CellPos CellOfPosition(int x, int y) {
+  return {x < -16 ? -1 : (x + 16) / 32, y < -16 ? -1 : (y + 16) / 32};
+}
+
+int DirectionNumber(int dx, int dy) {
+  if (dy == 0) return dx == 1 ? 1 : dx == -1 ? 3 : 0;
+  if (dy == 1) return 2;
+  if (dy == -1) return 4;
+  return 0;
+}
+
+CellPos NeighbourCell(int action, int x, int y) {
+  switch (action) {
+    case ActionMoveUp:
+    case ActionSwapUp: return {x, y - 1};
+    case ActionMoveRight:
+    case ActionSwapRight: return {x + 1, y};
+    case ActionMoveDown:
+    case ActionSwapDown: return {x, y + 1};
+    case ActionMoveLeft:
+    case ActionSwapLeft: return {x - 1, y};
+    default: return {x, y};
+  }
+}
