@@ -1,8 +1,115 @@
+// RunMachine and its frame loop: ticks become runner steps, keys change the
+// speed, pause and single-step the machine, and each frame is shown whole.
 #include "run/rundriver.h"
 
-// Placeholders until the run driver lands.
-AnimationRecord AnimationTable[AnimationCount];
-BITMAP* RunBitmap = nullptr;
+#include "run/effects.h"
+#include "shell/globals.h"
+#include "shell/resources.h"
+#include "shell/settings.h"
+
 int SpeedFactor = 1;
-void BuildAnimationTable() {}
-int RunMachine(const LevelRecord*) { return 0; }
+
+namespace {
+
+constexpr int MaxSpeedFactor = 8;
+
+void PlayRunSample(void*, int entry) {
+  if (!Settings.SoundInGame || !SoundInstalled) return;
+  if (entry < SndSizeDown || entry > SndTeleport) return;  // only the sample entries
+  play_sample(ResSample(entry), 255, 128, 500 * SpeedFactor, 0);
+}
+
+void AddRunEffect(void*, int animation, int column, int row) { AddEffectToList(animation, column, row); }
+
+// Time spent waiting for a key does not count as elapsed ticks.
+int Pause(int* last) {
+  int t0 = TickCounter;
+  int paused = WaitPauseKey();
+  *last += TickCounter - t0;
+  return paused;
+}
+
+void ShowFrame() {
+  vsync();
+  blit(RunBitmap, DrawPage ? DrawPage : screen, 0, 0, BoardLeft, BoardTop, BoardPixelWidth,
+       BoardPixelHeight);
+}
+
+// Answers 1 when solved, 0 when failed or stopped.
+int FrameLoop() {
+  int paused = 0;
+  int last = TickCounter;
+  for (;;) {
+    if (paused) paused = Pause(&last);
+    if (mouse_b) return 0;
+    if (keypressed()) {
+      int scancode = readkey() >> 8;
+      if (scancode == KEY_PLUS_PAD) {
+        if (SpeedFactor < MaxSpeedFactor) SpeedFactor *= 2;
+      } else if (scancode == KEY_MINUS_PAD) {
+        if (SpeedFactor > 1) SpeedFactor /= 2;
+      } else if (scancode == KEY_S) {
+        SaveScreenShot("shot.pcx");
+      } else if (scancode == KEY_P) {
+        paused = Pause(&last);
+      } else {
+        return 0;
+      }
+    }
+    EraseRunPictures();
+    int now = TickCounter;
+    int ticks = now - last;
+    if (ticks <= 0) ticks = 1;  // every frame advances at least one tick's worth
+    last = now;
+    int result = AdvanceRun(ticks * SpeedFactor);
+    if (result != 0) return result > 0;
+    DrawRunPictures();
+    ShowFrame();
+  }
+}
+
+}  // namespace
+
+void InstallRunHooks() {
+  TheRunHooks.playSound = PlayRunSample;
+  TheRunHooks.addEffect = AddRunEffect;
+  TheRunHooks.context = nullptr;
+}
+
+int SpeedFactorOf(int gameSpeed) {
+  if (gameSpeed < 0) gameSpeed = 0;
+  if (gameSpeed > 3) gameSpeed = 3;
+  return 1 << gameSpeed;
+}
+
+int AdvanceRun(int steps) {
+  AgeEffects(steps);
+  for (int i = 0; i < steps; ++i) {
+    int result = StepRunner();
+    if (result != 0) return result;
+  }
+  return 0;
+}
+
+int WaitPauseKey() {
+  while (!keypressed()) rest(1);
+  return (readkey() >> 8) == KEY_P;
+}
+
+int RunMachine(const LevelRecord* level) {
+  // A board without a start cell has no runner: the run fails at once.
+  if (!PrepareRun(level)) return 0;
+  RunBitmap = create_bitmap(BoardPixelWidth, BoardPixelHeight);
+  if (!RunBitmap) return 0;
+  InstallRunHooks();
+  SpeedFactor = SpeedFactorOf(Settings.GameSpeed);
+  ClearEffects();
+  scare_mouse();
+  DrawRunBoard();
+  int result = FrameLoop();
+  set_mouse_range(0, 0, SCREEN_W - 1, SCREEN_H - 1);
+  unscare_mouse();
+  destroy_bitmap(RunBitmap);
+  RunBitmap = nullptr;
+  return result;
+}

@@ -23,4 +23,24 @@ void BuildAnimationTable();
 // Nonzero when the runner reached the exit and the success animation ended.
 int RunMachine(const LevelRecord* level);
 
+// Drawing on the RunBitmap (board pixels).
+void DrawRunCell(int column, int row, int code);
+void RestoreArea(int x, int y, int w, int h);
+void DrawAnimationFrame(int animation, int x, int y, int frame);
+// The whole RunBoard over the backdrop, without the runner.
+void DrawRunBoard();
+// One frame's erase and draw of the runner and every effect.
+void EraseRunPictures();
+void DrawRunPictures();
+
+// Ages the effects and calls the runner's state `steps` times; answers 1
+// solved, -1 failed (both stop at once), 0 to go on.
+int AdvanceRun(int steps);
+// Speed factor for a GameSpeed setting; values outside 0..3 are brought in.
+int SpeedFactorOf(int gameSpeed);
+// Sounds and effects of the core's runner go to the screen and the mixer.
+void InstallRunHooks();
+// Waits for a key; nonzero when it was P.
+int WaitPauseKey();
+
 #endif

@@ -1,9 +1,88 @@
-// The one screen on which levels are played and edited.
+// The one screen on which levels are played and edited: its values, its
+// drawing routines, its loop and its mouse handlers.
 #ifndef TIKKO_SCREEN_BOARDSCREEN_H
 #define TIKKO_SCREEN_BOARDSCREEN_H
 
+#include <allegro.h>
 #include "model/model.h"
+#include "screen/playclock.h"
+#include "screen/toolrules.h"
 
+// Screen layout (pixels of the 640 x 480 screen).
+constexpr int SidePanelX = 544;   // 14 buttons of 32 x 32
+constexpr int ToolIconX = 576;    // 14 tool slots of 32 x 32
+constexpr int ToolFigureX = 608;  // per slot a 16 x 32 strip: count and action icon
+constexpr int PanelTop = 16;
+constexpr int PanelRows = 14;
+constexpr int SlotSize = 32;
+constexpr int PanelWidth = 80;  // side panel and tool bar, x 544..623
+constexpr int PanelHeight = 448;
+
+// Side-panel rows.
+constexpr int RowFirstPage = 0;  // rows 0..5 show tool pages 0..5
+constexpr int RowToken = 6;
+constexpr int RowHazard = 7;
+constexpr int RowStartExit = 8;  // tool page 6
+constexpr int RowDropTool = 11;
+constexpr int RowRun = 12;
+constexpr int RowHelp = 13;
+
+// Looks of a side-panel button for DrawSideButton.
+constexpr int LookBlank = -1;
+constexpr int LookState0 = 0;
+constexpr int LookState1 = 1;
+constexpr int LookHover = 2;
+
+extern int PlayMode;  // nonzero: play mode; 0: editor
+extern int CurrentLevelIndex;
+extern LevelRecord* CurrentLevel;
+extern int SelectedTool;  // part kind, or NoTool
+extern int ToolPage;
+extern int PanelRowState[PanelRows];
+extern unsigned char LockMask[BoardCells];
+
+// Drawing (all on the screen unless a bitmap is given).
+void DrawScreenFrame();
+void DrawCell(int x, int y);
+void DrawBoard();
+void DrawPart(BITMAP* bitmap, int px, int py, int code);
+void DrawHighlight(BITMAP* bitmap, int px, int py);
+void DrawSidePanel();
+void DrawSideButton(int row, int look);
+void ComposeToolBar();
+void DrawToolSlot(int slot);
+void DrawToolFigures(BITMAP* bitmap, int slot);
+void ShowToolPage(int page);
+void HideToolBar();
+void HidePanel();
+void ShowPanel();
+void PlayScreenSound(int entry);
+// First slot of ToolPage holding kind, or -1.
+int SlotOfKind(int kind);
+// Redraws the count and icon of kind's slot on the shown page, if it has one.
+void RedrawKindFigures(int kind);
+// The screen's state look of a side-panel row.
+int RowLook(int row);
+
+// Entry, loop and keys.
 int EnterBoardScreen(int playMode, int levelIndex, int startMinutes);
+void PreparePlay();
+void ResetForLevel();
+int UnhighlightSelectedTool();
+void BoardScreenLoop();
+void SelectToolOfSlot(int slot);
+void DropTool();
+// The run command of key P and the run button: 0 when the screen must be left.
+int RunCommand();
+
+// Mouse.
+void BoardMouse();
+int SidePanelMouse();  // 0 to leave the screen, -1 otherwise
+void ToolBarMouse();
+int Place(int x, int y);  // 1 when a part was put down
+void Remove(int x, int y, int refund);
+int CountOnBoard(int code);
+// Pointer picture after the selection changed: 1 with a tool, 3 without.
+void ShowToolPointer();
 
 #endif

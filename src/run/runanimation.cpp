@@ -1,0 +1,95 @@
+// The run's pictures: the animation table built from the resource file, and
+// the drawing of run cells, the runner and the effects on the RunBitmap.
+#include "run/effects.h"
+#include "run/rundriver.h"
+#include "shell/globals.h"
+#include "shell/resources.h"
+
+AnimationRecord AnimationTable[AnimationCount];
+BITMAP* RunBitmap = nullptr;
+
+namespace {
+
+const AnimationRecord* RecordOf(int animation) {
+  if (animation < 0 || animation >= AnimationCount) return nullptr;
+  const AnimationRecord* record = &AnimationTable[animation];
+  return record->count > 0 ? record : nullptr;
+}
+
+// Blit clips at the bitmap's edges, so areas may reach outside the board.
+void RestoreAnimationArea(int animation, int x, int y) {
+  const AnimationRecord* record = RecordOf(animation);
+  if (record) RestoreArea(x, y, record->width, record->height);
+}
+
+}  // namespace
+
+void BuildAnimationTable() {
+  for (int i = 0; i < AnimationCount; ++i) {
+    const AnimationShape& shape = AnimationShapes[i];
+    AnimationRecord& record = AnimationTable[i];
+    record.count = shape.count;
+    record.width = shape.width;
+    record.height = shape.height;
+    record.translucent = shape.translucent;
+    for (int f = 0; f < 10; ++f)
+      record.frames[f] = f < shape.count ? ResSprite(shape.firstEntry + f) : nullptr;
+  }
+  InstallRunHooks();
+}
+
+void DrawRunCell(int column, int row, int code) {
+  if (code == CodeEmpty) return;
+  if (IsStartCode(code)) code = FirstStartCode + (code - FirstStartCode) % 4;  // arrow only
+  int picture = PictureNumberOf(code);
+  if (picture <= 0) return;
+  int entry = ResPartPictures + picture;
+  if (IsExitCode(code) && TokenCount != 0) entry = ResClosedExits + picture;
+  draw_rle_sprite(RunBitmap, ResSprite(entry), CellSize * column, CellSize * row);
+}
+
+void RestoreArea(int x, int y, int w, int h) {
+  blit(BoardBackdrop, RunBitmap, x, y, x, y, w, h);
+  int c0 = x / CellSize, c1 = (x + w - 1) / CellSize;
+  int r0 = y / CellSize, r1 = (y + h - 1) / CellSize;
+  if (c0 < 0) c0 = 0;
+  if (r0 < 0) r0 = 0;
+  if (c1 > BoardColumns - 1) c1 = BoardColumns - 1;
+  if (r1 > BoardRows - 1) r1 = BoardRows - 1;
+  for (int c = c0; c <= c1; ++c)
+    for (int r = r0; r <= r1; ++r) DrawRunCell(c, r, RunBoard[CellIndex(c, r)]);
+}
+
+void DrawAnimationFrame(int animation, int x, int y, int frame) {
+  const AnimationRecord* record = RecordOf(animation);
+  if (!record) return;
+  int f = frame % record->count;
+  if (f < 0) f += record->count;
+  RLE_SPRITE* sprite = record->frames[f];
+  if (!sprite) return;
+  if (record->translucent)
+    draw_trans_rle_sprite(RunBitmap, sprite, x, y);
+  else
+    draw_rle_sprite(RunBitmap, sprite, x, y);
+}
+
+void DrawRunBoard() {
+  for (int r = 0; r < BoardRows; ++r)
+    for (int c = 0; c < BoardColumns; ++c) {
+      blit(BoardBackdrop, RunBitmap, CellSize * c, CellSize * r, CellSize * c, CellSize * r,
+           CellSize, CellSize);
+      DrawRunCell(c, r, RunBoard[CellIndex(c, r)]);
+    }
+}
+
+void EraseRunPictures() {
+  const AnimationRecord* look = RecordOf(TheRunner.animation);
+  if (look) RestoreArea(TheRunner.x, TheRunner.y, look->width, look->width);
+  for (Effect* e = EffectListHead.next; e; e = e->next) RestoreAnimationArea(e->animation, e->x, e->y);
+}
+
+void DrawRunPictures() {
+  DrawAnimationFrame(TheRunner.animation, TheRunner.x, TheRunner.y, TheRunner.frame);
+  // Newest first, so older effects lie over newer ones.
+  for (Effect* e = EffectListHead.next; e; e = e->next) DrawAnimationFrame(e->animation, e->x, e->y, e->frame);
+}

@@ -1,0 +1,254 @@
+// Drawing of the board screen: the frame, cells, highlight, side-panel
+// buttons, the tool bar with counts and action icons, and the sliding covers.
+#include "screen/boardscreen.h"
+
+#include "shell/globals.h"
+#include "shell/resources.h"
+#include "shell/settings.h"
+
+namespace {
+
+constexpr int HighlightColour = 112;
+constexpr int BlankLookY = 320;  // blank button look inside strip 284
+constexpr int CountX = 616;      // screen x of the units digit of a count
+constexpr int CountDy = 3;       // count's y below the slot top
+constexpr int IconX = 610;
+constexpr int IconDy = 14;
+constexpr int DigitWidth = 5, DigitHeight = 7;
+constexpr int IconSize = 12;
+constexpr int SlideStep = 4;
+
+BITMAP* Background() { return ResBitmap(ResScreenBackground); }
+BITMAP* Cover() { return ResBitmap(ResPanelCover); }
+
+int SlotY(int slot) { return PanelTop + SlotSize * slot; }
+
+// Bevel lines of the frame: horizontal (from..to at pos) or vertical.
+struct FrameLine {
+  int vertical;
+  int from, to, pos;
+  int colour;
+};
+
+const FrameLine FrameLines[] = {
+    // outer screen bevel
+    {0, 0, 638, 0, 104}, {0, 1, 637, 1, 88}, {1, 0, 478, 0, 104}, {1, 1, 477, 1, 88},
+    {0, 1, 639, 479, 32}, {0, 2, 638, 478, 16}, {1, 1, 479, 639, 32}, {1, 2, 478, 638, 16},
+    // board well
+    {0, 14, 529, 465, 88}, {0, 13, 530, 466, 104}, {0, 12, 531, 467, 88},
+    {1, 14, 464, 529, 88}, {1, 13, 465, 530, 104}, {1, 12, 466, 531, 88},
+    {0, 15, 529, 14, 32}, {0, 14, 530, 13, 16}, {1, 14, 464, 14, 32}, {1, 13, 465, 13, 16},
+    // panel well
+    {0, 543, 625, 465, 88}, {0, 542, 626, 466, 104}, {0, 541, 627, 467, 88},
+    {1, 14, 464, 625, 88}, {1, 13, 465, 626, 104}, {1, 12, 466, 627, 88},
+    {0, 542, 625, 14, 32}, {0, 541, 626, 13, 16}, {1, 14, 464, 542, 32}, {1, 13, 465, 541, 16},
+};
+
+void DrawDigit(BITMAP* bitmap, int digit, int x, int y) {
+  masked_blit(ResBitmap(ResDigits), bitmap, DigitWidth * digit, 0, x, y, DigitWidth, DigitHeight);
+}
+
+void DrawCover(int x, int width) {
+  if (width > 0) blit(Cover(), screen, 0, 0, x, PanelTop, width, PanelHeight);
+}
+
+}  // namespace
+
+void DrawScreenFrame() {
+  scare_mouse();
+  drawing_mode(DRAW_MODE_COPY_PATTERN, BorderTile, 0, 0);
+  floodfill(screen, 1, 1, 0);
+  drawing_mode(DRAW_MODE_TRANS, nullptr, 0, 0);
+  for (const FrameLine& l : FrameLines) {
+    if (l.vertical)
+      vline(screen, l.pos, l.from, l.to, l.colour);
+    else
+      hline(screen, l.from, l.pos, l.to, l.colour);
+  }
+  solid_mode();
+  unscare_mouse();
+}
+
+void DrawPart(BITMAP* bitmap, int px, int py, int code) {
+  if (code == CodeEmpty) return;
+  if (IsStartCode(code)) {
+    int group = (code - FirstStartCode) / 4;
+    draw_rle_sprite(bitmap, ResSprite(ResStartBackgrounds + group), px, py);
+    code = FirstStartCode + (code - FirstStartCode) % 4;  // the direction arrow
+  }
+  int picture = PictureNumberOf(code);
+  if (picture > 0) draw_rle_sprite(bitmap, ResSprite(ResPartPictures + picture), px, py);
+}
+
+void DrawCell(int x, int y) {
+  int px = BoardLeft + CellSize * x, py = BoardTop + CellSize * y;
+  scare_mouse();
+  blit(BoardBackdrop, screen, CellSize * x, CellSize * y, px, py, CellSize, CellSize);
+  DrawPart(screen, px, py, CurrentLevel->board[CellIndex(x, y)]);
+  unscare_mouse();
+}
+
+void DrawBoard() {
+  scare_mouse();
+  for (int y = 0; y < BoardRows; ++y)
+    for (int x = 0; x < BoardColumns; ++x) DrawCell(x, y);
+  unscare_mouse();
+}
+
+void DrawHighlight(BITMAP* bitmap, int px, int py) {
+  int hide = bitmap == screen;
+  if (hide) scare_mouse();
+  drawing_mode(DRAW_MODE_TRANS, nullptr, 0, 0);
+  hline(bitmap, px + 1, py, px + 30, HighlightColour);
+  hline(bitmap, px + 1, py + 31, px + 30, HighlightColour);
+  vline(bitmap, px, py + 1, py + 30, HighlightColour);
+  vline(bitmap, px + 31, py + 1, py + 30, HighlightColour);
+  solid_mode();
+  if (hide) unscare_mouse();
+}
+
+int RowLook(int row) {
+  if (PanelRowState[row] == 1) return LookState1;
+  if (PanelRowState[row] == 0) return LookState0;
+  return LookBlank;
+}
+
+void DrawSideButton(int row, int look) {
+  int strip = ResPanelStripNormal, sy = SlotSize * row;
+  if (look == LookState1) strip = ResPanelStripState1;
+  if (look == LookHover) strip = ResPanelStripHover;
+  if (look == LookBlank) sy = BlankLookY;
+  scare_mouse();
+  blit(ResBitmap(strip), screen, 0, sy, SidePanelX, SlotY(row), SlotSize, SlotSize);
+  unscare_mouse();
+}
+
+void DrawSidePanel() {
+  scare_mouse();
+  for (int row = 0; row < PanelRows; ++row) DrawSideButton(row, RowLook(row));
+  unscare_mouse();
+}
+
+int SlotOfKind(int kind) {
+  if (kind <= 0) return -1;
+  for (int slot = 0; slot < ToolSlots; ++slot)
+    if (ToolPages[ToolPage][slot] == kind) return slot;
+  return -1;
+}
+
+void DrawToolFigures(BITMAP* bitmap, int slot) {
+  // SidePanelBitmap holds the screen region from (544, 16).
+  int ox = bitmap == SidePanelBitmap ? SidePanelX : 0;
+  int oy = bitmap == SidePanelBitmap ? PanelTop : 0;
+  int hide = bitmap == screen;
+  int kind = ToolPages[ToolPage][slot];
+  if (hide) scare_mouse();
+  blit(Background(), bitmap, ToolFigureX, SlotY(slot), ToolFigureX - ox, SlotY(slot) - oy,
+       SlotSize / 2, SlotSize);
+  if (kind <= LastToolKind) {
+    const ToolAllowance& allowance = CurrentLevel->tools[kind];
+    int count = allowance.count > 99 ? 99 : allowance.count;
+    int x = CountX - ox, y = SlotSize * slot + PanelTop + CountDy - oy;
+    if (count >= 10) {
+      DrawDigit(bitmap, count / 10, x - DigitWidth, y);
+      DrawDigit(bitmap, count % 10, x, y);
+    } else if (count >= 0) {
+      DrawDigit(bitmap, count, x - 2, y);
+    }
+    // Actions outside 0..18 come only from a damaged file: they have no icon.
+    if (allowance.action >= 0 && allowance.action < ActionCount)
+      masked_blit(ResBitmap(ResActionIcons), bitmap, IconSize * allowance.action, 0, IconX - ox,
+                  SlotSize * slot + PanelTop + IconDy - oy, IconSize, IconSize);
+  }
+  if (hide) unscare_mouse();
+}
+
+void RedrawKindFigures(int kind) {
+  int slot = SlotOfKind(kind);
+  if (slot >= 0) DrawToolFigures(screen, slot);
+}
+
+void ComposeToolBar() {
+  blit(Background(), SidePanelBitmap, SidePanelX, PanelTop, 0, 0, PanelWidth, PanelHeight);
+  for (int slot = 0; slot < ToolSlots; ++slot) {
+    int kind = ToolPages[ToolPage][slot];
+    int sy = SlotSize * slot;
+    if (kind != 0) {
+      DrawPart(SidePanelBitmap, SlotSize, sy, KindFirstCode[kind]);
+      DrawToolFigures(SidePanelBitmap, slot);
+    } else {
+      blit(Background(), SidePanelBitmap, ToolIconX, SlotY(slot), SlotSize, sy, SlotSize, SlotSize);
+    }
+    if (kind == SelectedTool) DrawHighlight(SidePanelBitmap, SlotSize, sy);
+  }
+}
+
+void DrawToolSlot(int slot) {
+  int kind = ToolPages[ToolPage][slot];
+  scare_mouse();
+  blit(Background(), screen, ToolIconX, SlotY(slot), ToolIconX, SlotY(slot), SlotSize, SlotSize);
+  if (kind != 0) DrawPart(screen, ToolIconX, SlotY(slot), KindFirstCode[kind]);
+  if (kind != 0 && kind == SelectedTool) DrawHighlight(screen, ToolIconX, SlotY(slot));
+  unscare_mouse();
+}
+
+void ShowToolPage(int page) {
+  ToolPage = page;
+  ComposeToolBar();
+  PlayScreenSound(SndCoverOpen);
+  for (int off = 0; off <= 48; off += SlideStep) {
+    vsync();
+    scare_mouse();
+    if (off > 0) blit(SidePanelBitmap, screen, SlotSize, 0, ToolIconX, PanelTop, off, PanelHeight);
+    DrawCover(ToolIconX + off, 47 - off);
+    unscare_mouse();
+  }
+}
+
+void HideToolBar() {
+  PlayScreenSound(SndCoverClose);
+  for (int off = 0; off <= 44; off += SlideStep) {
+    vsync();
+    scare_mouse();
+    DrawCover(623 - off, off);
+    unscare_mouse();
+  }
+  vsync();
+  scare_mouse();
+  DrawCover(ToolIconX, 48);
+  unscare_mouse();
+  for (int i = 0; i < 4; ++i) vsync();
+}
+
+void HidePanel() {
+  scare_mouse();
+  blit(screen, SidePanelBitmap, SidePanelX, PanelTop, 0, 0, PanelWidth, PanelHeight);
+  unscare_mouse();
+  PlayScreenSound(SndCoverClose);
+  for (int off = 0; off <= 76; off += SlideStep) {
+    vsync();
+    scare_mouse();
+    DrawCover(623 - off, off);
+    unscare_mouse();
+  }
+  vsync();
+  scare_mouse();
+  DrawCover(SidePanelX, PanelWidth);
+  unscare_mouse();
+}
+
+void ShowPanel() {
+  PlayScreenSound(SndCoverOpen);
+  for (int off = 0; off <= 80; off += SlideStep) {
+    vsync();
+    scare_mouse();
+    if (off > 0) blit(SidePanelBitmap, screen, 0, 0, SidePanelX, PanelTop, off, PanelHeight);
+    DrawCover(SidePanelX + off, 79 - off);
+    unscare_mouse();
+  }
+}
+
+void PlayScreenSound(int entry) {
+  if (Settings.SoundInEditor && SoundInstalled)
+    play_sample(ResSample(entry), 255, 128, 1000, 0);
+}
