@@ -128,3 +128,14 @@ int PrepareRun(const LevelRecord* level) {
   r.state = Walking;
   return 1;
 }
+
+int RunHeadless(const LevelRecord* level, long maxCalls, long* calls) {
+  *calls = 0;
+  if (!PrepareRun(level)) return -1;
+  while (*calls < maxCalls) {
+    ++*calls;
+    int result = StepRunner();
+    if (result != 0) return result;
+  }
+  return 0;
+}

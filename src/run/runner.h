@@ -120,4 +120,11 @@ void TriggerPart(int column, int row);
 // One state call with step 1: 0 goes on, 1 solved, -1 failed.
 inline int StepRunner() { return TheRunner.state(&TheRunner, 1); }
 
+// Runs a level as the machine does, without drawing: PrepareRun, then state
+// calls with step 1 until one answers 1 or -1, or maxCalls were made.
+// *calls counts the call in progress (hooks may read it) and finally the
+// calls made. Answers 1 solved, -1 failed (a board without start cell fails
+// at once with 0 calls), 0 still running.
+int RunHeadless(const LevelRecord* level, long maxCalls, long* calls);
+
 #endif

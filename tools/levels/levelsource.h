@@ -1,0 +1,47 @@
+// The readable text form of a level set: a header, then per level its name,
+// its board as 14 rows of 16 cell tokens, its tool allowances and optionally
+// the parts a player places to solve it.
+#ifndef TIKKO_TOOLS_LEVELSOURCE_H
+#define TIKKO_TOOLS_LEVELSOURCE_H
+
+#include <string>
+#include <vector>
+
+#include "model/model.h"
+
+struct Placement {
+  int code;
+  int column;
+  int row;
+};
+
+struct LevelSource {
+  LevelRecord record;
+  std::vector<Placement> solution;
+  int line;  // where the level starts in its source
+};
+
+struct LevelSetSource {
+  LevelSetHeader header;
+  std::vector<LevelSource> levels;
+};
+
+// Short token of a cell code ("." empty, "CJ11" curve, "#200" unknown code).
+std::string CellToken(int code);
+// The code of a token; false when it is none.
+bool ParseCellToken(const std::string& token, int* code);
+// Keyword of an action 0..18 ("none", "rotate-left", ... "rebound").
+const char* ActionKeyword(int action);
+
+// Parses a whole source. On failure answers false with "line N: what" in *error.
+bool ParseLevelSource(const std::string& text, LevelSetSource* set, std::string* error);
+// The source text of a set; parsing it gives the same records back.
+std::string FormatLevelSource(const LevelSetSource& set);
+
+// A level with its solution placed on the board (tools not spent).
+LevelRecord WithSolution(const LevelSource& level);
+// Empty when the solution places only parts the level gives, on empty cells,
+// within the counts; otherwise what is wrong.
+std::string CheckSolutionTools(const LevelSource& level);
+
+#endif

@@ -1,0 +1,102 @@
+// tikko-run FILE.set INDEX [--steps N] [--events] [--board]
+// Runs level INDEX exactly as the machine does and prints the outcome, then
+// optionally every sound and effect, and the board as the run left it.
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "model/levelset.h"
+#include "run/runner.h"
+
+namespace {
+
+const char Usage[] = "usage: tikko-run FILE.set INDEX [--steps N] [--events] [--board]\n";
+const int ExitBadUsage = 3;
+
+struct EventLog {
+  long calls = 0;  // number of the state call in progress
+  std::vector<std::string> lines;
+};
+
+void LogSound(void* context, int entry) {
+  EventLog* log = static_cast<EventLog*>(context);
+  log->lines.push_back(std::to_string(log->calls) + " sound " + std::to_string(entry));
+}
+
+void LogEffect(void* context, int animation, int column, int row) {
+  EventLog* log = static_cast<EventLog*>(context);
+  log->lines.push_back(std::to_string(log->calls) + " effect " + std::to_string(animation) +
+                       " " + std::to_string(column) + " " + std::to_string(row));
+}
+
+// A whole non-negative decimal number, or -1.
+long ParseCount(const char* text) {
+  if (*text < '0' || *text > '9') return -1;
+  errno = 0;
+  char* end = nullptr;
+  long value = strtol(text, &end, 10);
+  if (*end != '\0' || errno == ERANGE) return -1;
+  return value;
+}
+
+int Fail(const char* message, const char* detail) {
+  fprintf(stderr, "tikko-run: %s%s\n", message, detail);
+  return ExitBadUsage;
+}
+
+void PrintBoard() {
+  for (int y = 0; y < BoardRows; y++) {
+    for (int x = 0; x < BoardColumns; x++)
+      printf(x == 0 ? "%d" : " %d", static_cast<int>(RunBoard[CellIndex(x, y)]));
+    printf("\n");
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) {
+    fputs(Usage, stderr);
+    return ExitBadUsage;
+  }
+  const char* path = argv[1];
+  long index = ParseCount(argv[2]);
+  if (index < 0 || index > 0x7fffffff) return Fail("INDEX must be a level number, not ", argv[2]);
+  long maxCalls = 100000;
+  bool events = false, board = false;
+  for (int i = 3; i < argc; i++) {
+    if (strcmp(argv[i], "--events") == 0) {
+      events = true;
+    } else if (strcmp(argv[i], "--board") == 0) {
+      board = true;
+    } else if (strcmp(argv[i], "--steps") == 0 && i + 1 < argc) {
+      maxCalls = ParseCount(argv[++i]);
+      if (maxCalls < 0) return Fail("--steps needs a whole number, not ", argv[i]);
+    } else {
+      fputs(Usage, stderr);
+      return ExitBadUsage;
+    }
+  }
+
+  LevelRecord* level = ReadLevel(path, static_cast<int>(index));
+  if (level == nullptr) {
+    int count = CountLevels(path);
+    if (count == 0) return Fail("no level can be read from ", path);
+    fprintf(stderr, "tikko-run: %s has %d level%s; there is no level %ld\n", path, count,
+            count == 1 ? "" : "s", index);
+    return ExitBadUsage;
+  }
+
+  EventLog log;
+  TheRunHooks = {LogSound, LogEffect, &log};
+  int result = RunHeadless(level, maxCalls, &log.calls);
+  printf("%s %ld\n", result == 1 ? "solved" : result == -1 ? "failed" : "running", log.calls);
+  if (events)
+    for (const std::string& line : log.lines) printf("%s\n", line.c_str());
+  if (board) PrintBoard();
+  FreeLevel(level);
+  return result == 1 ? 0 : result == -1 ? 1 : 2;
+}
