@@ -1,5 +1,11 @@
+// Mr. Tikko: start up, then the main menu until the player picks Exit.
 #include <allegro.h>
 
-// Placeholder until start-up lands.
-int main() { return 0; }
+#include "shell/startup.h"
+
+int main(int argc, char** argv) {
+  int failed = StartUp(argc, argv);
+  if (failed) return failed;
+  return RunMainMenu();
+}
 END_OF_MAIN()

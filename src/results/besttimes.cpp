@@ -1,0 +1,68 @@
+// The best-times table and its file "tikko.bst": five entries of 84 bytes
+// (name 40, quote 40, minutes as signed 32-bit little-endian), no header.
+#include "results/besttimes.h"
+
+#include <allegro.h>
+
+#include <cstring>
+
+BestTimeEntry BestTimesTable[BestTimeCount];
+const char* BestTimesFile = "tikko.bst";
+
+static const BestTimeEntry DefaultBestTimes[BestTimeCount] = {
+    {"Pell Varrow", "But it worked in the level editor!", 30},
+    {"Ned \"The Ned\" Varrow", "That'll be another $5.", 110},
+    {"Bisko", "Woof.", 115},
+    {"Orrin Spade", "No Comment", 130},
+    {"Anon.", "...wrote a lot of important stuff.", 200},
+};
+
+void EncodeBestTimes(const BestTimeEntry* table, unsigned char out[BestTimesFileBytes]) {
+  for (int i = 0; i < BestTimeCount; i++) {
+    unsigned char* entry = out + i * BestTimeEntryBytes;
+    memcpy(entry, table[i].name, BestTimeTextSize);
+    memcpy(entry + BestTimeTextSize, table[i].quote, BestTimeTextSize);
+    uint32_t minutes = (uint32_t)table[i].minutes;
+    for (int b = 0; b < 4; b++) entry[2 * BestTimeTextSize + b] = (unsigned char)(minutes >> (8 * b));
+  }
+}
+
+void DecodeBestTimes(const unsigned char in[BestTimesFileBytes], BestTimeEntry* table) {
+  for (int i = 0; i < BestTimeCount; i++) {
+    const unsigned char* entry = in + i * BestTimeEntryBytes;
+    memcpy(table[i].name, entry, BestTimeTextSize);
+    memcpy(table[i].quote, entry + BestTimeTextSize, BestTimeTextSize);
+    uint32_t minutes = 0;
+    for (int b = 0; b < 4; b++) minutes |= (uint32_t)entry[2 * BestTimeTextSize + b] << (8 * b);
+    table[i].minutes = (int32_t)minutes;
+    // A text from the file may lack its terminator; whoever shows it relies on one.
+    table[i].name[BestTimeTextSize - 1] = 0;
+    table[i].quote[BestTimeTextSize - 1] = 0;
+  }
+}
+
+void ResetBestTimes() { memcpy(BestTimesTable, DefaultBestTimes, sizeof BestTimesTable); }
+
+int LoadBestTimes() {
+  if (!exists(BestTimesFile)) return 0;
+  PACKFILE* file = pack_fopen(BestTimesFile, F_READ);
+  if (!file) return 0;
+  // Bytes beyond a short file keep what the table held before.
+  unsigned char image[BestTimesFileBytes];
+  EncodeBestTimes(BestTimesTable, image);
+  long got = pack_fread(image, BestTimesFileBytes, file);
+  pack_fclose(file);
+  if (got <= 0) return 0;
+  DecodeBestTimes(image, BestTimesTable);
+  return 1;
+}
+
+int SaveBestTimes() {
+  PACKFILE* file = pack_fopen(BestTimesFile, F_WRITE);
+  if (!file) return 0;
+  unsigned char image[BestTimesFileBytes];
+  EncodeBestTimes(BestTimesTable, image);
+  long put = pack_fwrite(image, BestTimesFileBytes, file);
+  int closed = pack_fclose(file) == 0;
+  return put == BestTimesFileBytes && closed;
+}

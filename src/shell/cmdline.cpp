@@ -1,0 +1,41 @@
+// The command line: level set paths and the two switches.
+#include <cstdio>
+#include <cstring>
+
+#include "results/besttimes.h"
+#include "shell/globals.h"
+#include "shell/startup.h"
+
+int ClassifyArgument(const char* argument) {
+  if (argument[0] == 0) return ArgIgnored;  // names no file
+  if (argument[0] != '/') return ArgLevelSet;
+  if (strcmp(argument, "/cmap") == 0) return ArgColorMap;
+  if (strcmp(argument, "/clearbest") == 0) return ArgClearBest;
+  return ArgIgnored;
+}
+
+static void RebuildAndWriteColorMap() {
+  BuildColorMap();
+  printf("Writing color map data to CMAP.BIN\n");
+  if (!WriteColorMapFile("cmap.bin")) printf("Unable to write CMAP.BIN, color map not saved.\n");
+  fflush(stdout);
+}
+
+void WalkArguments(int argc, char** argv) {
+  for (int i = 1; i < argc; i++) {
+    switch (ClassifyArgument(argv[i])) {
+      case ArgColorMap:
+        RebuildAndWriteColorMap();
+        break;
+      case ArgClearBest:
+        ResetBestTimes();
+        SaveBestTimes();
+        break;
+      case ArgLevelSet:
+        ReplaceString(&LevelSetPath, argv[i]);
+        break;
+      default:
+        break;
+    }
+  }
+}

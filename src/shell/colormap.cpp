@@ -1,0 +1,37 @@
+// The colour map of translucent drawing, rebuilt from the game palette.
+#include <cstdio>
+
+#include "shell/colortables.h"
+#include "shell/globals.h"
+#include "shell/resources.h"
+#include "shell/startup.h"
+
+static void PrintProgressDot(int row) {
+  if (row % 16 != 0) return;
+  putchar('.');
+  fflush(stdout);  // the dots show the progress as it happens
+}
+
+void BuildColorMap() {
+  const RGB* source = (const RGB*)ResourceFile[ResPalette].dat;
+  PaletteColour palette[256];
+  for (int i = 0; i < 256; i++) {
+    palette[i].r = source[i].r;
+    palette[i].g = source[i].g;
+    palette[i].b = source[i].b;
+  }
+  printf("Initializing color tables");
+  fflush(stdout);
+  ComputeColorMap(&ColorMap.data[0][0], palette, PrintProgressDot);
+  color_map = &ColorMap;
+  printf("\n");
+  fflush(stdout);
+}
+
+int WriteColorMapFile(const char* filename) {
+  FILE* file = fopen(filename, "wb");
+  if (!file) return 0;
+  size_t written = fwrite(&ColorMap.data[0][0], 1, ColorMapBytes, file);
+  int closed = fclose(file) == 0;
+  return written == (size_t)ColorMapBytes && closed;
+}

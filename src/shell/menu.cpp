@@ -1,0 +1,84 @@
+// The main menu: six picture buttons over the menu picture, run again after
+// every choice until Exit.
+#include <cstdio>
+
+#include "model/levelset.h"
+#include "screen/boardscreen.h"
+#include "shell/globals.h"
+#include "shell/resources.h"
+#include "shell/settings.h"
+#include "shell/startup.h"
+
+enum MenuChoice { ChoicePlay = 1, ChoicePassword, ChoiceBestTimes, ChoiceOptions, ChoiceEditor, ChoiceExit };
+
+// The labels are not drawn: the words are part of the menu picture. Start-up
+// fills in the pictures (item 0's dp, the buttons' highlights in dp2).
+DIALOG MainMenuDialog[] = {
+    {d_bitmap_proc, 0, 0, 640, 480, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr},
+    {MenuButtonProc, 245, 134, 143, 62, 0, 0, 0, D_EXIT, 0, 0, (void*)"Play!", nullptr, nullptr},
+    {MenuButtonProc, 191, 187, 250, 60, 0, 0, 0, D_EXIT, 0, 0, (void*)"Password", nullptr, nullptr},
+    {MenuButtonProc, 163, 242, 299, 64, 0, 0, 0, D_EXIT, 0, 0, (void*)"Best Times", nullptr, nullptr},
+    {MenuButtonProc, 220, 300, 179, 55, 0, 0, 0, D_EXIT, 0, 0, (void*)"Options", nullptr, nullptr},
+    {MenuButtonProc, 235, 360, 145, 53, 0, 0, 0, D_EXIT, 0, 0, (void*)"Level Editor", nullptr, nullptr},
+    {MenuButtonProc, 258, 411, 94, 50, 0, 0, 0, D_EXIT, 0, 0, (void*)"Exit", nullptr, nullptr},
+    {nullptr, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr},
+};
+
+// d1 is -1 while the button's highlight is on the screen, else 0.
+int MenuButtonProc(int msg, DIALOG* d, int c) {
+  if (msg != MSG_DRAW) return d_button_proc(msg, d, c);
+  if (d->flags & D_GOTFOCUS) {
+    PlayMenuSound(SndHighlight);
+    masked_blit((BITMAP*)d->dp2, screen, 0, 0, d->x, d->y, d->w, d->h);
+    d->d1 = -1;
+  } else if (d->d1 != 0) {
+    blit(MenuPicture, screen, d->x, d->y, d->x, d->y, d->w, d->h);
+    d->d1 = 0;
+  }
+  return D_O_K;
+}
+
+void StartPlay(int level) { EnterBoardScreen(1, level, StartMinutes); }
+
+int OpenEditor() {
+  if (!exists(LevelSetPath)) {
+    LevelSetHeader header;
+    MakeNewHeader(&header);
+    // A set that cannot be created cannot be edited either.
+    if (!CreateLevelSet(LevelSetPath, &header)) return 0;
+  }
+  EnterBoardScreen(0, 0, 0);
+  return 0;
+}
+
+static void ActOnChoice(int choice) {
+  switch (choice) {
+    case ChoicePlay:
+      StartMinutes = 0;
+      CheatFlag = Settings.AllowExtraTools ? 1 : 0;
+      StartPlay(0);
+      break;
+    case ChoiceEditor:
+      OpenEditor();
+      break;
+    default:
+      // Escape, and the password, best-times and options buttons, whose
+      // screens are not there yet: the menu is simply shown again.
+      break;
+  }
+}
+
+int RunMainMenu() {
+  for (;;) {
+    // The whole picture is drawn afresh, so no highlight is on the screen.
+    for (int i = ChoicePlay; i <= ChoiceExit; i++) MainMenuDialog[i].d1 = 0;
+    SetMouseCursor(1);
+    int choice = do_dialog(MainMenuDialog, -1);
+    if (choice == ChoiceExit) {
+      allegro_exit();
+      return ExitNormal;
+    }
+    PlayMenuSound(SndMenuChoice);
+    ActOnChoice(choice);
+  }
+}

@@ -1,0 +1,145 @@
+// Start-up: the library, the settings, the resource file, the command line,
+// the graphics mode and the program-wide pictures and tables, in that order.
+#include "shell/startup.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "dialogs/dialogs.h"
+#include "model/model.h"
+#include "results/besttimes.h"
+#include "run/rundriver.h"
+#include "shell/globals.h"
+#include "shell/resources.h"
+#include "shell/settings.h"
+
+static void TickTimer() { TickCounter = TickCounter + 1; }
+END_OF_STATIC_FUNCTION(TickTimer)
+
+static int Fail(const char* line, int code) {
+  printf("%s\n", line);
+  fflush(stdout);
+  return code;
+}
+
+// Without a display the system driver cannot start; the console steps still
+// run on the bare library, which has no timer, mouse or keyboard then.
+static int StartLibrary(int* hasSystem) {
+  *hasSystem = install_allegro(SYSTEM_AUTODETECT, &errno, atexit) == 0;
+  if (!*hasSystem) {
+    if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0)
+      return Fail("ERROR: Unable to initialize the library", ExitNoLibraryService);
+    return 0;
+  }
+  if (install_timer() < 0) return Fail("ERROR: Unable to initialize the timer", ExitNoLibraryService);
+  if (install_mouse() < 0) return Fail("ERROR: Unable to initialize the mouse", ExitNoLibraryService);
+  if (install_keyboard() < 0)
+    return Fail("ERROR: Unable to initialize the keyboard", ExitNoLibraryService);
+  set_window_title("Mr. Tikko");
+  return 0;
+}
+
+static int LoadResourceFile() {
+  ResourceFile = load_datafile("tikko.dat");
+  if (ResourceFile && !ResourceFileUsable(ResourceFile)) {
+    unload_datafile(ResourceFile);
+    ResourceFile = nullptr;
+  }
+  if (!ResourceFile) return Fail("ERROR: Unable to load file TIKKO.DAT", ExitNoResourceFile);
+  memcpy(&ColorMap.data[0][0], ResourceFile[ResColorMap].dat, sizeof ColorMap.data);
+  color_map = &ColorMap;
+  return 0;
+}
+
+static void LoadOrRecreateBestTimes() {
+  if (LoadBestTimes()) return;
+  ResetBestTimes();
+  SaveBestTimes();
+}
+
+static void StartSound() {
+  SoundInstalled = install_sound(DIGI_AUTODETECT, MIDI_NONE, nullptr) == 0;
+  if (!SoundInstalled) printf("Unable to initialize sound, audio disabled.\n");
+  fflush(stdout);
+}
+
+static void FillMainMenu() {
+  static const int HighlightEntries[6] = {ResHighlightPlay,    ResHighlightPassword,
+                                          ResHighlightBestTimes, ResHighlightOptions,
+                                          ResHighlightLevelEditor, ResHighlightExit};
+  MenuPicture = ResBitmap(ResMenuPicture);
+  MainMenuDialog[0].dp = MenuPicture;
+  for (int i = 0; i < 6; i++) MainMenuDialog[1 + i].dp2 = ResBitmap(HighlightEntries[i]);
+}
+
+static int CreateVideoPages() {
+  for (int i = 0; i < 2; i++) {
+    VideoPage[i] = create_video_bitmap(640, 480);
+    if (!VideoPage[i]) VideoPage[i] = create_bitmap(640, 480);
+    if (!VideoPage[i]) return Fail("ERROR: Unable to create the screen pages", ExitNoBitmap);
+  }
+  DrawPage = screen;
+  ShownPage = screen;
+  return 0;
+}
+
+int StartUp(int argc, char** argv) {
+  int hasSystem = 0;
+  int failed = StartLibrary(&hasSystem);
+  if (failed) return failed;
+
+  set_config_file("tik.cfg");
+  LoadSettings();
+
+  printf("Mr. TikKo V.0.1\n");
+  printf("Loading...\n");
+  fflush(stdout);
+
+  if ((failed = LoadResourceFile())) return failed;
+  WalkArguments(argc, argv);
+  LoadOrRecreateBestTimes();
+  StartSound();
+
+  // Without a system driver there is no graphics driver either; asking the
+  // library would only add its own console message.
+  if (!hasSystem || set_gfx_mode(GFX_SAFE, 640, 480, 640, 960) < 0)
+    return Fail("ERROR: Unable to set 640x480x256 video mode", ExitNoVideoMode);
+
+  set_palette((RGB*)ResourceFile[ResPalette].dat);
+  get_palette(GamePalette);
+  FillMainMenu();
+  LibraryFont = font;
+  font = (FONT*)ResourceFile[ResTextFont].dat;
+  gui_fg_color = 235;
+  gui_bg_color = 233;
+
+  position_mouse(40, 40);
+  show_mouse(screen);
+  SetMouseCursor(1);
+
+  SidePanelBitmap = create_bitmap(80, 448);
+  BoardBackdrop = create_bitmap(512, 448);
+  if (!SidePanelBitmap || !BoardBackdrop)
+    return Fail("ERROR: Unable to create the board pictures", ExitNoBitmap);
+  clear_bitmap(SidePanelBitmap);
+  PaintBoardBackdrop();
+  LoadBorderTile();
+  if (!BorderTile) return Fail("ERROR: Unable to create the board pictures", ExitNoBitmap);
+
+  set_mouse_speed(Settings.MouseSpeedX, Settings.MouseSpeedY);
+  set_volume(4 * Settings.SoundVolume, 0);
+
+  if ((failed = CreateVideoPages())) return failed;
+
+  InstallSkinHooks();
+  BuildPartCatalogue();
+  BuildAnimationTable();
+
+  LOCK_VARIABLE(TickCounter);
+  LOCK_FUNCTION(TickTimer);
+  if (install_int_ex(TickTimer, BPS_TO_TIMER(60)) < 0)
+    return Fail("ERROR: Unable to install the timer", ExitNoTimerCallback);
+  return 0;
+}

@@ -1,0 +1,97 @@
+// The command line: which arguments count, and what each one does.
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "results/besttimes.h"
+#include "shell/globals.h"
+#include "shell/settings.h"
+#include "shell/startup.h"
+#include "test_support.h"
+
+namespace {
+
+TEST(CommandLine, ArgumentsAreClassifiedExactly) {
+  const struct {
+    const char* argument;
+    int kind;
+  } cases[] = {
+      {"/cmap", ArgColorMap},        {"/CMAP", ArgIgnored},       {"/Cmap", ArgIgnored},
+      {"/cmapx", ArgIgnored},        {"/cma", ArgIgnored},        {"/clearbest", ArgClearBest},
+      {"/ClearBest", ArgIgnored},    {"/clearbest2", ArgIgnored}, {"/s", ArgIgnored},
+      {"/", ArgIgnored},             {"levels.set", ArgLevelSet}, {"cmap", ArgLevelSet},
+      {"sub/dir/x.set", ArgLevelSet}, {"-cmap", ArgLevelSet},     {"", ArgIgnored},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ClassifyArgument(c.argument), c.kind) << '"' << c.argument << '"';
+}
+
+class CommandLineTest : public ScratchFolderTest {
+ protected:
+  void SetUp() override {
+    ScratchFolderTest::SetUp();
+    MakeSyntheticPalette(palette_);
+    resources_ = new FakeResourceFile(palette_);
+    ResourceFile = resources_->entries;
+    ReplaceString(&Settings.LevelSet, "default.set");
+    ReplaceString(&LevelSetPath, "default.set");
+  }
+  void TearDown() override {
+    ResourceFile = nullptr;
+    delete resources_;
+    ScratchFolderTest::TearDown();
+  }
+  std::string Walk(std::vector<const char*> arguments) {
+    arguments.insert(arguments.begin(), "tikko");
+    ::testing::internal::CaptureStdout();
+    WalkArguments((int)arguments.size(), const_cast<char**>(arguments.data()));
+    return ::testing::internal::GetCapturedStdout();
+  }
+  PaletteColour palette_[256];
+  FakeResourceFile* resources_ = nullptr;
+};
+
+TEST_F(CommandLineTest, LastPathWinsAndTheSettingStays) {
+  Walk({"first.set", "/s", "second.set", "/CMAP"});
+  EXPECT_STREQ(LevelSetPath, "second.set");
+  EXPECT_STREQ(Settings.LevelSet, "default.set");
+}
+
+TEST_F(CommandLineTest, ColorMapSwitchWritesTheRebuiltTable) {
+  memset(&ColorMap, 0, sizeof ColorMap);
+  std::string output = Walk({"/cmap"});
+  EXPECT_EQ(output, "Initializing color tables" + std::string(16, '.') +
+                        "\nWriting color map data to CMAP.BIN\n");
+  std::vector<unsigned char> expected(ColorMapBytes);
+  ComputeColorMap(expected.data(), palette_, nullptr);
+  EXPECT_EQ(ReadFileBytes("cmap.bin"), expected);
+  EXPECT_EQ(memcmp(&ColorMap, expected.data(), ColorMapBytes), 0);
+  EXPECT_STREQ(LevelSetPath, "default.set");
+}
+
+TEST_F(CommandLineTest, OnlyTheExactColorMapSwitchCounts) {
+  EXPECT_EQ(Walk({"/CMAP", "/cmap.bin", "/Cmap"}), "");
+  EXPECT_TRUE(ReadFileBytes("cmap.bin").empty());
+}
+
+TEST_F(CommandLineTest, UnwritableColorMapFileIsReportedAndSkipped) {
+  ASSERT_EQ(mkdir("cmap.bin", 0755), 0);  // a folder where the file would go
+  std::string output = Walk({"/cmap"});
+  EXPECT_NE(output.find("Unable to write CMAP.BIN"), std::string::npos) << output;
+  std::vector<unsigned char> expected(ColorMapBytes);
+  ComputeColorMap(expected.data(), palette_, nullptr);
+  EXPECT_EQ(memcmp(&ColorMap, expected.data(), ColorMapBytes), 0);  // still in use
+}
+
+TEST_F(CommandLineTest, ClearBestOverwritesTheFileWithTheDefaults) {
+  WriteFileBytes("tikko.bst", std::vector<unsigned char>(420, 'z'));
+  memset(BestTimesTable, 0, sizeof BestTimesTable);
+  Walk({"/clearbest"});
+  std::vector<unsigned char> written = ReadFileBytes("tikko.bst");
+  ASSERT_EQ(written.size(), 420u);
+  memset(BestTimesTable, 0, sizeof BestTimesTable);
+  ASSERT_TRUE(LoadBestTimes());
+  EXPECT_STREQ(BestTimesTable[0].name, "Pell Varrow");
+  EXPECT_EQ(BestTimesTable[4].minutes, 200);
+}
+
+}  // namespace

@@ -1,0 +1,209 @@
+// The settings of "tik.cfg": defaults, missing keys, values brought into
+// range, saving; and the two pictures made from them.
+#include <cstring>
+#include <string>
+
+#include "shell/globals.h"
+#include "shell/settings.h"
+#include "test_support.h"
+
+namespace {
+
+class SettingsTest : public ScratchFolderTest {
+ protected:
+  void LoadFrom(const std::string& text) {
+    if (!text.empty()) WriteFileBytes("tik.cfg", std::vector<unsigned char>(text.begin(), text.end()));
+    set_config_file("tik.cfg");
+    LoadSettings();
+  }
+  void TearDown() override {
+    set_config_file("/nonexistent-folder/none.cfg");  // the scratch file goes away
+    if (BoardBackdrop) destroy_bitmap(BoardBackdrop);
+    BoardBackdrop = nullptr;
+    ScratchFolderTest::TearDown();
+  }
+};
+
+TEST_F(SettingsTest, NoFileGivesEveryDefault) {
+  LoadFrom("");
+  const SettingsRecord& s = Settings;
+  EXPECT_EQ(s.SoundInGame, 1);
+  EXPECT_EQ(s.SoundInEditor, 1);
+  EXPECT_EQ(s.SoundVolume, 32);
+  EXPECT_EQ(s.GameSpeed, 0);
+  EXPECT_EQ(s.AllowExtraTools, 0);
+  EXPECT_EQ(s.AllowAllTools, 0);
+  EXPECT_EQ(s.UseColorBackground, 1);
+  EXPECT_EQ(s.BackgroundColor, 8);
+  EXPECT_STREQ(s.BackgroundImage, "back1.pcx");
+  EXPECT_STREQ(s.LevelSet, "default.set");
+  EXPECT_EQ(s.MouseSpeedX, 1);
+  EXPECT_EQ(s.MouseSpeedY, 1);
+  EXPECT_STREQ(s.SkinImage, "tile1.pcx");
+  EXPECT_STREQ(LevelSetPath, "default.set");
+  EXPECT_NE(LevelSetPath, s.LevelSet);  // a copy of its own
+  EXPECT_EQ(CheatFlag, 0);
+}
+
+TEST_F(SettingsTest, MissingKeysTakeTheirDefaultsOthersAreRead) {
+  LoadFrom("[MrTikko]\nSoundVolume = 10\nLevelSet = mine.set\nMouseSpeedY = 7\n[Other]\nGameSpeed = 2\n");
+  EXPECT_EQ(Settings.SoundVolume, 10);
+  EXPECT_STREQ(Settings.LevelSet, "mine.set");
+  EXPECT_STREQ(LevelSetPath, "mine.set");
+  EXPECT_EQ(Settings.MouseSpeedY, 7);
+  EXPECT_EQ(Settings.MouseSpeedX, 1);
+  EXPECT_EQ(Settings.GameSpeed, 0);  // that key lives in another section
+  EXPECT_STREQ(Settings.SkinImage, "tile1.pcx");
+}
+
+struct RangeCase {
+  const char* line;
+  int SettingsRecord::*field;
+  int expected;
+};
+
+TEST_F(SettingsTest, ValuesOutsideTheDialogRangesAreBroughtIntoRange) {
+  const RangeCase cases[] = {
+      {"GameSpeed = 9", &SettingsRecord::GameSpeed, 3},
+      {"GameSpeed = -2", &SettingsRecord::GameSpeed, 0},
+      {"GameSpeed = 3", &SettingsRecord::GameSpeed, 3},
+      {"SoundVolume = 64", &SettingsRecord::SoundVolume, 63},
+      {"SoundVolume = -1", &SettingsRecord::SoundVolume, 0},
+      {"BackgroundColor = 256", &SettingsRecord::BackgroundColor, 255},
+      {"BackgroundColor = -7", &SettingsRecord::BackgroundColor, 0},
+      {"MouseSpeedX = 21", &SettingsRecord::MouseSpeedX, 20},
+      {"MouseSpeedY = -1", &SettingsRecord::MouseSpeedY, 0},
+      {"MouseSpeedY = 20", &SettingsRecord::MouseSpeedY, 20},
+  };
+  for (const RangeCase& c : cases) {
+    LoadFrom(std::string("[MrTikko]\n") + c.line + "\n");
+    EXPECT_EQ(Settings.*c.field, c.expected) << c.line;
+  }
+}
+
+TEST_F(SettingsTest, SwitchesReadAsZeroOrOne) {
+  LoadFrom("[MrTikko]\nSoundInGame = 0\nSoundInEditor = 5\nUseColorBackground = -1\n");
+  EXPECT_EQ(Settings.SoundInGame, 0);
+  EXPECT_EQ(Settings.SoundInEditor, 1);
+  EXPECT_EQ(Settings.UseColorBackground, 1);
+}
+
+TEST_F(SettingsTest, EitherToolSwitchTurnsTheCheatFlagOn) {
+  const struct {
+    const char* text;
+    int cheat;
+  } cases[] = {
+      {"[MrTikko]\nAllowExtraTools = 0\nAllowAllTools = 0\n", 0},
+      {"[MrTikko]\nAllowExtraTools = 1\nAllowAllTools = 0\n", 1},
+      {"[MrTikko]\nAllowExtraTools = 0\nAllowAllTools = 1\n", 1},
+  };
+  for (const auto& c : cases) {
+    CheatFlag = 7;
+    LoadFrom(c.text);
+    EXPECT_EQ(CheatFlag, c.cheat) << c.text;
+  }
+}
+
+TEST_F(SettingsTest, SavingWritesTheLevelSetSettingNotTheCurrentPath) {
+  LoadFrom("");
+  Settings.GameSpeed = 2;
+  Settings.SoundInGame = 0;
+  ReplaceString(&Settings.SkinImage, "stone.pcx");
+  ReplaceString(&LevelSetPath, "elsewhere.set");
+  SaveSettings();
+  flush_config_file();
+  set_config_file("tik.cfg");
+  LoadSettings();
+  EXPECT_EQ(Settings.GameSpeed, 2);
+  EXPECT_EQ(Settings.SoundInGame, 0);
+  EXPECT_STREQ(Settings.SkinImage, "stone.pcx");
+  EXPECT_STREQ(Settings.LevelSet, "default.set");
+  EXPECT_STREQ(LevelSetPath, "default.set");
+}
+
+// A picture of w x h whose pixel (x, y) has colour 1 + (x + 3y) % 200.
+void SavePattern(const char* name, int w, int h) {
+  BITMAP* picture = create_bitmap(w, h);
+  for (int y = 0; y < h; y++)
+    for (int x = 0; x < w; x++) putpixel(picture, x, y, 1 + (x + 3 * y) % 200);
+  PALETTE palette;
+  for (int i = 0; i < 256; i++) palette[i].r = palette[i].g = palette[i].b = (unsigned char)(i / 4);
+  ASSERT_EQ(save_pcx(name, picture, palette), 0);
+  destroy_bitmap(picture);
+}
+
+int PatternAt(int x, int y) { return 1 + (x + 3 * y) % 200; }
+
+class BackdropTest : public SettingsTest {
+ protected:
+  void SetUp() override {
+    SettingsTest::SetUp();
+    LoadFrom("");
+    BoardBackdrop = create_bitmap(512, 448);
+    clear_to_color(BoardBackdrop, 77);
+  }
+};
+
+TEST_F(BackdropTest, DefaultsGiveColourEight) {
+  PaintBoardBackdrop();
+  for (int p : {0, 511 * 448 / 2, 511 + 447 * 512}) EXPECT_EQ(getpixel(BoardBackdrop, p % 512, p / 512), 8);
+}
+
+TEST_F(BackdropTest, MissingPictureGivesColour255) {
+  Settings.UseColorBackground = 0;
+  ReplaceString(&Settings.BackgroundImage, "missing.pcx");
+  PaintBoardBackdrop();
+  EXPECT_EQ(getpixel(BoardBackdrop, 0, 0), 255);
+  EXPECT_EQ(getpixel(BoardBackdrop, 511, 447), 255);
+}
+
+TEST_F(BackdropTest, PictureOfTheBoardSizeIsCopiedUnscaled) {
+  SavePattern("big.pcx", 512, 448);
+  Settings.UseColorBackground = 0;
+  ReplaceString(&Settings.BackgroundImage, "big.pcx");
+  PaintBoardBackdrop();
+  for (int y = 0; y < 448; y += 37)
+    for (int x = 0; x < 512; x += 29) ASSERT_EQ(getpixel(BoardBackdrop, x, y), PatternAt(x, y)) << x << "," << y;
+}
+
+TEST_F(BackdropTest, SmallerPicturesAreTiledFromTheCorner) {
+  const struct {
+    int w, h;
+  } sizes[] = {{512, 447}, {64, 32}, {100, 30}};
+  for (const auto& size : sizes) {
+    SavePattern("tile.pcx", size.w, size.h);
+    Settings.UseColorBackground = 0;
+    ReplaceString(&Settings.BackgroundImage, "tile.pcx");
+    PaintBoardBackdrop();
+    for (int y = 0; y < 448; y += 13)
+      for (int x = 0; x < 512; x += 17)
+        ASSERT_EQ(getpixel(BoardBackdrop, x, y), PatternAt(x % size.w, y % size.h))
+            << size.w << "x" << size.h << " at " << x << "," << y;
+    EXPECT_EQ(getpixel(BoardBackdrop, 511, 447), PatternAt(511 % size.w, 447 % size.h));
+  }
+}
+
+TEST_F(SettingsTest, BorderTileFallsBackToTwoByTwoOfColourOne) {
+  LoadFrom("[MrTikko]\nSkinImage = nothing.pcx\n");
+  LoadBorderTile();
+  ASSERT_NE(BorderTile, nullptr);
+  EXPECT_EQ(BorderTile->w, 2);
+  EXPECT_EQ(BorderTile->h, 2);
+  for (int i = 0; i < 4; i++) EXPECT_EQ(getpixel(BorderTile, i % 2, i / 2), 1);
+  WriteFileBytes("broken.pcx", {10, 5, 1});
+  ReplaceString(&Settings.SkinImage, "broken.pcx");
+  LoadBorderTile();
+  EXPECT_EQ(BorderTile->w, 2);
+}
+
+TEST_F(SettingsTest, BorderTileIsTheNamedPicture) {
+  SavePattern("stone.pcx", 24, 16);
+  LoadFrom("[MrTikko]\nSkinImage = stone.pcx\n");
+  LoadBorderTile();
+  ASSERT_NE(BorderTile, nullptr);
+  EXPECT_EQ(BorderTile->w, 24);
+  EXPECT_EQ(BorderTile->h, 16);
+  EXPECT_EQ(getpixel(BorderTile, 5, 7), PatternAt(5, 7));
+}
+
+}  // namespace
