@@ -52,4 +52,9 @@ int SkinAlert(const char* s1, const char* s2, const char* s3, const char* b1,
               const char* b2, int c1, int c2);
 int ShowHelp(const char* filename, const char* title);
 
+// popup_dialog for skinned dialogs: the window item paints one column and one
+// row more than its w and h, so that much more of the screen is saved and
+// put back when the dialog closes.
+int PopupSkinDialog(DIALOG* dialog, int focus);
+
 #endif

@@ -1,0 +1,23 @@
+// Running a skinned dialog over the screen and restoring what it covered.
+#include "dialogs/dialogs.h"
+
+int PopupSkinDialog(DIALOG* dialog, int focus) {
+  int x = dialog->x;
+  int y = dialog->y;
+  int w = dialog->w + 1;
+  int h = dialog->h + 1;
+  BITMAP* saved = create_bitmap(w, h);
+  if (saved) {
+    scare_mouse_area(x, y, w, h);
+    blit(screen, saved, x, y, 0, 0, w, h);
+    unscare_mouse();
+  }
+  int result = do_dialog(dialog, focus);
+  if (saved) {
+    scare_mouse_area(x, y, w, h);
+    blit(saved, screen, 0, 0, x, y, w, h);
+    unscare_mouse();
+    destroy_bitmap(saved);
+  }
+  return result;
+}
