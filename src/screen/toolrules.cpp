@@ -40,7 +40,7 @@ int FindFirstCell(const LevelRecord* level, int first, int last) {
 
 // Start and exit cells move: the board's existing one of the family goes
 // first, then the new one is placed.
-ClickOutcome MoveSpecialCell(BoardEdit* edit, int tool, int x, int y, int first, int last) {
+ClickOutcome MoveStartOrExit(BoardEdit* edit, int tool, int x, int y, int first, int last) {
   ClickOutcome out = {0, -1, -1};
   int code = edit->level->board[CellIndex(x, y)];
   if (code != CodeEmpty && !(code >= first && code <= last)) return out;
@@ -69,9 +69,9 @@ ClickOutcome ClickWithTool(BoardEdit* edit, int tool, int x, int y, int buttons)
   int index = CellIndex(x, y);
   if (buttons & 1) {
     if (tool >= FirstExitTool && tool <= LastExitTool)
-      return MoveSpecialCell(edit, tool, x, y, FirstExitCode, LastExitCode);
+      return MoveStartOrExit(edit, tool, x, y, FirstExitCode, LastExitCode);
     if (tool >= FirstStartTool && tool <= LastStartTool)
-      return MoveSpecialCell(edit, tool, x, y, FirstStartCode, LastStartCode);
+      return MoveStartOrExit(edit, tool, x, y, FirstStartCode, LastStartCode);
     if (edit->level->board[index] != CodeEmpty) return out;
     if (tool >= FirstTeleporterKind && tool <= LastTeleporterKind) {
       if (!TeleporterFits(edit, tool)) return out;

@@ -1,0 +1,124 @@
+// Pixel checks of the board screen's tool figures and cell pictures, and of
+// the run's cell drawing, on memory bitmaps with a stand-in resource file.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "fakeresources.h"
+#include "run/rundriver.h"
+#include "screen/boardscreen.h"
+#include "shell/globals.h"
+
+namespace {
+
+class DrawingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetUpFakeScreen();
+    BuildPartCatalogue();
+    memset(&level, 0, sizeof level);
+    CurrentLevel = &level;
+    ToolPage = 0;
+    SelectedTool = NoTool;
+    clear_to_color(screen, 0);
+  }
+  void TearDown() override { CurrentLevel = nullptr; }
+
+  // Pixels of the rectangle that are not `colour`.
+  static int CountOther(BITMAP* b, int x1, int y1, int x2, int y2, int colour) {
+    int n = 0;
+    for (int y = y1; y <= y2; ++y)
+      for (int x = x1; x <= x2; ++x) n += getpixel(b, x, y) != colour;
+    return n;
+  }
+
+  LevelRecord level;
+};
+
+struct DigitCase {
+  int count;
+  int tensDigit, unitsDigit;  // -1 when not shown
+  int unitsX;                 // left column of the units glyph
+};
+
+}  // namespace
+
+TEST_F(DrawingTest, ToolCountDigits) {
+  const DigitCase cases[] = {
+      {5, -1, 5, 614}, {7, -1, 7, 614}, {12, 1, 2, 616}, {99, 9, 9, 616}, {150, 9, 9, 616}, {-1, -1, -1, 0},
+  };
+  const int slot = 2, top = 16 + 32 * slot;  // kind 3
+  for (const DigitCase& c : cases) {
+    SCOPED_TRACE(c.count);
+    clear_to_color(screen, 0);
+    level.tools[3].count = c.count;
+    level.tools[3].action = 4;
+    DrawToolFigures(screen, slot);
+    int digitTop = top + 3;
+    if (c.unitsDigit >= 0) {
+      EXPECT_EQ(CountOther(screen, c.unitsX, digitTop, c.unitsX + 4, digitTop + 6,
+                           FakeDigitColour(c.unitsDigit)), 0);
+      EXPECT_EQ(getpixel(screen, c.unitsX + 5, digitTop), FakeBackgroundColour);
+    }
+    if (c.tensDigit >= 0) {
+      EXPECT_EQ(CountOther(screen, c.unitsX - 5, digitTop, c.unitsX - 1, digitTop + 6,
+                           FakeDigitColour(c.tensDigit)), 0);
+    } else {
+      EXPECT_EQ(getpixel(screen, c.unitsX ? c.unitsX - 1 : 611, digitTop), FakeBackgroundColour);
+    }
+    if (c.count < 0) {
+      EXPECT_EQ(CountOther(screen, 608, digitTop, 623, digitTop + 6, FakeBackgroundColour), 0);
+    }
+    // The action icon shows whatever the count.
+    EXPECT_EQ(CountOther(screen, 610, top + 14, 621, top + 25, FakeIconColour(4)), 0);
+    // Everything else of the strip is the background again.
+    int glyphs = (c.unitsDigit >= 0) + (c.tensDigit >= 0);
+    EXPECT_EQ(CountOther(screen, 608, top, 623, top + 31, FakeBackgroundColour), 35 * glyphs + 144);
+  }
+}
+
+TEST_F(DrawingTest, ToolFiguresOnThePanelBitmapAreShifted) {
+  level.tools[1].count = 3;
+  level.tools[1].action = 0;
+  clear_to_color(SidePanelBitmap, 0);
+  DrawToolFigures(SidePanelBitmap, 0);
+  EXPECT_EQ(getpixel(SidePanelBitmap, 614 - 544, 19 - 16), FakeDigitColour(3));
+  EXPECT_EQ(getpixel(SidePanelBitmap, 610 - 544, 30 - 16), FakeIconColour(0));
+  EXPECT_EQ(getpixel(screen, 614, 19), 0);
+}
+
+TEST_F(DrawingTest, StartAndExitSlotsShowNoFigures) {
+  ToolPage = StartExitPage;
+  DrawToolFigures(screen, 0);  // kind 51
+  EXPECT_EQ(CountOther(screen, 608, 16, 623, 47, FakeBackgroundColour), 0);
+}
+
+TEST_F(DrawingTest, CellPictures) {
+  level.board[CellIndex(2, 1)] = 153;  // start cell: background 238, arrow of 141 + 0
+  DrawCell(2, 1);
+  DrawCell(3, 1);  // empty
+  int px = 16 + 64, py = 16 + 32;
+  EXPECT_EQ(getpixel(screen, px, py), FakeSpriteColour(238));
+  EXPECT_EQ(getpixel(screen, px + 16, py + 16), FakeSpriteColour(58 + 141));
+  EXPECT_EQ(CountOther(screen, px + 32, py, px + 63, py + 31, 8), 0);  // the backdrop
+}
+
+TEST_F(DrawingTest, RunCellsShowClosedExitsWhileTokensRemain) {
+  RunBitmap = create_bitmap(512, 448);
+  RunBoard[CellIndex(1, 1)] = 157;
+  TokenCount = 2;
+  RestoreArea(40, 40, 4, 4);
+  EXPECT_EQ(getpixel(RunBitmap, 48, 48), FakeSpriteColour(74 + 145));
+  TokenCount = 0;
+  RestoreArea(40, 40, 4, 4);
+  EXPECT_EQ(getpixel(RunBitmap, 48, 48), FakeSpriteColour(58 + 145));
+  // A start cell shows its arrow only.
+  RunBoard[CellIndex(0, 0)] = 150;
+  RestoreArea(-16, -16, 20, 20);
+  EXPECT_EQ(getpixel(RunBitmap, 0, 0), 8);
+  EXPECT_EQ(getpixel(RunBitmap, 16, 16), FakeSpriteColour(58 + 142));
+  destroy_bitmap(RunBitmap);
+  RunBitmap = nullptr;
+  RunBoard[CellIndex(1, 1)] = 0;
+  RunBoard[CellIndex(0, 0)] = 0;
+}
