@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "model/levelset.h"
+
+namespace {
+
+class LevelSetFile : public ::testing::Test {
+ protected:
+  std::string path;
+  void SetUp() override {
+    char name[] = "/tmp/levelset_test_XXXXXX";
+    int fd = mkstemp(name);
+    close(fd);
+    unlink(name);
+    path = name;
+  }
+  void TearDown() override { unlink(path.c_str()); }
+
+  void WriteBytes(const std::vector<uint8_t>& bytes) {
+    FILE* f = fopen(path.c_str(), "wb");
+    fwrite(bytes.data(), 1, bytes.size(), f);
+    fclose(f);
+  }
+  std::vector<uint8_t> ReadBytes() {
+    std::vector<uint8_t> bytes;
+    FILE* f = fopen(path.c_str(), "rb");
+    if (f == nullptr) return bytes;
+    int c;
+    while ((c = fgetc(f)) != EOF) bytes.push_back(static_cast<uint8_t>(c));
+    fclose(f);
+    return bytes;
+  }
+};
+
+int32_t IntAt(const uint8_t* bytes, int offset) {
+  return static_cast<int32_t>(bytes[offset] | bytes[offset + 1] << 8 | bytes[offset + 2] << 16 |
+                              static_cast<uint32_t>(bytes[offset + 3]) << 24);
+}
+
+LevelRecord SampleLevel() {
+  LevelRecord level;
+  MakeNewLevel(&level);
+  for (int i = 0; i < BoardCells; i++) level.board[i] = i % 173;
+  for (int k = 0; k < ToolKindCount; k++) level.tools[k] = {k % 100, k % 19};
+  strcpy(level.name, "Sample");
+  return level;
+}
+
+TEST(LevelRecordBytes, FieldOffsetsAreLittleEndian) {
+  LevelRecord level = SampleLevel();
+  level.board[CellIndex(15, 13)] = 0x01020304;
+  level.board[CellIndex(1, 0)] = -2;
+  level.tools[48] = {77, 18};
+  uint8_t bytes[LevelRecordBytes];
+  EncodeLevel(&level, bytes);
+  EXPECT_EQ(CellIndex(15, 13), 223);
+  EXPECT_EQ(bytes[4 * 223], 0x04);
+  EXPECT_EQ(bytes[4 * 223 + 3], 0x01);
+  EXPECT_EQ(IntAt(bytes, 4 * 14), -2);  // column-major: cell (1, 0) is element 14
+  EXPECT_EQ(IntAt(bytes, 4 * 320), 77);
+  EXPECT_EQ(IntAt(bytes, 4 * 321), 18);
+  EXPECT_STREQ(reinterpret_cast<char*>(bytes + 1288), "Sample");
+  for (int i = 1288 + 6; i < LevelRecordBytes; i++) EXPECT_EQ(bytes[i], 0) << i;
+}
+
+TEST(LevelRecordBytes, DecodeIsSafeOnBadValues) {
+  uint8_t bytes[LevelRecordBytes];
+  memset(bytes, 0xff, sizeof bytes);  // every int -1, name without terminator
+  bytes[4 * 5] = 200;
+  bytes[4 * 5 + 1] = bytes[4 * 5 + 2] = bytes[4 * 5 + 3] = 0;
+  LevelRecord level;
+  DecodeLevel(bytes, &level);
+  EXPECT_EQ(level.board[0], -1);    // unknown codes are kept: they classify as nothing
+  EXPECT_EQ(level.board[5], 200);
+  EXPECT_EQ(strlen(level.name), 39u);  // cut at the field's end
+  struct {
+    int32_t count, action, wantCount, wantAction;
+  } cases[] = {{-1, -1, 0, 0}, {100, 19, 99, 0}, {99, 18, 99, 18}, {0, 0, 0, 0},
+               {1 << 30, 1 << 30, 99, 0}, {-2147483647 - 1, 7, 0, 7}};
+  for (const auto& c : cases) {
+    uint8_t record[LevelRecordBytes] = {};
+    LevelRecord in;
+    MakeNewLevel(&in);
+    in.tools[3] = {c.count, c.action};
+    EncodeLevel(&in, record);
+    LevelRecord out;
+    DecodeLevel(record, &out);
+    EXPECT_EQ(out.tools[3].count, c.wantCount) << c.count;
+    EXPECT_EQ(out.tools[3].action, c.wantAction) << c.action;
+  }
+}
+
+TEST(LevelRecordBytes, EncodeCutsAnUnterminatedName) {
+  LevelRecord level = SampleLevel();
+  memset(level.name, 'a', sizeof level.name);  // no terminator in memory
+  uint8_t bytes[LevelRecordBytes];
+  EncodeLevel(&level, bytes);
+  EXPECT_EQ(bytes[1288 + 38], 'a');
+  EXPECT_EQ(bytes[1288 + 39], 0);
+  LevelSetHeader header;
+  memset(&header, 'b', sizeof header);
+  uint8_t head[LevelSetHeaderBytes];
+  EncodeHeader(&header, head);
+  EXPECT_EQ(head[79], 0);
+  EXPECT_EQ(head[80], 'b');
+  EXPECT_EQ(head[159], 0);
+}
+
+TEST_F(LevelSetFile, LevelCountFollowsTheFileSize) {
+  struct {
+    size_t size;
+    int levels;
+  } cases[] = {{0, 0}, {159, 0}, {160, 0}, {160 + 1327, 0}, {160 + 1328, 1},
+               {160 + 3 * 1328, 3}, {160 + 3 * 1328 + 100, 3}};
+  for (const auto& c : cases) {
+    WriteBytes(std::vector<uint8_t>(c.size, 0));
+    EXPECT_EQ(CountLevels(path.c_str()), c.levels) << c.size;
+  }
+  WriteBytes(std::vector<uint8_t>(160 + 1328 + 1327, 0));
+  EXPECT_NE(ReadLevel(path.c_str(), 0), nullptr);
+  EXPECT_EQ(ReadLevel(path.c_str(), 1), nullptr);  // a short record is no level
+  EXPECT_EQ(ReadLevel(path.c_str(), -1), nullptr);
+  EXPECT_EQ(ReadLevel(path.c_str(), 2147483647), nullptr);
+  WriteBytes(std::vector<uint8_t>(100, 0));
+  EXPECT_EQ(ReadHeader(path.c_str()), nullptr);
+}
+
+TEST_F(LevelSetFile, MissingFileGivesNothingAndTakesNoWrite) {
+  LevelRecord level = SampleLevel();
+  LevelSetHeader header;
+  MakeNewHeader(&header);
+  EXPECT_EQ(CountLevels(path.c_str()), 0);
+  EXPECT_EQ(ReadLevel(path.c_str(), 0), nullptr);
+  EXPECT_EQ(ReadHeader(path.c_str()), nullptr);
+  EXPECT_EQ(WriteLevel(&level, path.c_str(), 0), -1);
+  EXPECT_EQ(AppendLevel(&level, path.c_str()), -1);
+  EXPECT_EQ(WriteHeader(path.c_str(), &header), -1);
+  int count = -1;
+  char** names = ReadLevelNames(path.c_str(), &count);
+  EXPECT_EQ(count, 0);
+  FreeLevelNames(names, count);
+  EXPECT_EQ(access(path.c_str(), F_OK), -1);
+}
+
+TEST_F(LevelSetFile, CreateWriteAppendAndReadBack) {
+  LevelSetHeader header;
+  MakeNewHeader(&header);
+  ASSERT_EQ(CreateLevelSet(path.c_str(), &header), 0);
+  std::vector<uint8_t> bytes = ReadBytes();
+  ASSERT_EQ(bytes.size(), 1488u);
+  EXPECT_STREQ(reinterpret_cast<char*>(bytes.data()), "No Name");
+  EXPECT_STREQ(reinterpret_cast<char*>(bytes.data() + 80), "Anonymous");
+  for (int i = 7; i < 80; i++) EXPECT_EQ(bytes[i], 0);
+  LevelRecord* first = ReadLevel(path.c_str(), 0);
+  ASSERT_NE(first, nullptr);
+  LevelRecord fresh;
+  MakeNewLevel(&fresh);
+  EXPECT_EQ(memcmp(first, &fresh, sizeof fresh), 0);
+  EXPECT_EQ(first->board[0], 142);
+  EXPECT_EQ(first->board[223], 158);
+  FreeLevel(first);
+
+  EXPECT_EQ(CreateLevelSet(path.c_str(), &header), -1);  // existing file untouched
+  EXPECT_EQ(ReadBytes(), bytes);
+
+  LevelRecord sample = SampleLevel();
+  EXPECT_EQ(WriteLevel(&sample, path.c_str(), 0), 0);  // in place
+  EXPECT_EQ(ReadBytes().size(), 1488u);
+  EXPECT_EQ(WriteLevel(&sample, path.c_str(), 1), 0);  // index == count appends
+  EXPECT_EQ(AppendLevel(&fresh, path.c_str()), 0);
+  EXPECT_EQ(WriteLevel(&sample, path.c_str(), -1), -1);
+  ASSERT_EQ(CountLevels(path.c_str()), 3);
+  LevelRecord* second = ReadLevel(path.c_str(), 1);
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(memcmp(second, &sample, sizeof sample), 0);
+  FreeLevel(second);
+
+  int count = 0;
+  char** names = ReadLevelNames(path.c_str(), &count);
+  ASSERT_EQ(count, 3);
+  EXPECT_STREQ(names[0], "Sample");
+  EXPECT_STREQ(names[2], "No Name");
+  FreeLevelNames(names, count);
+
+  strcpy(header.name, "Renamed");
+  EXPECT_EQ(WriteHeader(path.c_str(), &header), 0);
+  LevelSetHeader* back = ReadHeader(path.c_str());
+  ASSERT_NE(back, nullptr);
+  EXPECT_STREQ(back->name, "Renamed");
+  EXPECT_STREQ(back->author, "Anonymous");
+  free(back);
+  EXPECT_EQ(ReadBytes().size(), 160u + 3 * 1328);
+}
+
+// Stray bytes after the last whole record are overwritten, so the appended
+// level is the one read back as the new last level.
+TEST_F(LevelSetFile, AppendAfterTrailingBytesStaysAligned) {
+  WriteBytes(std::vector<uint8_t>(160 + 1328 + 100, 7));
+  LevelRecord sample = SampleLevel();
+  ASSERT_EQ(AppendLevel(&sample, path.c_str()), 0);
+  EXPECT_EQ(ReadBytes().size(), 160u + 2 * 1328);
+  LevelRecord* last = ReadLevel(path.c_str(), 1);
+  ASSERT_NE(last, nullptr);
+  EXPECT_EQ(memcmp(last, &sample, sizeof sample), 0);
+  FreeLevel(last);
+}
+
+}  // namespace
