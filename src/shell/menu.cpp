@@ -68,12 +68,20 @@ static void ActOnChoice(int choice) {
   }
 }
 
+// do_dialog as the library runs it, but resting a millisecond between passes:
+// the library's own loop never waits and would keep a core busy.
+static int RunMenuDialog() {
+  DIALOG_PLAYER* player = init_dialog(MainMenuDialog, -1);
+  while (update_dialog(player)) rest(1);
+  return shutdown_dialog(player);
+}
+
 int RunMainMenu() {
   for (;;) {
     // The whole picture is drawn afresh, so no highlight is on the screen.
     for (int i = ChoicePlay; i <= ChoiceExit; i++) MainMenuDialog[i].d1 = 0;
     SetMouseCursor(1);
-    int choice = do_dialog(MainMenuDialog, -1);
+    int choice = RunMenuDialog();
     if (choice == ChoiceExit) {
       allegro_exit();
       return ExitNormal;

@@ -1,15 +1,28 @@
 // How long building the colour map takes: every entry searches the palette.
+// The pure table computation, and BuildColorMap as "/cmap" runs it (palette
+// from the resource file, progress on the console).
+#include <allegro.h>
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <fcntl.h>
 #include <vector>
 
 #include "shell/colortables.h"
+#include "shell/globals.h"
+#include "shell/resources.h"
+#include "shell/startup.h"
 
-static void BM_ComputeColorMap(benchmark::State& state) {
-  PaletteColour palette[256];
+static void MakePalette(PaletteColour* palette) {
   for (int i = 0; i < 256; i++)
     palette[i] = {(unsigned char)((i * 37) % 64), (unsigned char)((i * 11 + i / 64 * 5) % 64),
                   (unsigned char)(i / 4)};
+}
+
+static void BM_ComputeColorMap(benchmark::State& state) {
+  PaletteColour palette[256];
+  MakePalette(palette);
   std::vector<unsigned char> table(ColorMapBytes);
   for (auto _ : state) {
     ComputeColorMap(table.data(), palette, nullptr);
@@ -18,4 +31,36 @@ static void BM_ComputeColorMap(benchmark::State& state) {
 }
 BENCHMARK(BM_ComputeColorMap)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+static void BM_BuildColorMap(benchmark::State& state) {
+  PaletteColour colours[256];
+  MakePalette(colours);
+  static PALETTE palette;
+  for (int i = 0; i < 256; i++) palette[i] = {colours[i].r, colours[i].g, colours[i].b, 0};
+  static DATAFILE entries[ResPalette + 2];
+  entries[ResPalette] = {palette, DAT_PALETTE, (long)sizeof palette, nullptr};
+  entries[ResPalette + 1].type = DAT_END;
+  ResourceFile = entries;
+  // The progress dots go nowhere while measuring.
+  fflush(stdout);
+  int console = dup(1);
+  int nowhere = open("/dev/null", O_WRONLY);
+  dup2(nowhere, 1);
+  for (auto _ : state) {
+    BuildColorMap();
+    benchmark::DoNotOptimize(&ColorMap);
+  }
+  fflush(stdout);
+  dup2(console, 1);
+  close(console);
+  close(nowhere);
+  ResourceFile = nullptr;
+}
+BENCHMARK(BM_BuildColorMap)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+  if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0) return 1;
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  return 0;
+}
+END_OF_MAIN()

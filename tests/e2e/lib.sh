@@ -1,0 +1,282 @@
+# Helpers for whole-program tests: the real game under Xvfb, driven by xdotool.
+#
+# Source this file from a test script, then call e2e_init first:
+#
+#   . "$(dirname "$0")/lib.sh"
+#   e2e_init "$@"            # args: GAME_DIR [BUILD_DIR]; or the env vars below
+#
+# Environment (set by tests/e2e/CMakeLists.txt, or pass as arguments):
+#   TIKKO_GAME_DIR   the ready game folder (tikko, tikko.dat, ...)
+#   TIKKO_BUILD_DIR  the build folder
+#   TIKKO_E2E_TOOLS  folder of the test helper programs (e2e_dat_entry)
+#   E2E_KEEP=1       keep the scratch folder (screenshots, console output)
+#
+# Values set for the test:
+#   E2E_WORK     scratch working folder; the game runs there
+#   E2E_DISPLAY  the X display of our Xvfb (":N"), empty before e2e_start_xvfb
+#   GAME_PID     process id of the running game, GAME_RC its exit code
+#   GAME_OUT, GAME_ERR   files holding the game's stdout and stderr
+#
+# Functions (every timeout is in seconds; each answers 0 on success):
+#   e2e_init ARGS           check the game folder, make E2E_WORK with the game's
+#                           data files copied in, install the cleanup trap
+#   e2e_start_xvfb          start Xvfb 640x480x24 on a free display (from :90 up)
+#   e2e_start_game ARGS...  start "tikko ARGS" in E2E_WORK on our display
+#   e2e_start_game_headless ARGS...   the same with DISPLAY unset
+#   e2e_wait_window [T]     wait for the game's window ("Mr. Tikko"), focus it
+#   e2e_wait_exit [T]       wait for the game to end; sets GAME_RC
+#   e2e_wait_for T CMD...   run CMD every 0.2 s until it succeeds or T runs out
+#   e2e_wait_file FILE [T]  wait until FILE (relative to E2E_WORK) exists
+#   e2e_key KEY...          xdotool key --delay 80 KEY... (e.g. Escape Return)
+#   e2e_move X Y            move the pointer to screen pixel (X, Y)
+#   e2e_click X Y [BUTTON]  move there and hold the button (default 1) ~100 ms
+#   e2e_capture NAME        screenshot into E2E_WORK/NAME.rgb (raw 640x480 RGB)
+#                           and NAME.png (for people to look at)
+#   e2e_pixel NAME X Y      print "R G B" of pixel (X, Y) of capture NAME
+#   e2e_region_diff A B X Y W H   print how many pixels of the rectangle
+#                           differ between captures A and B
+#   e2e_wait_menu [T]       wait until the screen shows a steady, non-blank
+#                           picture (the main menu after start-up)
+#   e2e_wait_region_change BASE X Y W H [T]   capture "now" until the
+#                           rectangle differs from capture BASE
+#   e2e_wait_region_equal BASE X Y W H [T]    capture "now" until the
+#                           rectangle equals capture BASE again
+#   e2e_fail MESSAGE        print MESSAGE and the game's console, exit 1
+#   e2e_pass                print "PASS <test name>" and exit 0
+#
+# Cleanup (trap on exit): the game and Xvfb that this test started are ended
+# by their process ids, the display lock is removed, and E2E_WORK is deleted
+# unless the test failed or E2E_KEEP=1.
+
+set -u
+
+E2E_NAME=$(basename "$0" .sh)
+E2E_WORK=""
+E2E_DISPLAY=""
+E2E_XVFB_PID=""
+E2E_LOCK=""
+GAME_PID=""
+GAME_RC=""
+GAME_OUT=""
+GAME_ERR=""
+E2E_FAILED=0
+E2E_SCREEN_BYTES=$((640 * 480 * 3))
+
+e2e_cleanup() {
+  if [ -n "$GAME_PID" ] && kill -0 "$GAME_PID" 2>/dev/null; then
+    kill "$GAME_PID" 2>/dev/null
+    sleep 0.2
+    kill -9 "$GAME_PID" 2>/dev/null
+  fi
+  if [ -n "$E2E_XVFB_PID" ]; then
+    kill "$E2E_XVFB_PID" 2>/dev/null
+    wait "$E2E_XVFB_PID" 2>/dev/null
+  fi
+  [ -n "$E2E_LOCK" ] && rmdir "$E2E_LOCK" 2>/dev/null
+  if [ -n "$E2E_WORK" ] && [ -d "$E2E_WORK" ]; then
+    if [ "$E2E_FAILED" = 1 ] || [ "${E2E_KEEP:-0}" = 1 ]; then
+      echo "scratch folder kept: $E2E_WORK"
+    else
+      rm -rf "$E2E_WORK"
+    fi
+  fi
+}
+
+e2e_fail() {
+  E2E_FAILED=1
+  echo "FAIL $E2E_NAME: $*"
+  if [ -n "$GAME_OUT" ] && [ -f "$GAME_OUT" ]; then
+    echo "--- game stdout:"; cat "$GAME_OUT"
+    echo "--- game stderr (last lines):"; tail -n 20 "$GAME_ERR"
+  fi
+  exit 1
+}
+
+e2e_pass() {
+  echo "PASS $E2E_NAME"
+  exit 0
+}
+
+e2e_init() {
+  TIKKO_GAME_DIR=${1:-${TIKKO_GAME_DIR:-}}
+  TIKKO_BUILD_DIR=${2:-${TIKKO_BUILD_DIR:-}}
+  TIKKO_E2E_TOOLS=${TIKKO_E2E_TOOLS:-${TIKKO_BUILD_DIR:+$TIKKO_BUILD_DIR/tests/e2e}}
+  trap e2e_cleanup EXIT
+  [ -n "$TIKKO_GAME_DIR" ] || e2e_fail "no game folder given"
+  [ -x "$TIKKO_GAME_DIR/tikko" ] || e2e_fail "no game in $TIKKO_GAME_DIR (build first)"
+  [ -f "$TIKKO_GAME_DIR/tikko.dat" ] || e2e_fail "no tikko.dat in $TIKKO_GAME_DIR (build first)"
+  E2E_WORK=$(mktemp -d "${TMPDIR:-/tmp}/tikko-e2e-$E2E_NAME-XXXXXX") || e2e_fail "no scratch folder"
+  local f
+  for f in "$TIKKO_GAME_DIR"/*; do
+    [ -f "$f" ] && [ "$(basename "$f")" != tikko ] && cp "$f" "$E2E_WORK/"
+  done
+  GAME_OUT=$E2E_WORK/stdout.txt
+  GAME_ERR=$E2E_WORK/stderr.txt
+  return 0
+}
+
+e2e_start_xvfb() {
+  local n
+  for n in $(seq 90 160); do
+    # mkdir is atomic: two tests never take the same display.
+    mkdir "/tmp/tikko-e2e-display-$n.lock" 2>/dev/null || continue
+    E2E_LOCK=/tmp/tikko-e2e-display-$n.lock
+    if [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; then
+      rmdir "$E2E_LOCK"; E2E_LOCK=""; continue
+    fi
+    Xvfb ":$n" -screen 0 640x480x24 -nolisten tcp >"$E2E_WORK/xvfb.log" 2>&1 &
+    E2E_XVFB_PID=$!
+    local i
+    for i in $(seq 1 100); do
+      if xdpyinfo -display ":$n" >/dev/null 2>&1; then
+        E2E_DISPLAY=":$n"
+        return 0
+      fi
+      kill -0 "$E2E_XVFB_PID" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill "$E2E_XVFB_PID" 2>/dev/null; wait "$E2E_XVFB_PID" 2>/dev/null
+    E2E_XVFB_PID=""
+    rmdir "$E2E_LOCK"; E2E_LOCK=""
+  done
+  e2e_fail "could not start Xvfb"
+}
+
+e2e_start_game() {
+  [ -n "$E2E_DISPLAY" ] || e2e_fail "e2e_start_game before e2e_start_xvfb"
+  (cd "$E2E_WORK" && exec env DISPLAY="$E2E_DISPLAY" "$TIKKO_GAME_DIR/tikko" "$@" \
+     >"$GAME_OUT" 2>"$GAME_ERR" </dev/null) &
+  GAME_PID=$!
+  GAME_RC=""
+}
+
+e2e_start_game_headless() {
+  (cd "$E2E_WORK" && exec env -u DISPLAY "$TIKKO_GAME_DIR/tikko" "$@" \
+     >"$GAME_OUT" 2>"$GAME_ERR" </dev/null) &
+  GAME_PID=$!
+  GAME_RC=""
+}
+
+e2e_wait_for() {
+  local limit=$1; shift
+  local deadline=$((SECONDS + limit))
+  while ! "$@" >/dev/null 2>&1; do
+    [ "$SECONDS" -ge "$deadline" ] && return 1
+    sleep 0.2
+  done
+  return 0
+}
+
+e2e_game_window() {
+  DISPLAY=$E2E_DISPLAY xdotool search --name "Mr. Tikko" 2>/dev/null | head -n 1
+}
+
+e2e_wait_window() {
+  local limit=${1:-30}
+  local deadline=$((SECONDS + limit)) window=""
+  while [ -z "$window" ]; do
+    kill -0 "$GAME_PID" 2>/dev/null || e2e_fail "the game ended before its window showed"
+    [ "$SECONDS" -ge "$deadline" ] && e2e_fail "no game window after $limit s"
+    sleep 0.2
+    window=$(e2e_game_window)
+  done
+  DISPLAY=$E2E_DISPLAY xdotool windowfocus "$window" 2>/dev/null
+  return 0
+}
+
+e2e_wait_exit() {
+  local limit=${1:-30}
+  local deadline=$((SECONDS + limit))
+  while kill -0 "$GAME_PID" 2>/dev/null; do
+    [ "$SECONDS" -ge "$deadline" ] && e2e_fail "the game did not end within $limit s"
+    sleep 0.2
+  done
+  wait "$GAME_PID"
+  GAME_RC=$?
+  GAME_PID=""
+  return 0
+}
+
+e2e_wait_file() {
+  e2e_wait_for "${2:-30}" test -e "$E2E_WORK/$1"
+}
+
+e2e_key() {
+  DISPLAY=$E2E_DISPLAY xdotool key --delay 80 "$@"
+}
+
+e2e_move() {
+  DISPLAY=$E2E_DISPLAY xdotool mousemove "$1" "$2"
+}
+
+e2e_click() {
+  local button=${3:-1}
+  DISPLAY=$E2E_DISPLAY xdotool mousemove "$1" "$2"
+  sleep 0.05
+  DISPLAY=$E2E_DISPLAY xdotool mousedown "$button"
+  sleep 0.1
+  DISPLAY=$E2E_DISPLAY xdotool mouseup "$button"
+}
+
+e2e_capture() {
+  local name=$1
+  import -display "$E2E_DISPLAY" -window root -depth 8 "rgb:$E2E_WORK/$name.rgb" 2>/dev/null ||
+    return 1
+  [ "$(stat -c %s "$E2E_WORK/$name.rgb")" = "$E2E_SCREEN_BYTES" ] || return 1
+  convert -size 640x480 -depth 8 "rgb:$E2E_WORK/$name.rgb" "$E2E_WORK/$name.png" 2>/dev/null
+  return 0
+}
+
+e2e_pixel() {
+  od -An -tu1 -j $((($3 * 640 + $2) * 3)) -N3 "$E2E_WORK/$1.rgb" | awk '{print $1, $2, $3}'
+}
+
+# One row of the rectangle at a time: the bytes of both captures, compared.
+e2e_region_diff() {
+  local a=$E2E_WORK/$1.rgb b=$E2E_WORK/$2.rgb x=$3 y=$4 w=$5 h=$6
+  local row
+  for row in $(seq "$y" $((y + h - 1))); do
+    cmp -l <(dd if="$a" bs=1 skip=$(((row * 640 + x) * 3)) count=$((w * 3)) 2>/dev/null) \
+           <(dd if="$b" bs=1 skip=$(((row * 640 + x) * 3)) count=$((w * 3)) 2>/dev/null) |
+      awk '{ print int(($1 - 1) / 3) }' | sort -u | sed "s/^/$row /"
+  done | wc -l
+}
+
+e2e_wait_menu() {
+  local limit=${1:-30}
+  local deadline=$((SECONDS + limit))
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    kill -0 "$GAME_PID" 2>/dev/null || e2e_fail "the game ended during start-up"
+    if e2e_capture e2e_settle_a && sleep 0.3 && e2e_capture e2e_settle_b &&
+       cmp -s "$E2E_WORK/e2e_settle_a.rgb" "$E2E_WORK/e2e_settle_b.rgb" &&
+       [ "$(tr -d '\000' <"$E2E_WORK/e2e_settle_b.rgb" | head -c 1000 | wc -c)" -ge 1000 ]; then
+      return 0
+    fi
+    sleep 0.2
+  done
+  e2e_fail "no steady picture on the screen after $limit s"
+}
+
+e2e_wait_region_change() {
+  local base=$1 x=$2 y=$3 w=$4 h=$5 limit=${6:-15}
+  local deadline=$((SECONDS + limit))
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    if e2e_capture now && [ "$(e2e_region_diff "$base" now "$x" "$y" "$w" "$h")" -gt 0 ]; then
+      return 0
+    fi
+    sleep 0.2
+  done
+  return 1
+}
+
+e2e_wait_region_equal() {
+  local base=$1 x=$2 y=$3 w=$4 h=$5 limit=${6:-15}
+  local deadline=$((SECONDS + limit))
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    if e2e_capture now && [ "$(e2e_region_diff "$base" now "$x" "$y" "$w" "$h")" = 0 ]; then
+      return 0
+    fi
+    sleep 0.2
+  done
+  return 1
+}
