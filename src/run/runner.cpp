@@ -2,6 +2,8 @@
 // RunBoard, the exit, the tokens, the teleporter pairs and the Runner's start.
 #include "run/runner.h"
 
+#include <cstring>
+
 int32_t RunBoard[BoardCells];
 const LevelRecord* RunLevel = nullptr;
 CellPos ExitPosition = {0, 0};  // kept by a board without exit: start on the board
@@ -63,36 +65,31 @@ bool FindPartner(CellPos cell, CellPos* partner) {
   return false;
 }
 
-static void ScanBoard(const LevelRecord* level) {
+// One pass over the board, column by column and row by row: the last exit
+// visited wins, a third teleporter of a code replaces end 2, and the start is
+// the topmost start cell of the rightmost column that holds one.
+static bool ScanBoard(const LevelRecord* level, CellPos* start) {
   const CellPos none = {-1, -1};
   for (TeleporterPair& pair : TeleporterPairs) pair = {none, none};
   TokenCount = 0;
-  // Column by column, row by row: the last exit visited wins, and a third
-  // teleporter of a code replaces end 2.
+  memcpy(RunBoard, level->board, sizeof RunBoard);
+  bool found = false;
   for (int x = 0; x < BoardColumns; x++) {
+    bool startInColumn = false;
     for (int y = 0; y < BoardRows; y++) {
-      int32_t code = level->board[CellIndex(x, y)];
-      RunBoard[CellIndex(x, y)] = code;
-      if (IsExitCode(code)) ExitPosition = {x, y};
-      if (IsTeleporterCode(code)) {
+      int32_t code = RunBoard[CellIndex(x, y)];
+      if (code < FirstTeleporterCode) continue;  // nothing to note
+      if (IsExitCode(code)) {
+        ExitPosition = {x, y};
+      } else if (IsStartCode(code)) {
+        if (!startInColumn) *start = {x, y};
+        startInColumn = found = true;
+      } else if (IsTeleporterCode(code)) {
         TeleporterPair& pair = TeleporterPairs[code - FirstTeleporterCode];
         if (pair.end1.x == -1) pair.end1 = {x, y};
         else pair.end2 = {x, y};
-      }
-      if (code == CodeToken) TokenCount++;
-    }
-  }
-}
-
-// The topmost start cell of the rightmost column that holds one.
-static bool FindStart(CellPos* start) {
-  bool found = false;
-  for (int x = 0; x < BoardColumns; x++) {
-    for (int y = 0; y < BoardRows; y++) {
-      if (IsStartCode(RunBoard[CellIndex(x, y)])) {
-        *start = {x, y};
-        found = true;
-        break;
+      } else if (code == CodeToken) {
+        TokenCount++;
       }
     }
   }
@@ -103,10 +100,9 @@ int NormalLook(int colour, int size) { return (colour - 1) + 2 * (size - 1); }
 
 int PrepareRun(const LevelRecord* level) {
   RunLevel = level;
-  ScanBoard(level);
   CellPos start = {0, 0};
   Runner& r = TheRunner;
-  if (!FindStart(&start)) {
+  if (!ScanBoard(level, &start)) {
     // Nothing to run: a runner that can only fail, should anyone step it.
     r = {AnimFailure, 1, 1, 0, 0, 1, 0, 0, 0, 0, 0, Failing};
     return 0;

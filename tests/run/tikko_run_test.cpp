@@ -1,0 +1,104 @@
+// The headless runner as a level designer uses it: outcome line, events,
+// board, and exit codes.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "model/levelset.h"
+
+namespace {
+
+struct Output {
+  std::string text;
+  int exitCode;
+};
+
+Output RunTool(const std::string& arguments) {
+  std::string command = std::string(TIKKO_RUN_PATH) + " " + arguments + " 2>/dev/null";
+  FILE* pipe = popen(command.c_str(), "r");
+  Output out{"", -1};
+  char buffer[4096];
+  size_t n;
+  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.text.append(buffer, n);
+  int status = pclose(pipe);
+  out.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return out;
+}
+
+class TikkoRun : public ::testing::Test {
+ protected:
+  std::string path;
+  void SetUp() override {
+    char name[] = "/tmp/tikko_run_test_XXXXXX";
+    close(mkstemp(name));
+    unlink(name);
+    path = name;
+    LevelSetHeader header;
+    MakeNewHeader(&header);
+    ASSERT_EQ(CreateLevelSet(path.c_str(), &header), 0);
+    LevelRecord level = {};
+    level.board[CellIndex(0, 0)] = 141;
+    level.board[CellIndex(2, 0)] = 139;
+    level.board[CellIndex(3, 0)] = 157;
+    WriteLevel(&level, path.c_str(), 0);
+    level = {};
+    level.board[CellIndex(14, 0)] = 141;
+    AppendLevel(&level, path.c_str());
+    level = {};  // no start cell
+    AppendLevel(&level, path.c_str());
+    level = {};  // bounces between two bumpers for ever
+    level.board[CellIndex(0, 0)] = 37;
+    level.board[CellIndex(2, 0)] = 141;
+    level.board[CellIndex(5, 0)] = 37;
+    AppendLevel(&level, path.c_str());
+  }
+  void TearDown() override { unlink(path.c_str()); }
+};
+
+TEST_F(TikkoRun, OutcomesAndExitCodes) {
+  struct {
+    std::string arguments, firstLine;
+    int exitCode;
+  } cases[] = {
+      {"0", "solved 176\n", 0},
+      {"1", "failed 128\n", 1},
+      {"2", "failed 0\n", 1},
+      {"3", "running 100000\n", 2},
+      {"3 --steps 7", "running 7\n", 2},
+      {"0 --steps 0", "running 0\n", 2},
+  };
+  for (const auto& c : cases) {
+    Output out = RunTool(path + " " + c.arguments);
+    EXPECT_EQ(out.text.substr(0, out.text.find('\n') + 1), c.firstLine) << c.arguments;
+    EXPECT_EQ(out.exitCode, c.exitCode) << c.arguments;
+  }
+}
+
+TEST_F(TikkoRun, EventsAndBoard) {
+  Output out = RunTool(path + " 0 --events --board");
+  std::string want =
+      "solved 176\n"
+      "64 effect 11 2 0\n"
+      "64 sound 41\n"
+      "64 effect 11 3 0\n"
+      "96 sound 40\n"
+      "141 0 0 157 0 0 0 0 0 0 0 0 0 0 0 0\n";
+  EXPECT_EQ(out.text.substr(0, want.size()), want);
+  int lines = 0;
+  for (char ch : out.text) lines += ch == '\n';
+  EXPECT_EQ(lines, 5 + 14);
+}
+
+TEST_F(TikkoRun, BadUsageAndUnreadableLevels) {
+  const char* cases[] = {"", "4", "-1", "x", "0 --steps", "0 --steps -3", "0 --bogus",
+                         "99999999999999999999"};
+  for (const char* arguments : cases)
+    EXPECT_EQ(RunTool(path + " " + arguments).exitCode, 3) << arguments;
+  EXPECT_EQ(RunTool("/nonexistent/file.set 0").exitCode, 3);
+  EXPECT_EQ(RunTool("").exitCode, 3);
+}
+
+}  // namespace
