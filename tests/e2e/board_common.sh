@@ -1,0 +1,131 @@
+# Shared by the board screen's whole-program tests: small level sets written
+# byte by byte, and the screen places the tests click and look at.
+#
+#   board_set_begin FILE                 start a level set file (header "No Name")
+#   board_level_begin NAME               start a level: every cell empty, no tools
+#   board_cell X Y CODE                  put a cell code on the level's board
+#   board_tool KIND COUNT ACTION         give the level a tool allowance
+#   board_level_end FILE                 append the level's 1328 bytes to FILE
+#   board_cell_code FILE LEVEL X Y       print a cell code of a level set file
+#   board_cell_x X, board_cell_y Y       screen centre of board cell X, Y
+#   board_park_pointer                   move the pointer where no handler looks
+#   board_open_play                      click Play! and wait for the board screen
+#   board_open_editor                    click Level Editor and wait likewise
+#   board_wait_steady NAME [T]           capture NAME once two captures agree
+
+BOARD_CELLS=()
+BOARD_TOOLS=()
+BOARD_NAME=""
+
+board_int32() {  # little-endian bytes of a signed 32-bit value
+  local v=$(($1 & 0xffffffff)) b
+  printf -v b '\\x%02x\\x%02x\\x%02x\\x%02x' $((v & 255)) $(((v >> 8) & 255)) \
+    $(((v >> 16) & 255)) $(((v >> 24) & 255))
+  printf "$b"
+}
+
+board_text() {  # TEXT SIZE: the text, NUL-padded to SIZE bytes
+  printf '%s' "$1"
+  head -c $(($2 - ${#1})) /dev/zero
+}
+
+board_set_begin() {
+  { board_text "No Name" 80; board_text "Anonymous" 80; } >"$1"
+}
+
+board_level_begin() {
+  BOARD_NAME=$1
+  BOARD_CELLS=()
+  BOARD_TOOLS=()
+  local i
+  for i in $(seq 0 223); do BOARD_CELLS[i]=0; done
+  for i in $(seq 0 97); do BOARD_TOOLS[i]=0; done
+}
+
+board_cell() { BOARD_CELLS[$(($1 * 14 + $2))]=$3; }
+
+board_tool() {
+  BOARD_TOOLS[$((2 * $1))]=$2
+  BOARD_TOOLS[$((2 * $1 + 1))]=$3
+}
+
+board_level_end() {
+  {
+    local v
+    for v in "${BOARD_CELLS[@]}" "${BOARD_TOOLS[@]}"; do board_int32 "$v"; done
+    board_text "$BOARD_NAME" 40
+  } >>"$1"
+}
+
+board_cell_code() {
+  od -An -td4 -j $((160 + 1328 * $2 + 4 * ($3 * 14 + $4))) -N4 "$1" | tr -d ' '
+}
+
+board_cell_x() { echo $((32 * $1 + 32)); }
+board_cell_y() { echo $((32 * $1 + 32)); }
+
+board_park_pointer() { e2e_move 634 474; }
+
+# The pointer rests outside the board, the panel and the tool bar, so that
+# two captures of a quiet screen agree.
+board_wait_steady() {
+  local name=$1 limit=${2:-20}
+  local deadline=$((SECONDS + limit))
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    if e2e_capture "$name" && sleep 0.4 && e2e_capture board_steady_b &&
+       cmp -s "$E2E_WORK/$name.rgb" "$E2E_WORK/board_steady_b.rgb"; then
+      return 0
+    fi
+  done
+  return 1
+}
+
+# The board screen differs from the menu all over its tool bar; the tool bar
+# has slid in completely once the screen is steady.
+board_open_screen() {
+  local x=$1 y=$2
+  e2e_capture board_menu || e2e_fail "no capture of the menu"
+  e2e_click "$x" "$y"
+  board_park_pointer
+  e2e_wait_region_change board_menu 576 16 48 448 20 || e2e_fail "the board screen did not open"
+  board_wait_steady board_entry || e2e_fail "the board screen did not come to rest"
+}
+
+board_open_play() { board_open_screen 316 165; }
+board_open_editor() { board_open_screen 307 386; }
+
+# Fingerprint of a rectangle of a capture (cheap to compare).
+board_region_sum() {
+  convert -size 640x480 -depth 8 "rgb:$E2E_WORK/$1.rgb" -crop "${4}x${5}+${2}+${3}" +repage \
+    -depth 8 rgb:- 2>/dev/null | md5sum | cut -d' ' -f1
+}
+
+board_region_same() {  # A B X Y W H
+  [ "$(board_region_sum "$1" "$3" "$4" "$5" "$6")" = "$(board_region_sum "$2" "$3" "$4" "$5" "$6")" ]
+}
+
+# Starts a run with P and watches it until the side panel is back, as it was
+# in capture BASE. Sets BOARD_SEEN to the names of the regions (given as
+# NAME:X:Y:W:H) that differed from BASE in some capture during the run.
+board_run_and_watch() {
+  local base=$1 limit=$2; shift 2
+  local deadline=$((SECONDS + limit)) covered=0 spec name x y w h
+  BOARD_SEEN=""
+  e2e_key p
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    e2e_capture board_run || continue
+    for spec in "$@"; do
+      IFS=: read -r name x y w h <<<"$spec"
+      case " $BOARD_SEEN " in
+        *" $name "*) ;;
+        *) board_region_same "$base" board_run "$x" "$y" "$w" "$h" || BOARD_SEEN="$BOARD_SEEN $name" ;;
+      esac
+    done
+    if board_region_same "$base" board_run 544 16 80 448; then
+      [ "$covered" = 1 ] && return 0
+    else
+      covered=1
+    fi
+  done
+  return 1
+}
