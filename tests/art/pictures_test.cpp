@@ -1,0 +1,197 @@
+// The pictures a player reads: parts tell apart, the menu and its
+// highlights line up, icons and digits differ, the screen frame floods.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "artfixture.h"
+#include "shell/resources.h"
+
+namespace {
+
+int Inked(BITMAP* b, int x0, int y0, int w, int h) {
+  int n = 0;
+  for (int y = y0; y < y0 + h; y++)
+    for (int x = x0; x < x0 + w; x++) n += getpixel(b, x, y) != 0;
+  return n;
+}
+
+TEST(PartPictures, AreAllDistinctAndVisible) {
+  ASSERT_NE(ResourceFile(), nullptr);
+  std::vector<BITMAP*> parts;
+  for (int n = 1; n <= 160; n++) parts.push_back(PictureOf(ResPartPictures + n));
+  for (int a = 0; a < 160; a++) {
+    EXPECT_GT(Inked(parts[a], 0, 0, 32, 32), 40) << "picture " << a + 1;
+    for (int b = a + 1; b < 160; b++)
+      EXPECT_FALSE(SamePixels(parts[a], 0, 0, parts[b], 0, 0, 32, 32)) << a + 1 << " and " << b + 1;
+  }
+  for (BITMAP* p : parts) destroy_bitmap(p);
+}
+
+TEST(PartPictures, ClosedExitsDifferFromOpenOnes) {
+  ASSERT_NE(ResourceFile(), nullptr);
+  for (int n = 145; n <= 160; n++) {
+    BITMAP* open = PictureOf(ResPartPictures + n);
+    BITMAP* shut = PictureOf(ResClosedExits + n);
+    EXPECT_FALSE(SamePixels(open, 0, 0, shut, 0, 0, 32, 32)) << n;
+    destroy_bitmap(open);
+    destroy_bitmap(shut);
+  }
+}
+
+// Width of the inked area along the middle row.
+int InkedWidth(BITMAP* b) {
+  int first = -1, last = -1;
+  for (int x = 0; x < b->w; x++)
+    if (getpixel(b, x, b->h / 2)) {
+      if (first < 0) first = x;
+      last = x;
+    }
+  return first < 0 ? 0 : last - first + 1;
+}
+
+TEST(RunnerLooks, ShowTwoColoursInTwoSizes) {
+  ASSERT_NE(ResourceFile(), nullptr);
+  BITMAP* look[4];
+  for (int g = 0; g < 4; g++) look[g] = PictureOf(ResStartBackgrounds + g);
+  // Entries: colour 1 small, colour 2 small, colour 1 large, colour 2 large.
+  EXPECT_GT(InkedWidth(look[2]), InkedWidth(look[0]) + 6);
+  EXPECT_GT(InkedWidth(look[3]), InkedWidth(look[1]) + 6);
+  EXPECT_NE(getpixel(look[0], 16, 16), getpixel(look[1], 16, 16));
+  EXPECT_NE(getpixel(look[2], 16, 16), getpixel(look[3], 16, 16));
+  for (BITMAP* b : look) destroy_bitmap(b);
+}
+
+TEST(Animations, FramesOfEachAnimationDiffer) {
+  ASSERT_NE(ResourceFile(), nullptr);
+  const int firsts[] = {5, 23, 50, 267, 275, 287, 239, 246, 253, 260};
+  const int counts[] = {8, 8, 8, 8, 8, 8, 7, 7, 7, 7};
+  for (int a = 0; a < 10; a++) {
+    BITMAP* first = PictureOf(firsts[a]);
+    BITMAP* last = PictureOf(firsts[a] + counts[a] - 1);
+    EXPECT_GT(Inked(first, 0, 0, first->w, first->h), 0) << firsts[a];
+    EXPECT_FALSE(SamePixels(first, 0, 0, last, 0, 0, first->w, first->h)) << firsts[a];
+    destroy_bitmap(first);
+    destroy_bitmap(last);
+  }
+}
+
+struct MenuButton {
+  int entry, x, y, w, h;
+};
+const MenuButton Buttons[] = {{18, 245, 134, 143, 62}, {19, 191, 187, 250, 60}, {14, 163, 242, 299, 64},
+                              {17, 220, 300, 179, 55}, {15, 235, 360, 145, 53}, {16, 258, 411, 94, 50}};
+
+TEST(Menu, HighlightsChangeTheirButtonOnly) {
+  ASSERT_NE(ResourceFile(), nullptr);
+  BITMAP* menu = PictureOf(ResMenuPicture);
+  for (const MenuButton& b : Buttons) {
+    SCOPED_TRACE(b.entry);
+    BITMAP* lit = PictureOf(b.entry);
+    ASSERT_EQ(lit->w, b.w);
+    ASSERT_EQ(lit->h, b.h);
+    EXPECT_FALSE(SamePixels(lit, 0, 0, menu, b.x, b.y, b.w, b.h));
+    // Drawn masked, but fully opaque: nothing of a neighbour shows through.
+    EXPECT_EQ(Inked(lit, 0, 0, b.w, b.h), b.w * b.h);
+    // The word sits inside the rectangle: its edges match the menu picture.
+    EXPECT_TRUE(SamePixels(lit, 0, 0, menu, b.x, b.y, b.w, 2));
+    EXPECT_TRUE(SamePixels(lit, 0, b.h - 2, menu, b.x, b.y + b.h - 2, b.w, 2));
+    destroy_bitmap(lit);
+  }
+  destroy_bitmap(menu);
+}
+
+TEST(Icons, NineteenDistinctActionIcons) {
+  ASSERT_NE(ResourceFile(), nullptr);
+  BITMAP* strip = PictureOf(ResActionIcons);
+  for (int a = 0; a < 19; a++) {
+    EXPECT_GT(Inked(strip, 12 * a, 0, 12, 12), 6) << a;
+    for (int b = a + 1; b < 19; b++) EXPECT_FALSE(SamePixels(strip, 12 * a, 0, strip, 12 * b, 0, 12, 12)) << a << " " << b;
+  }
+  destroy_bitmap(strip);
+}
+
+TEST(Icons, TenDistinctDigits) {
+  ASSERT_NE(ResourceFile(), nullptr);
+  BITMAP* strip = PictureOf(ResDigits);
+  for (int a = 0; a < 10; a++) {
+    EXPECT_GT(Inked(strip, 5 * a, 0, 5, 7), 5) << a;
+    for (int b = a + 1; b < 10; b++) EXPECT_FALSE(SamePixels(strip, 5 * a, 0, strip, 5 * b, 0, 5, 7)) << a << " " << b;
+  }
+  destroy_bitmap(strip);
+}
+
+TEST(Icons, DigitsAndIconsReadOnTheFiguresStrip) {
+  ASSERT_NE(ResourceFile(), nullptr);
+  BITMAP* screenPicture = PictureOf(ResScreenBackground);
+  BITMAP* digits = PictureOf(ResDigits);
+  int strip = getpixel(screenPicture, 616, 32 * 3 + 19);
+  for (int x = 0; x < 50; x++)
+    for (int y = 0; y < 7; y++) EXPECT_NE(getpixel(digits, x, y), strip);
+  destroy_bitmap(digits);
+  destroy_bitmap(screenPicture);
+}
+
+TEST(ScreenBackground, FrameFloodsWithoutEnteringTheWells) {
+  ASSERT_NE(ResourceFile(), nullptr);
+  BITMAP* b = PictureOf(ResScreenBackground);
+  int frame = getpixel(b, 1, 1);
+  const int frameSpots[][2] = {{638, 1}, {1, 478}, {636, 476}, {536, 240}, {320, 472}, {634, 240}};
+  for (const auto& p : frameSpots) EXPECT_EQ(getpixel(b, p[0], p[1]), frame) << p[0] << "," << p[1];
+  floodfill(b, 1, 1, 0);  // what the border tile fill reaches
+  for (int y = 12; y <= 467; y++) {
+    for (int x = 12; x <= 531; x++) ASSERT_NE(getpixel(b, x, y), 0) << x << "," << y;
+    for (int x = 541; x <= 627; x++) ASSERT_NE(getpixel(b, x, y), 0) << x << "," << y;
+  }
+  EXPECT_EQ(getpixel(b, 536, 240), 0);
+  destroy_bitmap(b);
+}
+
+TEST(PanelStrips, BlankLookAndDistinctStates) {
+  ASSERT_NE(ResourceFile(), nullptr);
+  BITMAP* normal = PictureOf(ResPanelStripNormal);
+  BITMAP* hover = PictureOf(ResPanelStripHover);
+  BITMAP* lit = PictureOf(ResPanelStripState1);
+  int blank = getpixel(normal, 16, 320 + 16);
+  int flat = 0;
+  for (int y = 322; y < 350; y++)
+    for (int x = 2; x < 30; x++) flat += getpixel(normal, x, y) == blank;
+  EXPECT_EQ(flat, 28 * 28);  // no icon on the blank look
+  for (int row : {0, 5, 12, 13}) {
+    EXPECT_FALSE(SamePixels(hover, 0, 32 * row, lit, 0, 32 * row, 32, 32)) << row;
+    EXPECT_GT(Inked(lit, 0, 32 * row, 32, 32), 1000) << row;
+  }
+  for (int a = 0; a < 14; a++)
+    for (int b = a + 1; b < 14; b++) {
+      if ((a == 9 || a == 10) && (b == 9 || b == 10)) continue;
+      EXPECT_FALSE(SamePixels(lit, 0, 32 * a, lit, 0, 32 * b, 32, 32)) << a << " " << b;
+    }
+  destroy_bitmap(normal);
+  destroy_bitmap(hover);
+  destroy_bitmap(lit);
+}
+
+TEST(GamePictures, HelpBackdropAndTileLoad) {
+  StartLibraryWithoutDisplay();
+  PALETTE pal;
+  for (const char* name : {"gamehelp.hlp", "edithelp.hlp"}) {
+    BITMAP* help = load_pcx(GameFile(name).c_str(), pal);
+    ASSERT_NE(help, nullptr) << name;
+    EXPECT_EQ(help->w, 160);
+    EXPECT_GT(help->h, 200);
+    destroy_bitmap(help);
+  }
+  BITMAP* back = load_pcx(GameFile("back1.pcx").c_str(), pal);
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->w, 512);
+  EXPECT_EQ(back->h, 448);
+  destroy_bitmap(back);
+  BITMAP* tile = load_pcx(GameFile("tile1.pcx").c_str(), pal);
+  ASSERT_NE(tile, nullptr);
+  // Pattern fills need power-of-two sides.
+  EXPECT_EQ(tile->w & (tile->w - 1), 0);
+  EXPECT_EQ(tile->h & (tile->h - 1), 0);
+  destroy_bitmap(tile);
+}
+
+}  // namespace

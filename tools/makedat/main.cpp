@@ -1,0 +1,136 @@
+// tikko-makedat OUTDIR: draws, synthesises and writes "tikko.dat" and the
+// PCX pictures the game reads ("gamehelp.hlp", "edithelp.hlp", "back1.pcx",
+// "tile1.pcx") into OUTDIR. Needs no display.
+#include <allegro.h>
+#include <cerrno>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "animations.h"
+#include "datafile.h"
+#include "helppics.h"
+#include "icons.h"
+#include "menu.h"
+#include "palette.h"
+#include "parts.h"
+#include "screens.h"
+#include "shell/colortables.h"
+#include "shell/resources.h"
+#include "sounds.h"
+#include "textfont.h"
+
+static std::vector<DatObject> Entries(ResourceEntryCount);
+
+static std::string EntryName(int index, const char* kind) {
+  char name[32];
+  std::snprintf(name, sizeof name, "E%03d_%s", index, kind);
+  return name;
+}
+
+static void PutBitmap(int index, BITMAP* picture) {
+  Entries[index] = MakeBitmapObject(EntryName(index, "BMP"), picture);
+  destroy_bitmap(picture);
+}
+
+static void PutSprite(int index, BITMAP* picture) {
+  Entries[index] = MakeRleSpriteObject(EntryName(index, "RLE"), picture);
+  destroy_bitmap(picture);
+}
+
+static void PutFrames(int first, int count, BITMAP* (*draw)(int frame)) {
+  for (int f = 0; f < count; f++) PutSprite(first + f, draw(f));
+}
+
+static void BuildPictures() {
+  for (int k = 1; k <= 4; k++) PutBitmap(k, DrawPointer(k));
+  PutFrames(ResVanishFrames, EffectFrames, DrawVanishFrame);
+  PutFrames(ResFailureFrames, EffectFrames, DrawFailureFrame);
+  PutFrames(ResTokenFrames, EffectFrames, DrawTokenFrame);
+  PutFrames(ResSuccessFrames, EffectFrames, DrawSuccessFrame);
+  PutFrames(ResPartChangedFrames, EffectFrames, DrawPartChangedFrame);
+  PutFrames(ResTeleportFrames, EffectFrames, DrawTeleportFrame);
+  for (int f = 0; f < ChangeFrames; f++) {
+    PutSprite(ResSizeChange1 + f, DrawSizeChangeFrame(0, f));
+    PutSprite(ResSizeChange2 + f, DrawSizeChangeFrame(1, f));
+    PutSprite(ResColourChange1 + f, DrawColourChangeFrame(0, f));
+    PutSprite(ResColourChange2 + f, DrawColourChangeFrame(1, f));
+  }
+  PutBitmap(ResResultsBackdrop, DrawResultsBackdrop());
+  BITMAP* menu = DrawMenuPicture();
+  for (int i = 0; i < MenuButtonCount; i++) PutBitmap(ResHighlightBestTimes + i, DrawMenuHighlight(menu, i));
+  PutBitmap(ResMenuPicture, menu);
+  PutBitmap(ResPanelCover, DrawPanelCover());
+  PutBitmap(ResScreenBackground, DrawBoardScreenBackground());
+  PutBitmap(ResActionIcons, DrawActionIcons());
+  PutBitmap(ResDigits, DrawDigits());
+  for (int n = 1; n <= 160; n++) PutSprite(ResPartPictures + n, DrawPartPicture(n));
+  for (int n = 145; n <= 160; n++) PutSprite(ResClosedExits + n, DrawClosedExit(n));
+  for (int g = 0; g < 4; g++) PutSprite(ResStartBackgrounds + g, DrawRunnerLook(g % 2, g / 2));
+  PutBitmap(ResPanelStripNormal, DrawPanelStrip(LookState0));
+  PutBitmap(ResPanelStripHover, DrawPanelStrip(LookHover));
+  PutBitmap(ResPanelStripState1, DrawPanelStrip(LookState1));
+}
+
+static void BuildTables(const PaletteColour* palette) {
+  Entries[ResPalette] = MakePaletteObject(EntryName(ResPalette, "PAL"), palette);
+  static unsigned char map[ColorMapBytes];
+  ComputeColorMap(map, palette, nullptr);
+  Entries[ResColorMap] = MakeRawObject(EntryName(ResColorMap, "CMAP"), map, ColorMapBytes);
+  const unsigned char unused[1] = {0};
+  Entries[ResUnused58] = MakeRawObject(EntryName(ResUnused58, "UNUSED"), unused, 1);
+}
+
+static void BuildSounds() {
+  for (int e = SndSizeDown; e <= SndTeleport; e++)
+    Entries[e] = MakeSampleObject(EntryName(e, "SND"), SoundRate, SynthesiseSound(e));
+}
+
+static int SavePicture(const std::string& path, BITMAP* picture, const PaletteColour* palette) {
+  PALETTE pal;
+  for (int i = 0; i < 256; i++) {
+    pal[i].r = palette[i].r;
+    pal[i].g = palette[i].g;
+    pal[i].b = palette[i].b;
+  }
+  int result = save_pcx(path.c_str(), picture, pal);
+  destroy_bitmap(picture);
+  if (result != 0) std::fprintf(stderr, "tikko-makedat: cannot write %s\n", path.c_str());
+  return result;
+}
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: tikko-makedat OUTDIR\n");
+    return 2;
+  }
+  if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0) {
+    std::fprintf(stderr, "tikko-makedat: cannot start the library\n");
+    return 1;
+  }
+  set_color_depth(8);
+  std::string dir = argv[1];
+  PaletteColour palette[256];
+  BuildGamePalette(palette);
+  std::vector<MonoGlyph> glyphs = BuildTextFont();
+  Entries[ResTextFont] = MakeMonoFontObject(EntryName(ResTextFont, "FONT"), FontFirstChar, glyphs);
+  BuildTables(palette);
+  BuildPictures();
+  BuildSounds();
+  for (int i = 0; i < ResourceEntryCount; i++)
+    if (Entries[i].name.empty()) {
+      std::fprintf(stderr, "tikko-makedat: entry %d was not made\n", i);
+      return 1;
+    }
+  if (WriteDatafile((dir + "/tikko.dat").c_str(), Entries) != 0) {
+    std::fprintf(stderr, "tikko-makedat: cannot write %s/tikko.dat\n", dir.c_str());
+    return 1;
+  }
+  int failed = 0;
+  failed |= SavePicture(dir + "/gamehelp.hlp", DrawHelpPage(glyphs, 0), palette);
+  failed |= SavePicture(dir + "/edithelp.hlp", DrawHelpPage(glyphs, 1), palette);
+  failed |= SavePicture(dir + "/back1.pcx", DrawBackdropPicture(), palette);
+  failed |= SavePicture(dir + "/tile1.pcx", DrawBorderTile(), palette);
+  return failed ? 1 : 0;
+}
+END_OF_MAIN()
