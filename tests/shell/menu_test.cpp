@@ -1,0 +1,125 @@
+// The menu buttons' drawing and the screenshot, on memory bitmaps standing in
+// for the screen.
+#include <cstring>
+
+#include "shell/globals.h"
+#include "shell/startup.h"
+#include "test_support.h"
+
+namespace {
+
+class ScreenTest : public ScratchFolderTest {
+ protected:
+  void SetUp() override {
+    ScratchFolderTest::SetUp();
+    saved_screen_ = screen;
+    screen = create_bitmap(640, 480);
+    clear_to_color(screen, 9);
+  }
+  void TearDown() override {
+    destroy_bitmap(screen);
+    screen = saved_screen_;
+    ScratchFolderTest::TearDown();
+  }
+  BITMAP* saved_screen_ = nullptr;
+};
+
+class MenuButtonTest : public ScreenTest {
+ protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    MenuPicture = create_bitmap(640, 480);
+    clear_to_color(MenuPicture, 50);
+    highlight_ = create_bitmap(143, 62);
+    clear_to_color(highlight_, 60);
+    rectfill(highlight_, 0, 0, 9, 9, 0);  // a transparent corner
+    button_ = MainMenuDialog[1];
+    button_.dp2 = highlight_;
+    button_.d1 = 0;
+  }
+  void TearDown() override {
+    destroy_bitmap(highlight_);
+    destroy_bitmap(MenuPicture);
+    MenuPicture = nullptr;
+    ScreenTest::TearDown();
+  }
+  int At(int dx, int dy) { return getpixel(screen, button_.x + dx, button_.y + dy); }
+  BITMAP* highlight_ = nullptr;
+  DIALOG button_;
+};
+
+TEST_F(MenuButtonTest, FocusedButtonShowsItsHighlightMasked) {
+  button_.flags |= D_GOTFOCUS;
+  EXPECT_EQ(MenuButtonProc(MSG_DRAW, &button_, 0), D_O_K);
+  EXPECT_EQ(button_.d1, -1);
+  EXPECT_EQ(At(20, 20), 60);
+  EXPECT_EQ(At(142, 61), 60);
+  EXPECT_EQ(At(5, 5), 9);     // colour 0 of the highlight lets the screen show
+  EXPECT_EQ(At(143, 30), 9);  // nothing beyond the button
+  EXPECT_EQ(At(-1, 30), 9);
+}
+
+TEST_F(MenuButtonTest, LosingFocusRepaintsFromTheMenuPictureOnce) {
+  button_.flags |= D_GOTFOCUS;
+  MenuButtonProc(MSG_DRAW, &button_, 0);
+  button_.flags &= ~D_GOTFOCUS;
+  MenuButtonProc(MSG_DRAW, &button_, 0);
+  EXPECT_EQ(button_.d1, 0);
+  EXPECT_EQ(At(20, 20), 50);
+  EXPECT_EQ(At(5, 5), 50);
+  EXPECT_EQ(At(143, 30), 9);
+  // Later redraws of the plain button draw nothing at all.
+  clear_to_color(screen, 11);
+  MenuButtonProc(MSG_DRAW, &button_, 0);
+  EXPECT_EQ(At(20, 20), 11);
+}
+
+TEST_F(MenuButtonTest, OtherMessagesBehaveAsTheLibraryButton) {
+  EXPECT_EQ(MenuButtonProc(MSG_WANTFOCUS, &button_, 0), D_WANTFOCUS);
+  EXPECT_EQ(MenuButtonProc(MSG_KEY, &button_, 0), D_CLOSE);
+}
+
+TEST(MainMenu, ButtonsSitWhereTheMenuPictureHasThem) {
+  const int expected[7][4] = {{0, 0, 640, 480},    {245, 134, 143, 62}, {191, 187, 250, 60},
+                              {163, 242, 299, 64}, {220, 300, 179, 55}, {235, 360, 145, 53},
+                              {258, 411, 94, 50}};
+  for (int i = 0; i < 7; i++) {
+    const DIALOG& d = MainMenuDialog[i];
+    EXPECT_EQ(d.x, expected[i][0]) << i;
+    EXPECT_EQ(d.y, expected[i][1]) << i;
+    EXPECT_EQ(d.w, expected[i][2]) << i;
+    EXPECT_EQ(d.h, expected[i][3]) << i;
+    EXPECT_EQ(d.key, 0) << i;
+    if (i > 0) {
+      EXPECT_TRUE(d.flags & D_EXIT) << i;
+    }
+  }
+  EXPECT_EQ(MainMenuDialog[7].proc, nullptr);
+}
+
+TEST_F(ScreenTest, ScreenshotHoldsTheScreenAndTheGamePalette) {
+  for (int y = 0; y < 480; y += 7) hline(screen, 0, y, 639, y % 256);
+  putpixel(screen, 639, 479, 200);
+  for (int i = 0; i < 256; i++) {
+    GamePalette[i].r = (unsigned char)(i % 64);
+    GamePalette[i].g = (unsigned char)(63 - i % 64);
+    GamePalette[i].b = (unsigned char)(i / 4);
+  }
+  ASSERT_TRUE(SaveScreenShot("shot.pcx"));
+  PALETTE read;
+  BITMAP* shot = load_pcx("shot.pcx", read);
+  ASSERT_NE(shot, nullptr);
+  EXPECT_EQ(shot->w, 640);
+  EXPECT_EQ(shot->h, 480);
+  for (int y = 0; y < 480; y += 5)
+    for (int x = 0; x < 640; x += 3) ASSERT_EQ(getpixel(shot, x, y), getpixel(screen, x, y)) << x << "," << y;
+  EXPECT_EQ(getpixel(shot, 639, 479), 200);
+  for (int i = 0; i < 256; i++) {
+    EXPECT_EQ(read[i].r, GamePalette[i].r) << i;
+    EXPECT_EQ(read[i].b, GamePalette[i].b) << i;
+  }
+  destroy_bitmap(shot);
+  EXPECT_FALSE(SaveScreenShot("no-such-folder/shot.pcx"));
+}
+
+}  // namespace
