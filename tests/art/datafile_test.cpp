@@ -5,6 +5,7 @@
 #include <string>
 
 #include "artfixture.h"
+#include "datacheck.h"
 #include "datafile.h"
 
 namespace {
@@ -72,6 +73,54 @@ TEST(DatafileWriter, RoundTripsEveryKind) {
   unload_datafile(d);
   destroy_bitmap(drawn);
   destroy_bitmap(picture);
+}
+
+Bytes SmallFile() {
+  StartLibraryWithoutDisplay();
+  BITMAP* picture = create_bitmap(16, 16);
+  clear_to_color(picture, 5);
+  PaletteColour pal[256] = {};
+  std::vector<DatObject> objects = {MakeBitmapObject("A", picture), MakeRleSpriteObject("B", picture),
+                                    MakePaletteObject("C", pal), MakeSampleObject("D", 8000, {1, 2, 3}),
+                                    MakeMonoFontObject("E", 32, {MonoGlyph{3, 2, {0xa0, 0x40}}})};
+  destroy_bitmap(picture);
+  return EncodeDatafile(objects);
+}
+
+TEST(DatafileCheck, AcceptsWhatTheWriterWrites) {
+  Bytes bytes = SmallFile();
+  EXPECT_EQ(DatafileIsComplete(bytes.data(), bytes.size()), 1);
+  EXPECT_EQ(DatafileFileIsComplete(GameFile("tikko.dat").c_str()), 1);
+}
+
+// The library's loader crashes on such files; the check refuses them.
+TEST(DatafileCheck, RefusesEveryCutOfTheFile) {
+  Bytes bytes = SmallFile();
+  for (size_t cut = 0; cut < bytes.size(); cut++)
+    EXPECT_EQ(DatafileIsComplete(bytes.data(), cut), 0) << cut;
+}
+
+TEST(DatafileCheck, RefusesCorruptedSizes) {
+  Bytes good = SmallFile();
+  // Offsets: 12-byte file header, then the NAME property (16 bytes with
+  // the one-letter name), then type, stored and expanded size, data.
+  struct Case {
+    size_t offset;
+    unsigned char value;
+  } cases[] = {
+      {0, 'X'},         // packfile magic
+      {4, 'X'},         // datafile magic
+      {8, 0x7f},        // object count far too large
+      {12 + 13 + 4, 0x7f},  // stored size of the first object
+      {12 + 13 + 8 + 3, 0x01},  // expanded size differs: a packed object
+      {12 + 13 + 12 + 2, 0x7f},  // bitmap width larger than its data
+  };
+  for (const Case& c : cases) {
+    Bytes bad = good;
+    bad[c.offset] = c.value;
+    EXPECT_EQ(DatafileIsComplete(bad.data(), bad.size()), 0) << c.offset;
+  }
+  EXPECT_EQ(DatafileFileIsComplete("/nonexistent-folder/x.dat"), 0);
 }
 
 TEST(DatafileWriter, UnwritablePathReportsFailure) {

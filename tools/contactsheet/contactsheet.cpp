@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "datacheck.h"
+
 static const int SheetWidth = 1600, Pad = 6, LabelHeight = 10;
 
 struct Layout {
@@ -136,6 +138,10 @@ int main(int argc, char** argv) {
   }
   if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0) return 1;
   set_color_depth(8);
+  if (!DatafileFileIsComplete(argv[1])) {
+    std::fprintf(stderr, "tikko-contactsheet: %s is missing, cut short or not a plain datafile\n", argv[1]);
+    return 1;
+  }
   DATAFILE* data = load_datafile(argv[1]);
   if (!data) {
     std::fprintf(stderr, "tikko-contactsheet: cannot load %s\n", argv[1]);

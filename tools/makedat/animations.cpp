@@ -30,7 +30,7 @@ static float Clamp01(float v) { return v < 0 ? 0 : v > 1 ? 1 : v; }
 static float Ring(float d, float radius, float width) { return Clamp01(1 - std::fabs(d - radius) / width); }
 // Small deterministic noise for smoke, 0..1.
 static float Noise(int x, int y) {
-  unsigned h = (unsigned)(x * 374761393 + y * 668265263);
+  unsigned h = (unsigned)x * 374761393u + (unsigned)y * 668265263u;
   h = (h ^ (h >> 13)) * 1274126177u;
   return ((h ^ (h >> 16)) & 1023) / 1023.0f;
 }
