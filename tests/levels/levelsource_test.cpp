@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "levels/levelsource.h"
+#include "model/levelset.h"
+
+namespace {
+
+std::string Grid(const std::string& firstRow = ". . . . . . . . . . . . . . . .") {
+  std::string text = firstRow + "\n";
+  for (int i = 1; i < 14; i++) text += ". . . . . . . . . . . . . . . .\n";
+  return text;
+}
+
+TEST(CellTokens, EveryCodeHasItsOwnToken) {
+  for (int code = 0; code < CellCodeCount; code++) {
+    std::string token = CellToken(code);
+    int back = -1;
+    ASSERT_TRUE(ParseCellToken(token, &back)) << token;
+    EXPECT_EQ(back, code) << token;
+    EXPECT_LE(token.size(), 4u);
+  }
+  struct {
+    const char* token;
+    int code;
+  } examples[] = {{".", 0},      {"CJ11", 1},   {"C7**", 36},  {"B|11", 37},  {"B-21", 44},
+                  {"O>11", 55},  {"M/11", 91},  {"M\\11", 92}, {"K>1", 109},  {"Z>1", 121},
+                  {"Z>2", 125},  {"KK", 133},   {"ZZ", 134},   {"T1", 135},   {"T4", 138},
+                  {"$", 139},    {"X", 140},    {"S>11", 141}, {"Sv21", 150}, {"E>11", 157},
+                  {"E^22", 172}, {"#-5", -5},   {"#999", 999}, {"#2147483647", 2147483647}};
+  for (const auto& e : examples) {
+    int code = -1;
+    ASSERT_TRUE(ParseCellToken(e.token, &code)) << e.token;
+    EXPECT_EQ(code, e.code) << e.token;
+  }
+  EXPECT_EQ(CellToken(173), "#173");
+  for (const char* bad : {"", "C", "CJ13", "#", "#x", "#99999999999", "T5", "E*11"}) {
+    int code = 0;
+    EXPECT_FALSE(ParseCellToken(bad, &code)) << bad;
+  }
+}
+
+TEST(LevelSource, ParsesHeaderBoardToolsAndSolution) {
+  std::string text = "; a comment\nset \"My \\\"Set\\\"\"\nauthor \"Me\"\n\nlevel \"One\"\n" +
+                     Grid("S>11 . . #999 . . . . . . . . . . . E>11") +
+                     "tool CJ11 3 rotate-right\ntool . 0 swap-up\ntool T2 1 18\n"
+                     "place C711 4 0\n";
+  LevelSetSource set;
+  std::string error;
+  ASSERT_TRUE(ParseLevelSource(text, &set, &error)) << error;
+  EXPECT_STREQ(set.header.name, "My \"Set\"");
+  EXPECT_STREQ(set.header.author, "Me");
+  ASSERT_EQ(set.levels.size(), 1u);
+  const LevelRecord& r = set.levels[0].record;
+  EXPECT_STREQ(r.name, "One");
+  EXPECT_EQ(r.board[CellIndex(0, 0)], 141);
+  EXPECT_EQ(r.board[CellIndex(3, 0)], 999);
+  EXPECT_EQ(r.board[CellIndex(15, 0)], 157);
+  EXPECT_EQ(r.tools[1].count, 3);
+  EXPECT_EQ(r.tools[1].action, ActionRotateRight);
+  EXPECT_EQ(r.tools[0].action, ActionSwapUp);
+  EXPECT_EQ(r.tools[46].action, ActionRebound);
+  ASSERT_EQ(set.levels[0].solution.size(), 1u);
+  EXPECT_EQ(set.levels[0].solution[0].code, 4);
+  EXPECT_EQ(CheckSolutionTools(set.levels[0]), "");
+  EXPECT_EQ(WithSolution(set.levels[0]).board[CellIndex(4, 0)], 4);
+}
+
+TEST(LevelSource, ErrorsNameTheirLine) {
+  struct {
+    std::string text;
+    std::string error;
+  } cases[] = {
+      {"level \"A\"\n" + Grid("Q . . . . . . . . . . . . . . ."), "line 2: unknown cell token 'Q'"},
+      {"level \"A\"\n. . .\n", "line 2: a board row needs 16 cell tokens"},
+      {"level \"A\"\n. . . . . . . . . . . . . . . .\n", "line 2: the last board has fewer than 14 rows"},
+      {"level \"" + std::string(40, 'n') + "\"\n", "line 1: a level name has at most 39"},
+      {"tool CJ11 1 none\n", "line 1: 'tool' outside a level"},
+      {"level \"A\"\n" + Grid() + "tool CJ11 100 none\n", "line 16: a tool count is 0..99"},
+      {"level \"A\"\n" + Grid() + "tool CJ11 1 jump\n", "line 16: unknown action 'jump'"},
+      {"level \"A\"\n" + Grid() + "tool $ 1 none\n", "line 16: '$' is not a tool part"},
+      {"level \"A\"\n" + Grid() + "tool CJ11 1 none\ntool CL11 1 none\n",
+       "line 17: a second tool line"},
+      {"level \"A\"\n" + Grid() + "place CJ11 16 0\n", "line 16: a placement needs"},
+      {"set \"unterminated\n", "line 1: bad quoted text"},
+      {"level \"A\"\n" + Grid() + "set \"late\"\n", "line 16: set belongs before"},
+      {"frobnicate\n", "line 1: 'frobnicate' outside a level"},
+      {"level \"A\"\n" + Grid() + "frobnicate\n", "line 16: unknown line"},
+  };
+  for (const auto& c : cases) {
+    LevelSetSource set;
+    std::string error;
+    EXPECT_FALSE(ParseLevelSource(c.text, &set, &error)) << c.text;
+    EXPECT_EQ(error.substr(0, c.error.size()), c.error) << c.text;
+  }
+}
+
+TEST(LevelSource, SolutionToolChecks) {
+  struct {
+    std::string lines, problem;
+  } cases[] = {
+      {"tool CJ11 1 none\nplace CL11 1 1\n", ""},
+      {"tool CJ11 1 none\nplace CL11 1 1\nplace CJ11 2 2\n", "more than the level gives"},
+      {"tool CJ11 1 none\nplace CL11 0 0\n", "the cell is not free"},
+      {"tool CJ11 1 none\nplace C712 1 1\n", "more than the level gives"},  // another kind
+      {"place $ 1 1\n", "not a tool part"},
+      {"tool T1 2 none\nplace T1 1 1\nplace T1 2 1\n", ""},
+      {"tool T1 2 none\nplace T1 1 1\nplace T1 1 1\n", "the cell is not free"},
+  };
+  for (const auto& c : cases) {
+    LevelSetSource set;
+    std::string error;
+    ASSERT_TRUE(ParseLevelSource("level \"A\"\n" + Grid("S>11 . . . . . . . . . . . . . . .") +
+                                     c.lines, &set, &error))
+        << error;
+    std::string problem = CheckSolutionTools(set.levels[0]);
+    if (c.problem.empty()) EXPECT_EQ(problem, "") << c.lines;
+    else EXPECT_NE(problem.find(c.problem), std::string::npos) << c.lines << problem;
+  }
+}
+
+// A set the program wrote, dumped and compiled again, gives the same bytes.
+TEST(LevelSource, DumpAndCompileGiveTheSameBytes) {
+  LevelSetSource set;
+  MakeNewHeader(&set.header);
+  strcpy(set.header.author, "Tab\there \\ \"quoted\" \xe9");
+  for (int i = 0; i < 3; i++) {
+    set.levels.emplace_back();
+    LevelRecord& r = set.levels.back().record;
+    MakeNewLevel(&r);
+    for (int c = 0; c < BoardCells; c++) r.board[c] = (c * 7 + i) % 180 - 3;
+    for (int k = 0; k < ToolKindCount; k++) r.tools[k] = {(k * 3 + i) % 100, (k + i) % 19};
+    snprintf(r.name, sizeof r.name, "Level %d of %s", i, "a very long set name here");
+  }
+  std::string text = FormatLevelSource(set);
+  LevelSetSource back;
+  std::string error;
+  ASSERT_TRUE(ParseLevelSource(text, &back, &error)) << error;
+  ASSERT_EQ(back.levels.size(), 3u);
+  uint8_t a[LevelSetHeaderBytes], b[LevelSetHeaderBytes];
+  EncodeHeader(&set.header, a);
+  EncodeHeader(&back.header, b);
+  EXPECT_EQ(memcmp(a, b, sizeof a), 0);
+  for (int i = 0; i < 3; i++) {
+    uint8_t x[LevelRecordBytes], y[LevelRecordBytes];
+    EncodeLevel(&set.levels[i].record, x);
+    EncodeLevel(&back.levels[i].record, y);
+    EXPECT_EQ(memcmp(x, y, sizeof x), 0) << i;
+  }
+  EXPECT_EQ(FormatLevelSource(back), text);
+}
+
+}  // namespace
