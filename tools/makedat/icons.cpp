@@ -3,6 +3,9 @@
 #include <allegro.h>
 
 #include "palette.h"
+#include "raster.h"
+
+#include <cmath>
 
 // Character art: '.' transparent, '#' light, 'o' dark outline, 'r' colour 1,
 // 'b' colour 2, 'y' accent, 'g' grey.
@@ -53,12 +56,7 @@ BITMAP* DrawPointer(int kind) {
 static const char* const ActionArt[ActionCount][12] = {
     {"............", "............", "............", "............", "............", "..oooooooo..",
      "..o######o..", "..oooooooo..", "............", "............", "............", "............"},
-    {"...o........", "..o#oooo....", ".o#######o..", "..o#oooo#o..", "...o...o#o..", ".......o#o..",
-     ".......o#o..", "...o...o#o..", "..o#oooo#o..", "..o######o..", "...oooooo...", "............"},
-    {"........o...", "....oooo#o..", "..o#######o.", "..o#oooo#o..", "..o#o...o...", "..o#o.......",
-     "..o#o.......", "..o#o...o...", "..o#oooo#o..", "..o######o..", "...oooooo...", "............"},
-    {"............", "...oooooo...", "..o######o..", ".o#oooooo#o.", ".o#o....o#o.", ".o#o....o#o.",
-     "ooo#oo..o#o.", "o#####o.o#o.", ".o###o..o#o.", "..o#o...o#o.", "...o....ooo.", "............"},
+    {}, {}, {},  // rotations: drawn as turning arrows below
     {".....oo.....", "...o.o#.o...", "..oo.o#.oo..", ".o#o.o#.o#o.", "o##o.o#.o##o", "o##o.o#.o##o",
      ".o#o.o#.o#o.", "..oo.o#.oo..", "...o.o#.o...", ".....o#.....", ".....oo.....", "............"},
     {"............", ".....oo.....", "....o##o....", "...o####o...", "..oooooooo..", "............",
@@ -91,10 +89,51 @@ static const char* const ActionArt[ActionCount][12] = {
      ".o###oooo#og", "..o#o...o#og", "...o..oo##og", ".....o###o.g", "......ooo.og", "..........oo"},
 };
 
+// A turning arrow: an arc from `from` to `to` degrees (clockwise on screen,
+// 0 = right, 90 = down) with its head at `to`.
+static Canvas TurnArrow(float from, float to) {
+  const float cx = 6, cy = 6, inner = 2.2f, outer = 4.6f, deg = 3.14159265f / 180;
+  Canvas c = MakeCanvas(ActionIconSize, ActionIconSize);
+  for (int y = 0; y < c.h; y++)
+    for (int x = 0; x < c.w; x++) {
+      float dx = x + 0.5f - cx, dy = y + 0.5f - cy, d = std::sqrt(dx * dx + dy * dy);
+      float a = std::atan2(dy, dx) / deg;
+      while (a < from) a += 360;
+      if (d >= inner && d <= outer && a <= to) c.region[y * c.w + x] = 1;
+    }
+  float a = to * deg, mid = (inner + outer) / 2;
+  float px = cx + mid * std::cos(a), py = cy + mid * std::sin(a);
+  float tx = -std::sin(a), ty = std::cos(a), nx = std::cos(a), ny = std::sin(a);
+  Point head[3] = {{px + 3.2f * tx, py + 3.2f * ty}, {px + 3.0f * nx, py + 3.0f * ny}, {px - 3.0f * nx, py - 3.0f * ny}};
+  FillPolygon(c, head, 3, 1);
+  return c;
+}
+
+// Light shape with a dark halo, which reads on any strip.
+static void PaintIconShape(BITMAP* b, int ox, const Canvas& c) {
+  for (int y = 0; y < c.h; y++)
+    for (int x = 0; x < c.w; x++) {
+      if (RegionAt(c, x, y)) {
+        putpixel(b, ox + x, y, ColWhite);
+        continue;
+      }
+      for (int k = 0; k < 9; k++)
+        if (RegionAt(c, x + k % 3 - 1, y + k / 3 - 1)) {
+          putpixel(b, ox + x, y, ColInk);
+          break;
+        }
+    }
+}
+
 BITMAP* DrawActionIcons() {
   BITMAP* b = create_bitmap(ActionCount * ActionIconSize, ActionIconSize);
   clear_to_color(b, ColTransparent);
-  for (int n = 0; n < ActionCount; n++) PaintArt(b, n * ActionIconSize, 0, ActionArt[n], 12);
+  for (int n = 0; n < ActionCount; n++)
+    if (ActionArt[n][0]) PaintArt(b, n * ActionIconSize, 0, ActionArt[n], 12);
+  Canvas right = TurnArrow(-20, 235);
+  PaintIconShape(b, 1 * ActionIconSize, MirroredX(right));
+  PaintIconShape(b, 2 * ActionIconSize, right);
+  PaintIconShape(b, 3 * ActionIconSize, TurnArrow(180, 350));
   return b;
 }
 

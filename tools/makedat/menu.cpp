@@ -90,8 +90,13 @@ static float ScaleToFit(const char* text, int w, int h) {
 static const Material WordFace = {ColInk, AmberFirst + 4, AmberFirst + 7, AmberFirst + 10, ColWhite};
 static const Material GlowFace = {GoldFirst + 4, GoldFirst + 11, ColHighlight, ColWhite, ColWhite};
 
+// Plaques keep clear of the neighbouring rectangles, which overlap by a
+// few rows; two-line words get the full height they need.
+static int PlaqueInset(const MenuButtonArea& a) { return std::strchr(a.word, ' ') && a.w < 200 ? 3 : 7; }
+
 static void PaintPlaque(BITMAP* b, const MenuButtonArea& a, bool lit) {
-  int x0 = a.x + 4, y0 = a.y + 7, x1 = a.x + a.w - 5, y1 = a.y + a.h - 8;
+  int inset = PlaqueInset(a);
+  int x0 = a.x + 4, y0 = a.y + inset, x1 = a.x + a.w - 5, y1 = a.y + a.h - inset - 1;
   int r = (y1 - y0) / 2;
   int edge = lit ? GoldFirst + 9 : NightFirst + 9;
   int face = lit ? NightFirst + 8 : NightFirst + 4;
@@ -118,9 +123,9 @@ static void PaintButtonWord(BITMAP* b, const MenuButtonArea& a, bool lit) {
     std::strncpy(first, a.word, sizeof first - 1);
     first[sizeof first - 1] = 0;
     first[space - a.word] = 0;
-    float s2 = 2.0f;
-    PaintWord(b, first, s2, cx, cy - 9, face, shadow);
-    PaintWord(b, space + 1, s2, cx, cy + 9, face, shadow);
+    float s2 = 2.4f;
+    PaintWord(b, first, s2, cx, cy - 10, face, shadow);
+    PaintWord(b, space + 1, s2, cx, cy + 10, face, shadow);
     return;
   }
   PaintWord(b, a.word, s, cx, cy, face, shadow);

@@ -252,22 +252,24 @@ static BITMAP* DrawStartArrow(int o) {
 
 // Exit socket: a cup open toward the side a runner must come from
 // (orientation 0: entered moving right, so open to the left).
+// The shut socket is closed all round and crossed out in red; its tail
+// arrow still shows the way in.
 static Canvas ExitCanvas(int sizeIndex, bool closed) {
   Canvas c = MakeCanvas(CellSize, CellSize);
   float inner = sizeIndex ? 10.0f : 6.5f, outer = sizeIndex ? 15.0f : 10.5f;
+  float s = sizeIndex ? 6.0f : 4.0f;
   FillRing(c, 16, 16, inner, outer, RegBody);
+  if (!closed) FillRect(c, 0, 16 - inner + 1, 16, 16 + inner - 1, RegNone);
   FillCircle(c, 16, 16, inner, RegHole);
+  Point tail[3] = {{1, 16 - s + 1}, {7, 16}, {1, 16 + s - 1}};
+  if (sizeIndex == 0 || !closed) FillPolygon(c, tail, 3, RegWhite);
   if (!closed) {
-    FillRect(c, 0, 16 - inner + 1, 16, 16 + inner - 1, RegNone);
-    FillCircle(c, 16, 16, inner, RegHole);
-    float s = sizeIndex ? 6.0f : 4.0f;
     Point arrow[3] = {{16 - s, 16 - s}, {16 + s * 0.8f, 16}, {16 - s, 16 + s}};
     FillPolygon(c, arrow, 3, RegWhite);
-    Point tail[3] = {{1, 16 - s + 1}, {7, 16}, {1, 16 + s - 1}};
-    FillPolygon(c, tail, 3, RegWhite);
   } else {
-    for (int k = -1; k <= 1; k++) FillRect(c, 14.5f + k * (inner * 0.6f) - 1, 16 - outer + 1, 17.5f + k * (inner * 0.6f) - 1, 16 + outer - 1, RegMetal);
-    FillRect(c, 16 - outer + 1, 14.5f, 16 + outer - 1, 17.5f, RegMetal);
+    float arm = inner * 0.62f, thick = sizeIndex ? 1.9f : 1.4f;
+    FillCapsule(c, 16 - arm, 16 - arm, 16 + arm, 16 + arm, thick, RegSecond);
+    FillCapsule(c, 16 - arm, 16 + arm, 16 + arm, 16 - arm, thick, RegSecond);
   }
   return c;
 }
@@ -279,7 +281,8 @@ static BITMAP* DrawExit(int pictureNumber, bool closed) {
   FillMaterials(m, colourIndex);
   if (closed) {
     m[RegBody] = DimMaterial(colourIndex);
-    m[RegMetal] = Material{ColInk, GreyFirst + 6, GreyFirst + 9, GreyFirst + 12, GreyFirst + 13};
+    m[RegSecond] = BandMaterial(RedFirst + 3, RedCount - 6);
+    m[RegWhite] = Material{ColInk, GreyFirst + 5, GreyFirst + 7, GreyFirst + 9, GreyFirst + 10};
   }
   return Render(Rotated(ExitCanvas(sizeIndex, closed), o), m);
 }
