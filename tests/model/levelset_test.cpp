@@ -24,7 +24,7 @@ class LevelSetFile : public ::testing::Test {
 
   void WriteBytes(const std::vector<uint8_t>& bytes) {
     FILE* f = fopen(path.c_str(), "wb");
-    fwrite(bytes.data(), 1, bytes.size(), f);
+    if (!bytes.empty()) fwrite(bytes.data(), 1, bytes.size(), f);
     fclose(f);
   }
   std::vector<uint8_t> ReadBytes() {
@@ -123,7 +123,9 @@ TEST_F(LevelSetFile, LevelCountFollowsTheFileSize) {
     EXPECT_EQ(CountLevels(path.c_str()), c.levels) << c.size;
   }
   WriteBytes(std::vector<uint8_t>(160 + 1328 + 1327, 0));
-  EXPECT_NE(ReadLevel(path.c_str(), 0), nullptr);
+  LevelRecord* whole = ReadLevel(path.c_str(), 0);
+  EXPECT_NE(whole, nullptr);
+  FreeLevel(whole);
   EXPECT_EQ(ReadLevel(path.c_str(), 1), nullptr);  // a short record is no level
   EXPECT_EQ(ReadLevel(path.c_str(), -1), nullptr);
   EXPECT_EQ(ReadLevel(path.c_str(), 2147483647), nullptr);

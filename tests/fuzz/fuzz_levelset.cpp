@@ -1,0 +1,50 @@
+// Reads arbitrary bytes as the image of a level set file and runs every
+// level for up to 100000 state calls, with effects added and aged as the
+// game does. Any out-of-bounds access or undefined behaviour is a find.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+#include "model/levelset.h"
+#include "run/effects.h"
+#include "run/runner.h"
+
+namespace {
+
+void AddToList(void*, int animation, int column, int row) {
+  AddEffectToList(animation, column, row);
+}
+
+void CheckRunner() {
+  const Runner& r = TheRunner;
+  if (r.animation < 0 || r.animation >= AnimationCount) abort();
+  if (r.colour < 1 || r.colour > 2 || r.size < 1 || r.size > 2) abort();
+  if (TokenCount < 0) abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size < static_cast<size_t>(LevelSetHeaderBytes)) return 0;  // no levels
+  LevelSetHeader header;
+  DecodeHeader(data, &header);
+  if (header.name[LevelSetTextSize - 1] != '\0' || header.author[LevelSetTextSize - 1] != '\0')
+    abort();
+  size_t levels = (size - LevelSetHeaderBytes) / LevelRecordBytes;
+  TheRunHooks = {nullptr, AddToList, nullptr};
+  for (size_t i = 0; i < levels; i++) {
+    LevelRecord level;
+    DecodeLevel(data + LevelSetHeaderBytes + LevelRecordBytes * i, &level);
+    if (level.name[LevelNameSize - 1] != '\0') abort();
+    ClearEffects();
+    if (!PrepareRun(&level)) continue;
+    for (int call = 0; call < 100000; call++) {
+      int result = StepRunner();
+      AgeEffects(1);
+      if (result != 0) break;
+    }
+    CheckRunner();
+  }
+  ClearEffects();
+  return 0;
+}
