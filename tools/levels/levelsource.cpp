@@ -2,9 +2,8 @@
 #include "levels/levelsource.h"
 
 #include <cctype>
-#include <cstdio>
-
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
