@@ -9,7 +9,9 @@
 constexpr int LevelSetHeaderBytes = 160;
 constexpr int LevelRecordBytes = 1328;
 
-// Byte images of the file's records.
+// Byte images of the file's records. Decoding keeps cell codes as they are
+// (unknown ones classify as nothing), brings counts into 0..99 and turns
+// actions outside 0..18 into 0, and always terminates the texts.
 void EncodeLevel(const LevelRecord* level, uint8_t out[LevelRecordBytes]);
 void DecodeLevel(const uint8_t in[LevelRecordBytes], LevelRecord* level);
 void EncodeHeader(const LevelSetHeader* header, uint8_t out[LevelSetHeaderBytes]);
@@ -23,11 +25,13 @@ LevelRecord* ReadLevel(const char* path, int index);
 // Heap array of CountLevels heap strings; *count receives their number.
 char** ReadLevelNames(const char* path, int* count);
 void FreeLevelNames(char** names, int count);
+// None also for a file shorter than the header.
 LevelSetHeader* ReadHeader(const char* path);
 int WriteHeader(const char* path, const LevelSetHeader* header);
 LevelRecord* NewLevel();
 void MakeNewLevel(LevelRecord* level);  // fills a record as a new level
 void MakeNewHeader(LevelSetHeader* header);  // "No Name", "Anonymous"
+// Writes right after the last whole record (over stray trailing bytes).
 int AppendLevel(const LevelRecord* level, const char* path);
 int WriteLevel(const LevelRecord* level, const char* path, int index);
 int CreateLevelSet(const char* path, const LevelSetHeader* header);

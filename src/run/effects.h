@@ -6,7 +6,7 @@
 #include <cstdint>
 
 struct Effect {
-  int32_t animation;  // AnimationTable entry, -1 once finished
+  int32_t animation;  // AnimationTable entry; finished effects leave the list
   int32_t x, y;       // board pixels of the picture's top-left corner
   int32_t frame;      // elapsed / 10
   int32_t elapsed;    // steps since the effect was added
