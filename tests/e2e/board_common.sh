@@ -81,14 +81,23 @@ board_wait_steady() {
 }
 
 # The board screen differs from the menu all over its tool bar; the tool bar
-# has slid in completely once the screen is steady.
+# has slid in completely once the screen is steady. The pointer rests on the
+# button before the click, so that the menu has seen it arrive; a click lost
+# on a busy machine is tried again.
 board_open_screen() {
-  local x=$1 y=$2
+  local x=$1 y=$2 try
   e2e_capture board_menu || e2e_fail "no capture of the menu"
-  e2e_click "$x" "$y"
-  board_park_pointer
-  e2e_wait_region_change board_menu 576 16 48 448 20 || e2e_fail "the board screen did not open"
-  board_wait_steady board_entry || e2e_fail "the board screen did not come to rest"
+  for try in 1 2 3; do
+    e2e_move "$x" "$y"
+    sleep 0.3
+    e2e_click "$x" "$y"
+    board_park_pointer
+    if e2e_wait_region_change board_menu 576 16 48 448 10; then
+      board_wait_steady board_entry || e2e_fail "the board screen did not come to rest"
+      return 0
+    fi
+  done
+  e2e_fail "the board screen did not open"
 }
 
 board_open_play() { board_open_screen 316 165; }
@@ -109,13 +118,13 @@ board_region_same() {  # A B X Y W H
 # NAME:X:Y:W:H) that differed from BASE in some capture during the run.
 board_run_and_watch() {
   local base=$1 limit=$2; shift 2
-  local deadline=$((SECONDS + limit)) covered=0 spec name x y w h
+  local deadline=$((SECONDS + limit)) covered=0 region name x y w h
   BOARD_SEEN=""
   e2e_key p
   while [ "$SECONDS" -lt "$deadline" ]; do
     e2e_capture board_run || continue
-    for spec in "$@"; do
-      IFS=: read -r name x y w h <<<"$spec"
+    for region in "$@"; do
+      IFS=: read -r name x y w h <<<"$region"
       case " $BOARD_SEEN " in
         *" $name "*) ;;
         *) board_region_same "$base" board_run "$x" "$y" "$w" "$h" || BOARD_SEEN="$BOARD_SEEN $name" ;;

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# A level set without a level: Play! comes back to the main menu, the editor
+# offers a new level, and S saves it as the set's first level.
+. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/board_common.sh"
+e2e_init "$@"
+
+SET=$E2E_WORK/empty.set
+board_set_begin "$SET"  # the header alone
+
+e2e_start_xvfb
+e2e_start_game empty.set
+e2e_wait_window
+e2e_wait_menu
+e2e_capture menu
+e2e_move 316 165
+sleep 0.3
+e2e_click 316 165
+board_park_pointer
+sleep 2
+board_wait_steady after_play || e2e_fail "no rest after Play!"
+kill -0 "$GAME_PID" 2>/dev/null || e2e_fail "the game ended on an empty level set"
+board_region_same menu after_play 576 16 48 448 || e2e_fail "Play! left the main menu"
+
+board_open_editor
+kill -0 "$GAME_PID" 2>/dev/null || e2e_fail "the editor ended on an empty level set"
+e2e_key s
+e2e_wait_for 10 test "$(stat -c %s "$SET")" = 1488 || e2e_fail "S did not save the new level"
+[ "$(board_cell_code "$SET" 0 0 0)" = 142 ] || e2e_fail "the saved level has no start at (0, 0)"
+[ "$(board_cell_code "$SET" 0 15 13)" = 158 ] || e2e_fail "the saved level has no exit at (15, 13)"
+e2e_pass
