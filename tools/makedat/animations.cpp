@@ -15,7 +15,7 @@ typedef int (*RowOf)(int strength);
 static BITMAP* FieldFrame(int size, int frame, EffectField field, RowOf row) {
   BITMAP* b = create_bitmap(size, size);
   clear_to_color(b, 0);
-  float t = frame / (float)(EffectFrames - 1);
+  float t = (frame + 0.5f) / EffectFrames;  // the last frame still shows a trace
   for (int y = 0; y < size; y++)
     for (int x = 0; x < size; x++) {
       float s = field(x + 0.5f - size / 2.0f, y + 0.5f - size / 2.0f, t);

@@ -16,6 +16,7 @@ enum {
   RegMetal,   // springs, pivots, bars
   RegHole,    // dark inside of sockets
   RegWhite,   // arrows and numbers
+  RegSpring,  // thin light coils
   RegCount
 };
 
@@ -39,6 +40,8 @@ static void FillMaterials(Material* m, int colourIndex) {
   m[RegMetal] = Material{ColInk, GreyFirst + 5, GreyFirst + 8, GreyFirst + 11, GreyFirst + 13};
   m[RegHole] = Material{ColInk, SlateFirst, SlateFirst + 1, SlateFirst + 3, SlateFirst + 4};
   m[RegWhite] = Material{ColInk, SilverFirst + 9, SilverFirst + 13, ColWhite, ColWhite};
+  int coil = GreyFirst + 11;
+  m[RegSpring] = Material{coil, coil, coil, coil, coil};
 }
 
 static BITMAP* NewCell() {
@@ -79,17 +82,22 @@ static BITMAP* DrawCurve(int sizeIndex, int colourIndex, int o) {
 // --- bumpers: a sprung bar across the path; orientation 0 is vertical
 static void BarShape(Canvas& c, float w, int id) { FillRect(c, 16 - w / 2, 5, 16 + w / 2, 27, id); }
 
-static void AddSprings(Canvas& c) {
-  for (int end = 0; end < 2; end++) {
-    float y0 = end ? 27 : 0, y1 = end ? 32 : 5;
-    FillCapsule(c, 12.5f, y0 + 1.2f, 19.5f, y0 + 2.2f, 1.3f, RegMetal);
-    FillCapsule(c, 12.5f, y1 - 1.2f, 19.5f, y1 - 2.2f, 1.3f, RegMetal);
+// Mounts at the bar's ends and a coil spring along each face.
+static void AddSprings(Canvas& c, float barWidth) {
+  FillCapsule(c, 12.5f, 2.2f, 19.5f, 2.2f, 1.6f, RegMetal);
+  FillCapsule(c, 12.5f, 29.8f, 19.5f, 29.8f, 1.6f, RegMetal);
+  for (int side = -1; side <= 1; side += 2) {
+    float face = 16 + side * (barWidth / 2 + 0.5f);
+    for (int i = 0; i < 7; i++) {
+      float y0 = 6 + 3 * i, x0 = face + side * (i % 2 ? 3.0f : 0.8f), x1 = face + side * (i % 2 ? 0.8f : 3.0f);
+      FillCapsule(c, x0, y0, x1, y0 + 3, 0.55f, RegSpring);
+    }
   }
 }
 
 static BITMAP* DrawBumper(int sizeIndex, int colourIndex, int o) {
   Canvas c = MakeCanvas(CellSize, CellSize);
-  AddSprings(c);
+  AddSprings(c, sizeIndex ? WideWidth : NarrowWidth);
   PaintSized(c, sizeIndex, BarShape);
   Material m[RegCount];
   FillMaterials(m, colourIndex);
