@@ -131,23 +131,27 @@ static void PaintButtonWord(BITMAP* b, const MenuButtonArea& a, bool lit) {
   PaintWord(b, a.word, s, cx, cy, face, shadow);
 }
 
+// Two columns of parts frame the buttons: a start on the left, the exit on
+// the right and the pieces of a level between them.
 static void Decorate(BITMAP* b) {
-  // A track of parts running around the edges of the menu.
-  static const int pieces[][3] = {
-      {24, 150, 1 + 12 * 1 + 0}, {24, 240, 143}, {24, 330, 37}, {584, 150, 157},
-      {584, 240, 139}, {584, 330, 135}, {80, 420, 91}, {528, 420, 136},
-      {90, 40, 133}, {518, 40, 134}, {60, 200, 25}, {556, 200, 140},
-  };
-  for (const auto& p : pieces) {
-    BITMAP* part = DrawPartPicture(p[2]);
-    if (p[2] >= 141 && p[2] <= 144) {
-      BITMAP* ball = DrawRunnerLook(0, 1);
-      draw_sprite(b, ball, p[0], p[1]);
-      destroy_bitmap(ball);
+  static const int left[5] = {141, 13, 37, 91, 139}, right[5] = {157, 135, 133, 134, 140};
+  for (int i = 0; i < 5; i++)
+    for (int side = 0; side < 2; side++) {
+      int code = side ? right[i] : left[i], x = side ? 552 : 24, y = 136 + 66 * i;
+      int picture = code >= 157 ? code - 12 : code;
+      BITMAP* cell = create_bitmap(32, 32);
+      clear_to_color(cell, 0);
+      if (code >= 141 && code <= 156) {
+        BITMAP* ball = DrawRunnerLook(0, 1);
+        draw_sprite(cell, ball, 0, 0);
+        destroy_bitmap(ball);
+      }
+      BITMAP* part = DrawPartPicture(picture);
+      draw_sprite(cell, part, 0, 0);
+      stretch_sprite(b, cell, x, y, 64, 64);  // doubled pixels, like the lettering
+      destroy_bitmap(part);
+      destroy_bitmap(cell);
     }
-    draw_sprite(b, part, p[0], p[1]);
-    destroy_bitmap(part);
-  }
 }
 
 BITMAP* DrawMenuPicture() {
