@@ -21,6 +21,7 @@ if [ -f tests/fuzz/CMakeLists.txt ]; then
         -DCMAKE_CXX_COMPILER=clang++ >/dev/null
   cmake --build build-fuzz -j"$jobs" --target fuzz_levelset
   mkdir -p build-fuzz/corpus
+  cp build/game/default.set build-fuzz/corpus/ 2>/dev/null || true
   build-fuzz/tests/fuzz/fuzz_levelset -max_total_time="${TIKKO_FUZZ_SECONDS:-60}" \
      -rss_limit_mb=2048 build-fuzz/corpus
 fi
