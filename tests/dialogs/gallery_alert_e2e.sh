@@ -30,6 +30,9 @@ until xdpyinfo >/dev/null 2>&1; do
   sleep 0.2
 done
 
+# The pointer rests in a corner of the coming window before it opens: a pointer
+# moving across the box would take the focus from its first button.
+xdotool mousemove 630 470
 "$gallery" alert2 >"$out" 2>&1 &
 gallery_pid=$!
 until xdotool search --name "Tikko Gallery" >/dev/null 2>&1; do
@@ -37,7 +40,6 @@ until xdotool search --name "Tikko Gallery" >/dev/null 2>&1; do
   (( SECONDS - start < limit )) || { echo "no gallery window"; exit 1; }
   sleep 0.2
 done
-xdotool mousemove 320 240
 
 # The box clears the keyboard buffer when it opens, so Enter is pressed again
 # until the program has answered.

@@ -8,7 +8,7 @@
 
 enum {
   WindowWidth = 320,
-  WindowHeight = 260,
+  WindowHeight = 232,
   LevelCount = 30,
 };
 
@@ -59,14 +59,14 @@ static DIALOG HouseDialog[] = {
     {SkinCheckProc, 176, 48, 100, 12, 235, 231, 0, D_DISABLED, 0, 0, DisabledLabel, NULL, NULL},
     {SkinTextProc, 16, 70, 60, 10, 235, -1, 0, 0, 0, 0, VolumeLabel, NULL, NULL},
     {SkinSliderProc, 88, 68, 152, 12, 235, 231, 0, 0, 255, 128, NULL, (void*)VolumeChanged, VolumeText},
-    {SkinTextProc, 252, 70, 40, 10, 235, 25, 0, 0, 0, 0, VolumeText, NULL, NULL},
+    {SkinTextProc, 252, 70, 40, 10, 235, 233, 0, 0, 0, 0, VolumeText, NULL, NULL},
     {SkinTextProc, 16, 90, 60, 10, 235, -1, 0, 0, 0, 0, LevelsLabel, NULL, NULL},
     {SkinListProc, 16, 102, 160, 84, 235, 231, 0, 0, 0, 0, (void*)LevelName, NULL, NULL},
     {SkinSliderProc, 188, 102, 12, 84, 235, 231, 0, 0, 10, 3, NULL, NULL, NULL},
     {SkinButtonProc, 216, 102, 88, 18, 235, 231, 't', 0, 0, 0, ToggleLabel, NULL, NULL},
     {CallbackButtonProc, 216, 128, 88, 18, 235, 231, 'a', 0, 0, 0, AlertLabel, (void*)OpenAlertFromButton, NULL},
-    {SkinButtonProc, 64, 224, 80, 18, 235, 231, 13, D_EXIT, 0, 0, OkLabel, NULL, NULL},
-    {SkinButtonProc, 176, 224, 80, 18, 235, 231, 0, D_EXIT, 0, 0, CancelLabel, NULL, NULL},
+    {SkinButtonProc, 64, 202, 80, 18, 235, 231, 13, D_EXIT, 0, 0, OkLabel, NULL, NULL},
+    {SkinButtonProc, 176, 202, 80, 18, 235, 231, 0, D_EXIT, 0, 0, CancelLabel, NULL, NULL},
     {d_yield_proc, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, NULL, NULL, NULL},
     {NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, NULL, NULL, NULL},
 };
