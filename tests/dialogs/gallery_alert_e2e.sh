@@ -5,28 +5,29 @@ set -u
 gallery="$1"
 limit=60
 
-display=""
-for n in $(seq 91 190); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || { echo "no free X display number"; exit 1; }
-
 out=$(mktemp)
-Xvfb "$display" -screen 0 640x480x24 -nolisten tcp >/dev/null 2>&1 &
+displayfile=$(mktemp)
+# Xvfb picks a free display number itself and writes it to the file.
+Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$displayfile" >/dev/null 2>&1 &
 xvfb=$!
 gallery_pid=""
 cleanup() {
   [ -n "$gallery_pid" ] && kill "$gallery_pid" 2>/dev/null
   kill "$xvfb" 2>/dev/null
   wait 2>/dev/null
-  rm -f "$out"
+  rm -f "$out" "$displayfile"
 }
 trap cleanup EXIT
 
-export DISPLAY="$display"
 start=$SECONDS
-until xdpyinfo >/dev/null 2>&1; do
+until [ -s "$displayfile" ]; do
+  kill -0 "$xvfb" 2>/dev/null || { echo "Xvfb did not start"; exit 1; }
   (( SECONDS - start < limit )) || { echo "Xvfb did not start"; exit 1; }
+  sleep 0.2
+done
+export DISPLAY=":$(head -n1 "$displayfile")"
+until xdpyinfo >/dev/null 2>&1; do
+  (( SECONDS - start < limit )) || { echo "Xvfb did not answer"; exit 1; }
   sleep 0.2
 done
 
