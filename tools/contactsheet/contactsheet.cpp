@@ -179,10 +179,11 @@ int main(int argc, char** argv) {
   }
   int height = l.y + l.rowHeight + Pad;
   BITMAP* out = create_sub_bitmap(sheet, 0, 0, SheetWidth, height);
-  if (save_bitmap(argv[2], out, pal) != 0) {
-    std::fprintf(stderr, "tikko-contactsheet: cannot write %s\n", argv[2]);
-    return 1;
-  }
-  return 0;
+  int result = save_bitmap(argv[2], out, pal) == 0 ? 0 : 1;
+  if (result) std::fprintf(stderr, "tikko-contactsheet: cannot write %s\n", argv[2]);
+  destroy_bitmap(out);
+  destroy_bitmap(sheet);
+  unload_datafile(data);
+  return result;
 }
 END_OF_MAIN()
