@@ -28,7 +28,7 @@ class Help : public ::testing::Test {
   std::string Write(const char* name, const std::vector<unsigned char>& bytes) {
     std::string path = dir + "/" + name;
     FILE* f = fopen(path.c_str(), "wb");
-    fwrite(bytes.data(), 1, bytes.size(), f);
+    if (!bytes.empty()) fwrite(bytes.data(), 1, bytes.size(), f);
     fclose(f);
     return path;
   }
