@@ -50,6 +50,58 @@ int InkedWidth(BITMAP* b) {
   return first < 0 ? 0 : last - first + 1;
 }
 
+// Ink within three pixels of the middle of a cell edge: right, bottom,
+// left, top.
+bool InkAtEdge(BITMAP* b, int side) {
+  for (int along = 15; along <= 16; along++)
+    for (int depth = 0; depth < 3; depth++) {
+      int inward = side < 2 ? 31 - depth : depth;
+      int px = side % 2 ? along : inward, py = side % 2 ? inward : along;
+      if (getpixel(b, px, py)) return true;
+    }
+  return false;
+}
+
+struct EdgeCase {
+  int picture;
+  bool right, bottom, left, top;
+};
+
+// Orientation reads from the picture: curves reach the two sides they join,
+// exits and start arrows mark the side the way in or out lies on.
+TEST(PartPictures, OrientationShowsOnTheCellEdges) {
+  ASSERT_NE(ResourceFile(), nullptr);
+  const EdgeCase cases[] = {
+      {1, false, false, true, true},    {2, true, false, false, true},   // curve: left+top, top+right
+      {3, true, true, false, false},    {4, false, true, true, false},   // right+bottom, bottom+left
+      {29, false, false, true, true},   {32, false, true, true, false},  // wide, any size alike
+      {145, false, false, true, false}, {146, false, false, false, true},  // exits: the way in
+      {147, true, false, false, false}, {148, false, true, false, false},
+      {141, true, false, false, false}, {142, false, true, false, false},  // start: the way out
+      {143, false, false, true, false}, {144, false, false, false, true},
+  };
+  for (const EdgeCase& c : cases) {
+    BITMAP* b = PictureOf(ResPartPictures + c.picture);
+    EXPECT_EQ(InkAtEdge(b, 0), c.right) << c.picture;
+    EXPECT_EQ(InkAtEdge(b, 1), c.bottom) << c.picture;
+    EXPECT_EQ(InkAtEdge(b, 2), c.left) << c.picture;
+    EXPECT_EQ(InkAtEdge(b, 3), c.top) << c.picture;
+    destroy_bitmap(b);
+  }
+}
+
+// A "/" mirror runs from the lower left to the upper right, "\" the other way.
+TEST(PartPictures, MirrorPlatesLeanTheirWay) {
+  ASSERT_NE(ResourceFile(), nullptr);
+  for (int p = 91; p <= 108; p++) {
+    BITMAP* b = PictureOf(ResPartPictures + p);
+    bool slash = (p - 91) % 2 == 0;
+    EXPECT_EQ(getpixel(b, 6, 25) != 0, slash) << p;
+    EXPECT_EQ(getpixel(b, 6, 6) != 0, !slash) << p;
+    destroy_bitmap(b);
+  }
+}
+
 TEST(RunnerLooks, ShowTwoColoursInTwoSizes) {
   ASSERT_NE(ResourceFile(), nullptr);
   BITMAP* look[4];

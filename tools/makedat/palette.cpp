@@ -60,7 +60,7 @@ void BuildGamePalette(PaletteColour* palette) {
   Set(palette, ColHighlight, {63, 63, 46});
   Set(palette, ColIdentity, {32, 32, 34});
   Set(palette, ColBestTimes, {63, 54, 22});
-  Set(palette, ColSlider, {18, 32, 52});
+  Set(palette, ColSlider, {16, 36, 60});
   Set(palette, ColGrey0, {8, 8, 10});
   Set(palette, ColGrey1, {17, 17, 20});
   Set(palette, ColGrey2, {25, 25, 28});
