@@ -144,8 +144,6 @@ static void DragScrollBar(DIALOG* d, int size, int rows) {
   }
 }
 
-static void IdleWhileResting() { IdleDialog(); }
-
 static void PickRow(DIALOG* d, int size, int rows) {
   int th = text_height(font);
   int y = gui_mouse_y();
@@ -171,7 +169,7 @@ static void PickRow(DIALOG* d, int size, int rows) {
   d->d1 = k;
   ApplyScrollRule(d, size, rows);
   RedrawItem(d);
-  if (d->d2 != firstBefore) rest_callback(ClampInt(th * 16 - d->h, 10, 100), IdleWhileResting);
+  if (d->d2 != firstBefore) rest_callback(ClampInt(th * 16 - d->h, 10, 100), IdleDialog);
 }
 
 static int ClickList(DIALOG* d, int size, int rows, bool fits) {
