@@ -207,3 +207,77 @@ TEST_F(Hooks, DefaultSliderTrackHasAThreePixelGroove) {
 }
 
 }  // namespace
+
+namespace {
+
+class DefaultHooks : public ::testing::Test {
+ protected:
+  void SetUp() override { ResetScreen(); }
+};
+
+TEST_F(DefaultHooks, RaisedBoxHasAShadowAndSunkenBoxIsShifted) {
+  DrawHooks.draw_raised_box(10, 10, 30, 20, 15, 1);
+  EXPECT_EQ(15, Px(10, 10));
+  EXPECT_EQ(15, Px(29, 19));   // outline ends one short
+  EXPECT_EQ(1, Px(11, 11));
+  EXPECT_EQ(15, Px(30, 20));   // shadow
+  EXPECT_EQ(15, Px(30, 11));
+  EXPECT_EQ(1, Px(30, 10));    // the shadow starts one pixel in
+  EXPECT_EQ(1, Px(10, 20));
+  DrawHooks.draw_sunken_box(50, 10, 70, 20, 15, 1);
+  EXPECT_EQ(1, Px(50, 10));    // the top-left line in bg
+  EXPECT_EQ(1, Px(69, 10));
+  EXPECT_EQ(Backdrop, Px(70, 10));
+  EXPECT_EQ(1, Px(51, 11));    // outline shifted by one, in bg
+  EXPECT_EQ(1, Px(70, 20));
+  EXPECT_EQ(15, Px(60, 15));   // face in fg
+}
+
+char Label[] = "Hi";
+
+TEST_F(DefaultHooks, PressedButtonDrawsItsLabelInBgOnePixelOff) {
+  DIALOG up = Item(SkinButtonProc, 10, 10, 40, 16, 15, 1, 0, Label);
+  DIALOG down = Item(SkinButtonProc, 10, 40, 40, 16, 15, 1, D_SELECTED, Label);
+  object_message(&up, MSG_DRAW, 0);
+  object_message(&down, MSG_DRAW, 0);
+  // The label sits at x + w/2 - 8, y + h/2 - 4 (plus one each way when pressed).
+  for (int j = 0; j < 8; j++)
+    for (int i = 0; i < 16; i++) {
+      bool inkUp = Px(22 + i, 14 + j) == 15;
+      bool inkDown = Px(23 + i, 45 + j) == 1;
+      EXPECT_EQ(inkUp, inkDown) << i << "," << j;
+    }
+}
+
+TEST_F(DefaultHooks, RadioMarksInBothStyles) {
+  DIALOG square = Item(SkinButtonProc, 10, 10, 60, 12, 15, 1);
+  square.d2 = 1;
+  DrawHooks.draw_radio_on(&square);
+  EXPECT_EQ(15, Px(10, 10));
+  EXPECT_EQ(15, Px(22, 22));
+  EXPECT_EQ(1, Px(12, 12));
+  EXPECT_EQ(15, Px(13, 13));  // q = 3
+  EXPECT_EQ(15, Px(19, 19));
+  EXPECT_EQ(1, Px(20, 20));
+  DIALOG round = Item(SkinButtonProc, 100, 10, 60, 12, 15, 1);
+  DrawHooks.draw_radio_off(&round);
+  EXPECT_EQ(15, Px(106, 10));  // circle of radius 6 round (106, 16)
+  EXPECT_EQ(1, Px(106, 16));
+  DrawHooks.draw_radio_on(&round);
+  EXPECT_EQ(15, Px(106, 16));
+  EXPECT_EQ(15, Px(106, 13));  // inner disc of radius 3
+  EXPECT_EQ(1, Px(106, 12));
+}
+
+TEST_F(DefaultHooks, CheckBoxCrossIsInTheItemColour) {
+  DIALOG box = Item(SkinCheckProc, 10, 10, 100, 12, 15, 1, D_SELECTED);
+  object_message(&box, MSG_DRAW, 0);
+  int bx = 10 + 4;
+  EXPECT_EQ(15, Px(bx, 10));        // outline
+  EXPECT_EQ(15, Px(bx + 1, 11));    // cross
+  EXPECT_EQ(15, Px(bx + 11, 11));
+  EXPECT_EQ(1, Px(bx + 2, 11));
+  EXPECT_EQ(15, Px(bx + 12, 22));
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
-// tikko-gallery [house|alert3|alert2|help]: opens the skinned dialogs one
-// after another (or just the one named) in a 640x480 8-bit window and prints
-// how each was closed.
+// tikko-gallery [house|alert3|alert2|help [PICTURE]]: opens the skinned
+// dialogs one after another (or just the one named) in a 640x480 8-bit window
+// and prints how each was closed. The help viewer shows a generated picture,
+// or the PCX picture named after "help".
 #include <errno.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -57,7 +58,10 @@ static int ShowAlert2() {
   return SkinAlert("You have completed this level!", NULL, NULL, "Next Level!", "Stay Here", 0, 0);
 }
 
+static const char* HelpPicture = NULL;
+
 static int ShowTestHelp() {
+  if (HelpPicture) return ShowHelp(HelpPicture, "Gallery Help");
   char path[] = "/tmp/tikko-gallery-XXXXXX";
   int fd = mkstemp(path);
   if (fd < 0) return -1;
@@ -87,9 +91,10 @@ int main(int argc, char** argv) {
   for (int i = 0; i < ShowcaseCount && only; i++)
     if (strcmp(only, Showcases[i].name) == 0) known = true;
   if (!known) {
-    printf("usage: tikko-gallery [house|alert3|alert2|help]\n");
+    printf("usage: tikko-gallery [house|alert3|alert2|help [PICTURE]]\n");
     return 2;
   }
+  if (only && strcmp(only, "help") == 0 && argc > 2) HelpPicture = argv[2];
   set_uformat(U_ASCII);
   if (install_allegro(SYSTEM_AUTODETECT, &errno, atexit) != 0) {
     printf("tikko-gallery needs a display\n");
