@@ -196,10 +196,7 @@ int SidePanelMouse() {
     DropTool();
   } else if (row == RowRun) {
     // Other buttons will open the screen's menu; only the run is offered yet.
-    if (buttons & ButtonLeft) {
-      if (RunCommand() == 0) return 0;
-      WaitForRelease();
-    }
+    if ((buttons & ButtonLeft) && RunCommand() == 0) return 0;
   } else if (row == RowHelp) {
     ShowPanelHelp(buttons);
   }

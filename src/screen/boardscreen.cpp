@@ -125,6 +125,8 @@ int RunCommand() {
   DrawBoard();
   unscare_mouse();
   ShowPanel();
+  // A click that stopped the run must not act on the board as well.
+  while (mouse_b) rest(1);
   return 1;
 }
 

@@ -12,6 +12,9 @@
 #   board_open_play                      click Play! and wait for the board screen
 #   board_open_editor                    click Level Editor and wait likewise
 #   board_wait_steady NAME [T]           capture NAME once two captures agree
+#   board_region_same A B X Y W H        the rectangle is equal in captures A and B
+#   board_changed_columns A B X Y W H    "FIRST LAST" columns where A and B differ
+#   board_run_and_watch BASE T REGION... press P and watch the run (see below)
 
 BOARD_CELLS=()
 BOARD_TOOLS=()
@@ -113,14 +116,29 @@ board_region_same() {  # A B X Y W H
   [ "$(board_region_sum "$1" "$3" "$4" "$5" "$6")" = "$(board_region_sum "$2" "$3" "$4" "$5" "$6")" ]
 }
 
+# Leftmost and rightmost screen column of the rectangle in which captures A
+# and B differ; nothing when they agree.
+board_changed_columns() {
+  local geometry="${5}x${6}+${3}+${4}"
+  convert \( -size 640x480 -depth 8 "rgb:$E2E_WORK/$1.rgb" -crop "$geometry" +repage \) \
+          \( -size 640x480 -depth 8 "rgb:$E2E_WORK/$2.rgb" -crop "$geometry" +repage \) \
+          -compose difference -composite -threshold 0 -format '%@' info: 2>/dev/null |
+    awk -v x0="$3" -F'[x+]' '$1 > 0 { print x0 + $3, x0 + $3 + $1 - 1 }'
+}
+
 # Starts a run with P and watches it until the side panel is back, as it was
 # in capture BASE. Sets BOARD_SEEN to the names of the regions (given as
 # NAME:X:Y:W:H) that differed from BASE in some capture during the run.
 board_run_and_watch() {
+  e2e_key p
+  board_watch_run "$@"
+}
+
+# The same for a run already going.
+board_watch_run() {
   local base=$1 limit=$2; shift 2
   local deadline=$((SECONDS + limit)) covered=0 region name x y w h
   BOARD_SEEN=""
-  e2e_key p
   while [ "$SECONDS" -lt "$deadline" ]; do
     e2e_capture board_run || continue
     for region in "$@"; do
