@@ -56,16 +56,18 @@ static float TeleportField(float x, float y, float t) {
   return Clamp01((Ring(d, 2 + 13 * t, 2.5f) + 0.6f * Ring(d, 13 * t * 0.5f, 2.0f)) * (1 - 0.8f * t));
 }
 
+// A cloud of smoke that fills most of its square at once and spreads to
+// the corners while it thins, so even a fast run shows it.
 static float FailureSmoke(float x, float y, float t) {
   float d = std::sqrt(x * x + y * y);
-  float radius = 8 + 22 * t;
+  float radius = 20 + 18 * t;
   float edge = Clamp01((radius - d) / 6 + (Noise((int)x / 3 + 40, (int)y / 3 + 40) - 0.5f));
-  return edge * (0.85f - 0.7f * t * t);
+  return edge * (0.9f - 0.5f * t * t);
 }
 
 static float FailureFlash(float x, float y, float t) {
   float d = std::sqrt(x * x + y * y);
-  return Clamp01(1 - d / 14) * Clamp01(1 - t * 3);
+  return Clamp01(1 - d / (10 + 16 * t)) * Clamp01(1 - t * 2.5f);
 }
 
 static float SuccessRays(float x, float y, float t) {
