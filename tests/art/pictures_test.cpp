@@ -153,6 +153,21 @@ TEST(Menu, HighlightsChangeTheirButtonOnly) {
   destroy_bitmap(menu);
 }
 
+// The game puts the hot spot at (3, 1) for pointers 1 and 2 and at (3, 4)
+// for 3 and 4: the tip must be there, with nothing above or left of it
+// that would look like the pointing part.
+TEST(Icons, PointerTipsSitOnTheHotSpots) {
+  ASSERT_NE(ResourceFile(), nullptr);
+  for (int kind = 1; kind <= 4; kind++) {
+    BITMAP* b = PictureOf(kind);
+    int hx = 3, hy = kind <= 2 ? 1 : 4;
+    EXPECT_NE(getpixel(b, hx, hy), 0) << kind;
+    for (int y = 0; y < hy - 1; y++)
+      for (int x = 0; x < b->w; x++) EXPECT_EQ(getpixel(b, x, y), 0) << kind << " at " << x << "," << y;
+    destroy_bitmap(b);
+  }
+}
+
 TEST(Icons, NineteenDistinctActionIcons) {
   ASSERT_NE(ResourceFile(), nullptr);
   BITMAP* strip = PictureOf(ResActionIcons);

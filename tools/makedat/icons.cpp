@@ -32,20 +32,23 @@ static const char* const ArrowPointer[16] = {
     "o########o......", "o#####oooo......", "o##o##o.........", "o#o.o##o........",
     "oo..o##o........", ".....o##o.......", ".....o##o.......", "......oo........"};
 
-// A hand with the index finger up; its tip is the hot spot (3, 4).
+// A hand with the index finger up.
 static const char* const HandPointer[16] = {
     "...oo...........", "..o##o..........", "..o##o..........", "..o##o..........",
     "..o##ooo........", "..o##o##ooo.....", "..o##o##o##oo...", "ooo##o##o##o#o..",
     "o#o########o#o..", "o#o##########o..", "o############o..", ".o###########o..",
     "..o#########o...", "...o########o...", "...o#######o....", "....ooooooo....."};
 
+// The game sets the hot spot to (3, 1) for the arrows and (3, 4) for the
+// hands: the arrow's tip and the fingertip sit there.
 BITMAP* DrawPointer(int kind) {
-  BITMAP* b = create_bitmap(16, 16);
+  BITMAP* b = create_bitmap(20, 20);
   clear_to_color(b, ColTransparent);
-  PaintArt(b, 0, 0, kind <= 2 ? ArrowPointer : HandPointer, 16);
+  if (kind <= 2) PaintArt(b, 3, 1, ArrowPointer, 16);
+  else PaintArt(b, 0, 3, HandPointer, 16);
   if (kind == 2 || kind == 4)  // spare pointers: the same shapes in gold
-    for (int y = 0; y < 16; y++)
-      for (int x = 0; x < 16; x++)
+    for (int y = 0; y < b->h; y++)
+      for (int x = 0; x < b->w; x++)
         if (getpixel(b, x, y) == ColWhite) putpixel(b, x, y, GoldFirst + 11);
   return b;
 }
