@@ -45,7 +45,7 @@ int OpenEditor() {
     LevelSetHeader header;
     MakeNewHeader(&header);
     // A set that cannot be created cannot be edited either.
-    if (!CreateLevelSet(LevelSetPath, &header)) return 0;
+    if (CreateLevelSet(LevelSetPath, &header) != 0) return 0;
   }
   EnterBoardScreen(0, 0, 0);
   return 0;
