@@ -66,12 +66,30 @@ static void Bounds(const Canvas& c, int* x0, int* y0, int* x1, int* y1) {
       }
 }
 
-// Paints lettering centred on (cx, cy) with a drop shadow.
-static void PaintWord(BITMAP* b, const char* text, float scale, int cx, int cy, Material face, int shadow) {
+// Colours of the glow around lit words, from the letters outwards.
+static const int GlowShades[3] = {GoldFirst + 8, GoldFirst + 5, NightFirst + 11};
+
+// Paints lettering centred on (cx, cy) with a drop shadow, or with a glow.
+static void PaintWord(BITMAP* b, const char* text, float scale, int cx, int cy, Material face, int shadow,
+                      bool glow = false) {
   Canvas c = RoundLettering(text, scale, 1);
   int x0, y0, x1, y1;
   Bounds(c, &x0, &y0, &x1, &y1);
   int ox = cx - (x0 + x1 + 1) / 2, oy = cy - (y0 + y1 + 1) / 2;
+  if (glow) {
+    for (int ring = 3; ring >= 1; ring--)
+      for (int y = -ring; y < c.h + ring; y++)
+        for (int x = -ring; x < c.w + ring; x++) {
+          bool near = false;
+          for (int dy = -ring; dy <= ring && !near; dy++)
+            for (int dx = -ring; dx <= ring && !near; dx++)
+              near = dx * dx + dy * dy <= ring * ring + 1 && RegionAt(c, x + dx, y + dy);
+          if (near) putpixel(b, ox + x, oy + y, GlowShades[ring - 1]);
+        }
+    Material m[2] = {{}, face};
+    RenderCanvas(c, m, b, ox, oy);
+    return;
+  }
   int depth = scale > 4 ? 4 : 2;
   for (int y = 0; y < c.h; y++)
     for (int x = 0; x < c.w; x++)
@@ -124,11 +142,11 @@ static void PaintButtonWord(BITMAP* b, const MenuButtonArea& a, bool lit) {
     first[sizeof first - 1] = 0;
     first[space - a.word] = 0;
     float s2 = 2.4f;
-    PaintWord(b, first, s2, cx, cy - 10, face, shadow);
-    PaintWord(b, space + 1, s2, cx, cy + 10, face, shadow);
+    PaintWord(b, first, s2, cx, cy - 10, face, shadow, lit);
+    PaintWord(b, space + 1, s2, cx, cy + 10, face, shadow, lit);
     return;
   }
-  PaintWord(b, a.word, s, cx, cy, face, shadow);
+  PaintWord(b, a.word, s, cx, cy, face, shadow, lit);
 }
 
 // Two columns of parts frame the buttons: a start on the left, the exit on
