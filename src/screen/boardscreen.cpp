@@ -79,8 +79,6 @@ int ActOnKey(int scancode) {
 
 void PreparePlay() { PrepareLevelForPlay(CurrentLevel, LockMask, PanelRowState); }
 
-void ShowToolPointer() { SetMouseCursor(SelectedTool == NoTool ? PointerNoTool : PointerNormal); }
-
 int UnhighlightSelectedTool() {
   if (SelectedTool == KindToken || SelectedTool == KindHazard) {
     DrawSideButton(SelectedTool - KindToken + RowToken, LookState1);

@@ -82,7 +82,5 @@ void ToolBarMouse();
 int Place(int x, int y);  // 1 when a part was put down
 void Remove(int x, int y, int refund);
 int CountOnBoard(int code);
-// Pointer picture after the selection changed: 1 with a tool, 3 without.
-void ShowToolPointer();
 
 #endif
