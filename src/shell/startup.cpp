@@ -11,6 +11,7 @@
 #include "model/model.h"
 #include "results/besttimes.h"
 #include "run/rundriver.h"
+#include "shell/datacheck.h"
 #include "shell/globals.h"
 #include "shell/resources.h"
 #include "shell/settings.h"
@@ -27,6 +28,8 @@ static int Fail(const char* line, int code) {
 // Without a display the system driver cannot start; the console steps still
 // run on the bare library, which has no timer, mouse or keyboard then.
 static int StartLibrary(int* hasSystem) {
+  // Texts are 8-bit throughout: one byte, one character.
+  set_uformat(U_ASCII);
   *hasSystem = install_allegro(SYSTEM_AUTODETECT, &errno, atexit) == 0;
   if (!*hasSystem) {
     if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0)
@@ -42,7 +45,9 @@ static int StartLibrary(int* hasSystem) {
 }
 
 static int LoadResourceFile() {
-  ResourceFile = load_datafile("tikko.dat");
+  // The library's loader trusts every size in the file and crashes on a cut
+  // or corrupted one, so the file's structure is checked first.
+  if (DatafileFileIsComplete("tikko.dat")) ResourceFile = load_datafile("tikko.dat");
   if (ResourceFile && !ResourceFileUsable(ResourceFile)) {
     unload_datafile(ResourceFile);
     ResourceFile = nullptr;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "artfixture.h"
-#include "datacheck.h"
+#include "shell/datacheck.h"
 #include "datafile.h"
 
 namespace {

@@ -36,4 +36,14 @@ head -c 5000 /dev/urandom >"$E2E_WORK/tikko.dat"
 e2e_start_game
 e2e_wait_exit 60
 [ "$GAME_RC" = 1 ] || e2e_fail "exit code with a damaged tikko.dat was $GAME_RC, not 1"
+
+# A resource file cut short (which the library's loader would crash on) ends
+# with the same message and code.
+for cut in 100 100000 $(( $(stat -c %s "$TIKKO_GAME_DIR/tikko.dat") / 2 )); do
+  head -c "$cut" "$TIKKO_GAME_DIR/tikko.dat" >"$E2E_WORK/tikko.dat"
+  e2e_start_game
+  e2e_wait_exit 60
+  [ "$GAME_RC" = 1 ] || e2e_fail "exit code with tikko.dat cut at $cut bytes was $GAME_RC, not 1"
+  expect_output $'Mr. TikKo V.0.1\nLoading...\nERROR: Unable to load file TIKKO.DAT'
+done
 e2e_pass

@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "datacheck.h"
+#include "shell/datacheck.h"
 
 static const int SheetWidth = 1600, Pad = 6, LabelHeight = 10;
 

@@ -1,4 +1,4 @@
-#include "datacheck.h"
+#include "shell/datacheck.h"
 
 #include <cstdio>
 #include <vector>

@@ -1,8 +1,8 @@
 // Checks that the bytes of an uncompressed Allegro 4 datafile are complete
 // and consistent before the library loads them: the library's loader trusts
 // every size and crashes on a cut or corrupted file. No Allegro here.
-#ifndef TIKKO_MAKEDAT_DATACHECK_H
-#define TIKKO_MAKEDAT_DATACHECK_H
+#ifndef TIKKO_SHELL_DATACHECK_H
+#define TIKKO_SHELL_DATACHECK_H
 
 #include <cstddef>
 
