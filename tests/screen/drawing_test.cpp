@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "fakeresources.h"
+#include "run/effects.h"
 #include "run/rundriver.h"
 #include "screen/boardscreen.h"
 #include "shell/globals.h"
@@ -121,4 +122,57 @@ TEST_F(DrawingTest, RunCellsShowClosedExitsWhileTokensRemain) {
   RunBitmap = nullptr;
   RunBoard[CellIndex(1, 1)] = 0;
   RunBoard[CellIndex(0, 0)] = 0;
+}
+
+TEST_F(DrawingTest, SidePanelLooks) {
+  const int states[14] = {1, 0, 1, 0, 0, 0, -1, -1, -1, 0, 0, 0, 0, 0};
+  for (int r = 0; r < 14; ++r) PanelRowState[r] = states[r];
+  DrawSidePanel();
+  EXPECT_EQ(getpixel(screen, 544, 16), 234);                      // state 1
+  EXPECT_EQ(getpixel(screen, 575, 16 + 32 + 31), FakeStripColour(1));  // state 0, its own row
+  EXPECT_EQ(getpixel(screen, 560, 16 + 32 * 7 + 5), FakeStripColour(10));  // blank look
+  DrawSideButton(3, LookHover);
+  EXPECT_EQ(getpixel(screen, 560, 16 + 32 * 3 + 5), 233);
+  for (int& s : PanelRowState) s = 0;
+}
+
+TEST_F(DrawingTest, HighlightIsAnOutlineWithoutCorners) {
+  DrawHighlight(screen, 100, 200);
+  EXPECT_EQ(getpixel(screen, 100, 200), 0);
+  EXPECT_EQ(getpixel(screen, 131, 231), 0);
+  EXPECT_EQ(getpixel(screen, 101, 200), 112);
+  EXPECT_EQ(getpixel(screen, 130, 231), 112);
+  EXPECT_EQ(getpixel(screen, 100, 201), 112);
+  EXPECT_EQ(getpixel(screen, 131, 230), 112);
+  EXPECT_EQ(CountOther(screen, 101, 201, 130, 230, 0), 0);  // the inside stays
+}
+
+// The frame loop's stepping: speed factors, and a straight run to the exit
+// solved after 176 state calls, which at 8 steps a frame is frame 22.
+TEST_F(DrawingTest, RunAdvancesToTheExit) {
+  const int speeds[][2] = {{-1, 1}, {0, 1}, {1, 2}, {2, 4}, {3, 8}, {9, 8}};
+  for (const auto& s : speeds) EXPECT_EQ(SpeedFactorOf(s[0]), s[1]) << s[0];
+  level.board[CellIndex(0, 0)] = 141;
+  level.board[CellIndex(3, 0)] = 157;
+  ASSERT_EQ(PrepareRun(&level), 1);
+  ClearEffects();
+  int frames = 0, result = 0;
+  while (result == 0 && frames < 100) {
+    result = AdvanceRun(8);
+    ++frames;
+  }
+  EXPECT_EQ(result, 1);
+  EXPECT_EQ(frames, 22);
+}
+
+TEST_F(DrawingTest, RunFramesAgeTheirEffects) {
+  level.board[CellIndex(0, 0)] = 141;
+  ASSERT_EQ(PrepareRun(&level), 1);
+  ClearEffects();
+  AddEffectToList(AnimTeleport, 2, 2);
+  AdvanceRun(75);  // 8 frames of 10 steps: not over yet
+  ASSERT_NE(EffectListHead.next, nullptr);
+  EXPECT_EQ(EffectListHead.next->frame, 7);
+  AdvanceRun(5);
+  EXPECT_EQ(EffectListHead.next, nullptr);
 }

@@ -42,7 +42,11 @@ void *PictureOf(int e) {
     case ResScreenBackground: return FilledBitmap(640, 480, FakeBackgroundColour);
     case ResMenuPicture: return FilledBitmap(640, 480, 1);
     case ResPanelCover: return FilledBitmap(80, 448, 231);
-    case ResPanelStripNormal: return FilledBitmap(32, 448, 232);
+    case ResPanelStripNormal: {
+      BITMAP* b = create_bitmap(32, 448);
+      for (int row = 0; row < 14; ++row) rectfill(b, 0, 32 * row, 31, 32 * row + 31, FakeStripColour(row));
+      return b;
+    }
     case ResPanelStripHover: return FilledBitmap(32, 448, 233);
     case ResPanelStripState1: return FilledBitmap(32, 448, 234);
     case ResDigits: {

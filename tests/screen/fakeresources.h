@@ -10,6 +10,9 @@ int FakeSpriteColour(int entry);
 constexpr int FakeBackgroundColour = 230;  // screen background picture (entry 31)
 inline int FakeDigitColour(int digit) { return 200 + digit; }
 inline int FakeIconColour(int action) { return 100 + action; }
+// Row r of the normal side-panel strip (entry 284); the hover and state-1
+// strips are plain 233 and 234.
+inline int FakeStripColour(int row) { return 150 + row; }
 
 // Starts the library without a display (once), makes an 8-bit memory screen,
 // the program-wide bitmaps and the fake ResourceFile.
