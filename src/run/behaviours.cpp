@@ -42,36 +42,25 @@ void Pass(Runner* r) {
   r->frame = 0;
 }
 
+// A colour or size value flips between 1 and 2; the change animation runs
+// forward on the way up and backward on the way down.
+void StartChange(Runner* r, int32_t* value, int soundUp, int soundDown) {
+  bool up = *value == 1;
+  r->steps = 0;
+  r->frame = up ? 0 : 6;
+  r->state = up ? ChangingUp : ChangingDown;
+  *value = up ? 2 : 1;
+  PlayRunSound(up ? soundUp : soundDown);
+}
+
 void ChangeColour(Runner* r) {
   r->animation = r->size == 1 ? AnimColourChangeSize1 : AnimColourChangeSize2;
-  r->steps = 0;
-  if (r->colour == 1) {
-    r->frame = 0;
-    r->state = ChangingUp;
-    r->colour = 2;
-    PlayRunSound(47);
-  } else {
-    r->frame = 6;
-    r->state = ChangingDown;
-    r->colour = 1;
-    PlayRunSound(35);
-  }
+  StartChange(r, &r->colour, 47, 35);
 }
 
 void ChangeSize(Runner* r) {
   r->animation = r->colour == 1 ? AnimSizeChangeColour1 : AnimSizeChangeColour2;
-  r->steps = 0;
-  if (r->size == 1) {
-    r->frame = 0;
-    r->state = ChangingUp;
-    r->size = 2;
-    PlayRunSound(48);
-  } else {
-    r->frame = 6;
-    r->state = ChangingDown;
-    r->size = 1;
-    PlayRunSound(34);
-  }
+  StartChange(r, &r->size, 48, 34);
 }
 
 int& BoardAt(CellPos c) { return RunBoard[CellIndex(c.x, c.y)]; }
