@@ -41,6 +41,50 @@ TEST(Catalogue, SeedRecordsAreExact) {
   }
 }
 
+// Every record of a seeded family is its seed (same orientation) moved by
+// the code offset, kind by the kind offset, with the colour and size switch
+// results recomputed: index 0 <-> 1, "any" stays; the directional switches
+// answer their own attribute with a half turn.
+TEST(Catalogue, EveryRecordFollowsItsSeed) {
+  struct Block {
+    int first, last, sizeStride, colourStride, turns, kindSizeStride, kindColourStride;
+    int seedFirst, seedKindShift;  // directional size switches: colour switches moved up
+  } blocks[] = {{1, 36, 12, 4, 4, 3, 1, 1, 0},        {37, 54, 6, 2, 2, 3, 1, 37, 0},
+                {55, 90, 12, 4, 4, 3, 1, 55, 0},      {91, 108, 6, 2, 2, 3, 1, 91, 0},
+                {109, 120, 4, 0, 4, 1, 0, 109, 0},    {121, 132, 0, 4, 4, 0, 1, 109, 3}};
+  auto seedOf = [](int code) -> const SeedRow* {
+    for (const SeedRow& row : Seeds)
+      if (row.code == code) return &row;
+    return nullptr;
+  };
+  int checked = 0;
+  for (const Block& b : blocks) {
+    for (int code = b.first; code <= b.last; code++) {
+      SCOPED_TRACE(code);
+      int n = code - b.first, o = n % b.turns;
+      int size = b.sizeStride ? n / b.sizeStride : 2;
+      int colour = b.colourStride ? (b.sizeStride ? n % b.sizeStride : n) / b.colourStride : 2;
+      const SeedRow* seed = seedOf(b.seedFirst + o);
+      ASSERT_NE(seed, nullptr);
+      int offset = code - seed->code;
+      EXPECT_EQ(PartKindOf(code), seed->kind + b.seedKindShift + (b.kindSizeStride ? size * b.kindSizeStride : 0) +
+                                      (b.kindColourStride ? colour * b.kindColourStride : 0));
+      EXPECT_EQ(PictureNumberOf(code), code);
+      for (int a = 1; a <= 6; a++) EXPECT_EQ(ApplyTransform(code, a), seed->results[a - 1] + offset) << a;
+      auto toggled = [&](int index, int stride) {
+        return index == 2 ? code : code + (index == 0 ? stride : -stride);
+      };
+      int halfTurn = code - o + (o + 2) % b.turns;
+      int wantColour = b.first == 109 ? halfTurn : toggled(colour, b.colourStride);
+      int wantSize = b.first == 121 ? halfTurn : toggled(size, b.sizeStride);
+      EXPECT_EQ(ApplyTransform(code, ActionSwitchColour), wantColour);
+      EXPECT_EQ(ApplyTransform(code, ActionSwitchSize), wantSize);
+      checked++;
+    }
+  }
+  EXPECT_EQ(checked, 132);
+}
+
 TEST(Catalogue, TransformExamples) {
   struct {
     int code, action, result;
