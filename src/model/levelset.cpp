@@ -104,7 +104,11 @@ void DecodeHeader(const uint8_t in[LevelSetHeaderBytes], LevelSetHeader* header)
 int CountLevels(const char* path) {
   FILE* file = fopen(path, "rb");
   if (file == nullptr) return 0;
-  long long size = FileSize(file);
+  // The header must be readable: a directory opens too, reports an enormous
+  // size and reads nothing.
+  uint8_t header[LevelSetHeaderBytes];
+  bool readable = fread(header, 1, sizeof header, file) == sizeof header;
+  long long size = readable ? FileSize(file) : 0;
   fclose(file);
   if (size < LevelSetHeaderBytes) return 0;
   long long count = (size - LevelSetHeaderBytes) / LevelRecordBytes;

@@ -200,6 +200,27 @@ TEST_F(LevelSetFile, CreateWriteAppendAndReadBack) {
   EXPECT_EQ(ReadBytes().size(), 160u + 3 * 1328);
 }
 
+// A directory opens like a file but holds no levels and takes no write.
+TEST(LevelSetDirectory, HasNoLevels) {
+  char name[] = "/tmp/levelset_dir_XXXXXX";
+  ASSERT_NE(mkdtemp(name), nullptr);
+  LevelRecord level = SampleLevel();
+  LevelSetHeader header;
+  MakeNewHeader(&header);
+  EXPECT_EQ(CountLevels(name), 0);
+  EXPECT_EQ(ReadLevel(name, 0), nullptr);
+  EXPECT_EQ(ReadHeader(name), nullptr);
+  int count = -1;
+  char** names = ReadLevelNames(name, &count);
+  EXPECT_EQ(count, 0);
+  FreeLevelNames(names, count);
+  EXPECT_EQ(WriteLevel(&level, name, 0), -1);
+  EXPECT_EQ(AppendLevel(&level, name), -1);
+  EXPECT_EQ(WriteHeader(name, &header), -1);
+  EXPECT_EQ(CreateLevelSet(name, &header), -1);
+  rmdir(name);
+}
+
 // Stray bytes after the last whole record are overwritten, so the appended
 // level is the one read back as the new last level.
 TEST_F(LevelSetFile, AppendAfterTrailingBytesStaysAligned) {
