@@ -37,4 +37,32 @@ TEST(DefaultLevels, EachIsAPuzzleItsSolutionSolves) {
   }
 }
 
+// A tool the solution does not use is there to mislead: one of it, placed
+// anywhere and turned any way, must not solve the level on its own.
+TEST(DefaultLevels, ToolsTheSolutionLeavesOutSolveNothing) {
+  LevelSetSource set;
+  std::string error;
+  ASSERT_TRUE(ParseLevelSource(ReadSource(), &set, &error)) << error;
+  for (const LevelSource& level : set.levels) {
+    SCOPED_TRACE(level.record.name);
+    bool used[ToolKindCount] = {};
+    for (const Placement& p : level.solution) used[PartKindOf(p.code)] = true;
+    for (int kind = 1; kind < ToolKindCount; kind++) {
+      if (used[kind] || level.record.tools[kind].count == 0) continue;
+      int code = KindFirstCode[kind];
+      for (int turn = 0; turn < 4; turn++, code = ApplyTransform(code, ActionRotateRight)) {
+        LevelRecord board = level.record;
+        for (int cell = 0; cell < BoardCells; cell++) {
+          if (board.board[cell] != CodeEmpty) continue;
+          board.board[cell] = code;
+          long calls = 0;
+          EXPECT_NE(RunHeadless(&board, 20000, &calls), 1)
+              << CellToken(code) << " at " << cell / BoardRows << " " << cell % BoardRows;
+          board.board[cell] = CodeEmpty;
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
