@@ -291,6 +291,21 @@ TEST_F(Behaviour, SwapsCarryTeleporterPairs) {
   EXPECT_EQ(TeleporterPairs[0].end2.y, 5);
   EXPECT_EQ(TheRunner.x, 5 * 32 + 1);  // jumped to (5, 6), then the swap
   EXPECT_EQ(TheRunner.y, 6 * 32);
+  // Ends of two pairs trading places: each pair follows its own part.
+  memset(&level, 0, sizeof level);
+  Put(6, 5, 135);  // pair 0: (6, 5) and (1, 1)
+  Put(1, 1, 135);
+  Put(7, 5, 136);  // pair 1: (7, 5) and (2, 2)
+  Put(2, 2, 136);
+  SetAction(45, ActionSwapRight);
+  PrepareRun(&level);
+  TriggerPart(6, 5);
+  EXPECT_EQ(At(6, 5), 136);
+  EXPECT_EQ(At(7, 5), 135);
+  ASSERT_TRUE(FindPartner({1, 1}, &partner));
+  EXPECT_EQ(partner.x, 7);
+  ASSERT_TRUE(FindPartner({2, 2}, &partner));
+  EXPECT_EQ(partner.x, 6);
 }
 
 TEST_F(Behaviour, TeleportersJumpAndTheEnteredOneActs) {
