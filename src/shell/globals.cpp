@@ -36,6 +36,12 @@ void ReplaceString(char** target, const char* text) {
   *target = copy;
 }
 
+int FileExists(const char* path) {
+  // The library's exists() leaves out files whose names begin with a dot.
+  const int anyFile = FA_RDONLY | FA_HIDDEN | FA_SYSTEM | FA_ARCH;
+  return path && path[0] && file_exists(path, anyFile, nullptr) ? 1 : 0;
+}
+
 void PlayMenuSound(int entry) {
   if (!SoundInstalled || !ResourceFile) return;
   play_sample(ResSample(entry), 255, 128, 1000, 0);

@@ -29,6 +29,8 @@ inline SAMPLE* ResSample(int entry) { return (SAMPLE*)ResourceFile[entry].dat; }
 
 // Replaces a heap string with a copy of text (freeing the old copy).
 void ReplaceString(char** target, const char* text);
+// Nonzero when path names an existing file (not a folder), hidden or not.
+int FileExists(const char* path);
 
 void PlayMenuSound(int entry);
 void SetMouseCursor(int kind);

@@ -41,7 +41,7 @@ int MenuButtonProc(int msg, DIALOG* d, int c) {
 void StartPlay(int level) { EnterBoardScreen(1, level, StartMinutes); }
 
 int OpenEditor() {
-  if (!exists(LevelSetPath)) {
+  if (!FileExists(LevelSetPath)) {
     LevelSetHeader header;
     MakeNewHeader(&header);
     // A set that cannot be created cannot be edited either.

@@ -76,7 +76,7 @@ void SaveSettings() {
 // A PCX picture in the game palette (its own palette is ignored), or null when
 // the file is missing, unreadable or not of the game's colour depth.
 static BITMAP* LoadGamePicture(const char* filename) {
-  if (!filename || !filename[0] || !exists(filename)) return nullptr;
+  if (!FileExists(filename)) return nullptr;
   PALETTE ignored;
   BITMAP* picture = load_pcx(filename, ignored);
   if (picture && bitmap_color_depth(picture) != get_color_depth()) {

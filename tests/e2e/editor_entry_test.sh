@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The Level Editor button opens the current level set in the editor; a level
-# set that does not exist yet is created first, named "No Name" by "Anonymous".
+# set that does not exist yet is created first, named "No Name" by "Anonymous";
+# an existing one is opened unchanged.
 . "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 e2e_start_xvfb
@@ -19,4 +20,19 @@ grep -q 'No Name' "$E2E_WORK/fresh.set" && grep -q 'Anonymous' "$E2E_WORK/fresh.
 # The board screen replaces the menu picture (Play! stands where the board is).
 e2e_wait_region_change menu 245 134 143 62 15 || e2e_fail "the editor did not show"
 kill -0 "$GAME_PID" 2>/dev/null || e2e_fail "the game ended"
+kill "$GAME_PID"
+e2e_wait_exit 15
+
+# An existing level set whose name begins with a dot is opened as it is, not
+# taken for missing.
+cp "$E2E_WORK/default.set" "$E2E_WORK/.mine.set"
+e2e_start_game .mine.set
+e2e_wait_window 60
+e2e_wait_menu 60
+e2e_move 40 40
+sleep 0.3
+e2e_capture menu
+e2e_click 307 386
+e2e_wait_region_change menu 245 134 143 62 15 || e2e_fail "the editor did not show the dot-named set"
+cmp -s "$E2E_WORK/default.set" "$E2E_WORK/.mine.set" || e2e_fail "the dot-named set was changed"
 e2e_pass

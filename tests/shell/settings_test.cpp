@@ -1,5 +1,7 @@
 // The settings of "tik.cfg": defaults, missing keys, values brought into
 // range, saving; and the two pictures made from them.
+#include <sys/stat.h>
+
 #include <cstring>
 #include <string>
 
@@ -121,6 +123,43 @@ TEST_F(SettingsTest, SavingWritesTheLevelSetSettingNotTheCurrentPath) {
   EXPECT_STREQ(LevelSetPath, "default.set");
 }
 
+// A fresh file gets the section and the thirteen keys in the record's order.
+TEST_F(SettingsTest, SavingWritesTheThirteenKeysInOrder) {
+  LoadFrom("");
+  Settings.SoundVolume = 17;
+  Settings.AllowAllTools = 1;
+  ReplaceString(&Settings.BackgroundImage, "wood.pcx");
+  SaveSettings();
+  flush_config_file();
+  std::vector<unsigned char> bytes = ReadFileBytes("tik.cfg");
+  std::string text(bytes.begin(), bytes.end());
+  const char* const lines[] = {
+      "[MrTikko]",           "SoundInGame = 1",        "SoundInEditor = 1", "SoundVolume = 17",
+      "GameSpeed = 0",       "AllowExtraTools = 0",    "AllowAllTools = 1", "UseColorBackground = 1",
+      "BackgroundColor = 8", "BackgroundImage = wood.pcx", "LevelSet = default.set",
+      "MouseSpeedX = 1",     "MouseSpeedY = 1",        "SkinImage = tile1.pcx",
+  };
+  size_t at = 0;
+  for (const char* line : lines) {
+    size_t found = text.find(std::string(line) + "\n", at);
+    ASSERT_NE(found, std::string::npos) << line << " missing or out of order in:\n" << text;
+    at = found + strlen(line);
+  }
+}
+
+TEST_F(SettingsTest, FileExistsCountsHiddenFilesButNotFolders) {
+  WriteFileBytes("plain.pcx", {1});
+  WriteFileBytes(".hidden.pcx", {1});
+  ASSERT_EQ(mkdir("folder.pcx", 0755), 0);
+  const struct {
+    const char* path;
+    int exists;
+  } cases[] = {
+      {"plain.pcx", 1}, {".hidden.pcx", 1}, {"folder.pcx", 0}, {"missing.pcx", 0}, {"", 0}, {nullptr, 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FileExists(c.path), c.exists) << (c.path ? c.path : "null");
+}
+
 // A picture of w x h whose pixel (x, y) has colour 1 + (x + 3y) % 200.
 void SavePattern(const char* name, int w, int h) {
   BITMAP* picture = create_bitmap(w, h);
@@ -197,13 +236,16 @@ TEST_F(SettingsTest, BorderTileFallsBackToTwoByTwoOfColourOne) {
 }
 
 TEST_F(SettingsTest, BorderTileIsTheNamedPicture) {
-  SavePattern("stone.pcx", 24, 16);
-  LoadFrom("[MrTikko]\nSkinImage = stone.pcx\n");
-  LoadBorderTile();
-  ASSERT_NE(BorderTile, nullptr);
-  EXPECT_EQ(BorderTile->w, 24);
-  EXPECT_EQ(BorderTile->h, 16);
-  EXPECT_EQ(getpixel(BorderTile, 5, 7), PatternAt(5, 7));
+  // A name that begins with a dot is a file like any other.
+  for (const char* name : {"stone.pcx", ".stone.pcx"}) {
+    SavePattern(name, 24, 16);
+    LoadFrom(std::string("[MrTikko]\nSkinImage = ") + name + "\n");
+    LoadBorderTile();
+    ASSERT_NE(BorderTile, nullptr) << name;
+    EXPECT_EQ(BorderTile->w, 24) << name;
+    EXPECT_EQ(BorderTile->h, 16) << name;
+    EXPECT_EQ(getpixel(BorderTile, 5, 7), PatternAt(5, 7)) << name;
+  }
 }
 
 }  // namespace
