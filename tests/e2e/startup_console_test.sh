@@ -4,12 +4,21 @@
 . "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 
+SOUND_LINE='Unable to initialize sound, audio disabled.'
+
+# expect_output EXPECTED [sound]: the console byte for byte. Whether sound
+# starts depends on the machine, so with "sound" its line may also stand in
+# its place, right after "Loading...".
 expect_output() {
-  local expected=$1
-  # The sound line depends on the machine; everything else is fixed.
-  local got
-  got=$(grep -v '^Unable to initialize sound, audio disabled\.$' "$GAME_OUT")
-  [ "$got" = "$expected" ] || e2e_fail "console was: $(cat "$GAME_OUT")"
+  local expected=$1 got
+  got=$(cat "$GAME_OUT"; echo x)
+  got=${got%x}
+  [ "$got" = "$expected"$'\n' ] && return 0
+  if [ "${2:-}" = sound ]; then
+    local head=$'Mr. TikKo V.0.1\nLoading...\n'
+    [ "$got" = "$head$SOUND_LINE"$'\n'"${expected#"$head"}"$'\n' ] && return 0
+  fi
+  e2e_fail "console was: $(cat "$GAME_OUT")"
 }
 
 # No display: the console steps run, the best-times file is written, then the
@@ -18,7 +27,7 @@ rm -f "$E2E_WORK/tikko.bst"
 e2e_start_game_headless
 e2e_wait_exit 60
 [ "$GAME_RC" = 2 ] || e2e_fail "exit code without a display was $GAME_RC, not 2"
-expect_output $'Mr. TikKo V.0.1\nLoading...\nERROR: Unable to set 640x480x256 video mode'
+expect_output $'Mr. TikKo V.0.1\nLoading...\nERROR: Unable to set 640x480x256 video mode' sound
 [ "$(stat -c %s "$E2E_WORK/tikko.bst")" = 420 ] || e2e_fail "no 420-byte tikko.bst written"
 
 # No resource file, with a display: nothing after the banner.
