@@ -1,7 +1,7 @@
 // tikko-gallery [house|alert3|alert2|help [PICTURE]]: opens the skinned
 // dialogs one after another (or just the one named) in a 640x480 8-bit window
-// and prints how each was closed. The help viewer shows a generated picture,
-// or the PCX picture named after "help".
+// and prints how each was closed, and where each message box stood. The help
+// viewer shows a generated picture, or the PCX picture named after "help".
 #include <errno.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -10,6 +10,7 @@
 
 #include <allegro.h>
 
+#include "dialogs/alertlayout.h"
 #include "dialogs/dialogs.h"
 #include "gallery.h"
 
@@ -117,6 +118,11 @@ int main(int argc, char** argv) {
     if (only && strcmp(only, Showcases[i].name) != 0) continue;
     int answer = Showcases[i].show();
     printf("%s: %d\n", Showcases[i].name, answer);
+    // Where the message box stood, for checking a screenshot of it.
+    if (strncmp(Showcases[i].name, "alert", 5) == 0) {
+      const DIALOG& window = AlertDialog[AlertWindow];
+      printf("%s window: %d %d %d %d\n", Showcases[i].name, window.x, window.y, window.w, window.h);
+    }
   }
   return 0;
 }
