@@ -205,10 +205,21 @@ TEST_F(BackdropTest, PictureOfTheBoardSizeIsCopiedUnscaled) {
     for (int x = 0; x < 512; x += 29) ASSERT_EQ(getpixel(BoardBackdrop, x, y), PatternAt(x, y)) << x << "," << y;
 }
 
+TEST_F(BackdropTest, LargerPictureIsStretchedOntoTheWholeBoard) {
+  SavePattern("huge.pcx", 1024, 896);
+  Settings.UseColorBackground = 0;
+  ReplaceString(&Settings.BackgroundImage, "huge.pcx");
+  PaintBoardBackdrop();
+  for (int y = 0; y < 448; y += 37)
+    for (int x = 0; x < 512; x += 29)
+      ASSERT_EQ(getpixel(BoardBackdrop, x, y), PatternAt(2 * x, 2 * y)) << x << "," << y;
+  EXPECT_EQ(getpixel(BoardBackdrop, 511, 447), PatternAt(1022, 894));
+}
+
 TEST_F(BackdropTest, SmallerPicturesAreTiledFromTheCorner) {
   const struct {
     int w, h;
-  } sizes[] = {{512, 447}, {64, 32}, {100, 30}};
+  } sizes[] = {{512, 447}, {64, 32}, {100, 30}, {600, 400}, {511, 500}};
   for (const auto& size : sizes) {
     SavePattern("tile.pcx", size.w, size.h);
     Settings.UseColorBackground = 0;
