@@ -205,9 +205,11 @@ void ShowToolPage(int page) {
   }
 }
 
-void HideToolBar() {
+// The cover slides in from the right, 4 pixels a retrace, up to `last`, then
+// covers the region from `left` for `width` pixels.
+static void SlideCoverIn(int last, int left, int width) {
   PlayScreenSound(SndCoverClose);
-  for (int off = 0; off <= 44; off += SlideStep) {
+  for (int off = 0; off <= last; off += SlideStep) {
     vsync();
     scare_mouse();
     DrawCover(623 - off, off);
@@ -215,8 +217,12 @@ void HideToolBar() {
   }
   vsync();
   scare_mouse();
-  DrawCover(ToolIconX, 48);
+  DrawCover(left, width);
   unscare_mouse();
+}
+
+void HideToolBar() {
+  SlideCoverIn(44, ToolIconX, 48);
   for (int i = 0; i < 4; ++i) vsync();
 }
 
@@ -224,17 +230,7 @@ void HidePanel() {
   scare_mouse();
   blit(screen, SidePanelBitmap, SidePanelX, PanelTop, 0, 0, PanelWidth, PanelHeight);
   unscare_mouse();
-  PlayScreenSound(SndCoverClose);
-  for (int off = 0; off <= 76; off += SlideStep) {
-    vsync();
-    scare_mouse();
-    DrawCover(623 - off, off);
-    unscare_mouse();
-  }
-  vsync();
-  scare_mouse();
-  DrawCover(SidePanelX, PanelWidth);
-  unscare_mouse();
+  SlideCoverIn(76, SidePanelX, PanelWidth);
 }
 
 void ShowPanel() {
