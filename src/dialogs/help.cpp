@@ -1,5 +1,6 @@
 // The help viewer: a PCX picture in a window that scrolls while a mouse
 // button is held on it.
+#include "dialogs/pcxcheck.h"
 #include "dialogs/widgetkit.h"
 
 enum HelpItem { HelpWindow, HelpTitleBar, HelpTitleShadow, HelpTitle, HelpView, HelpOk, HelpItemCount };
@@ -25,26 +26,6 @@ static const DIALOG HelpLayout[HelpItemCount + 1] = {
     {NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, NULL, NULL, NULL},
 };
 
-// Reads a little-endian 16-bit value from a PCX header.
-static int HeaderWord(const unsigned char* header, int at) { return header[at] | (header[at + 1] << 8); }
-
-// The picture loader trusts the header's corners and plane counts; a damaged
-// header would make it build an impossible bitmap, so such files are refused here.
-static bool HelpPictureHeaderSane(const char* filename) {
-  PACKFILE* file = pack_fopen(filename, F_READ);
-  if (!file) return false;
-  unsigned char header[128];
-  long got = pack_fread(header, sizeof(header), file);
-  pack_fclose(file);
-  if (got != static_cast<long>(sizeof(header))) return false;
-  int bitsPerPlane = header[3];
-  int planes = header[65];
-  int width = HeaderWord(header, 8) - HeaderWord(header, 4) + 1;
-  int height = HeaderWord(header, 10) - HeaderWord(header, 6) + 1;
-  if (bitsPerPlane != 8 || (planes != 1 && planes != 3)) return false;
-  return width >= 1 && height >= 1 && width <= HelpMaxWidth && height <= HelpMaxHeight;
-}
-
 int HelpViewProc(int msg, DIALOG* d, int) {
   BITMAP* picture = static_cast<BITMAP*>(d->dp);
   if (!picture) return D_O_K;
@@ -69,7 +50,7 @@ int HelpViewProc(int msg, DIALOG* d, int) {
 }
 
 int ShowHelp(const char* filename, const char* title) {
-  if (!filename || !HelpPictureHeaderSane(filename)) return -1;
+  if (!PcxHeaderPlausible(filename, HelpMaxWidth, HelpMaxHeight)) return -1;
   PALETTE ignored;
   BITMAP* picture = load_pcx(filename, ignored);
   if (!picture) return -1;

@@ -4,6 +4,7 @@
 
 #include <allegro.h>
 
+#include "dialogs/pcxcheck.h"
 #include "shell/globals.h"
 
 static const char* const Section = "MrTikko";
@@ -73,10 +74,15 @@ void SaveSettings() {
   set_config_string(Section, "SkinImage", s->SkinImage);
 }
 
+// The largest backdrop or border picture taken; a header claiming more is
+// damaged, and loading it would take all memory.
+static const int PictureMaxSide = 4096;
+
 // A PCX picture in the game palette (its own palette is ignored), or null when
-// the file is missing, unreadable or not of the game's colour depth.
+// the file is missing, unreadable, damaged or not of the game's colour depth.
 static BITMAP* LoadGamePicture(const char* filename) {
   if (!FileExists(filename)) return nullptr;
+  if (!PcxHeaderPlausible(filename, PictureMaxSide, PictureMaxSide)) return nullptr;
   PALETTE ignored;
   BITMAP* picture = load_pcx(filename, ignored);
   if (picture && bitmap_color_depth(picture) != get_color_depth()) {

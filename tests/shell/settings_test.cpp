@@ -246,6 +246,42 @@ TEST_F(SettingsTest, BorderTileFallsBackToTwoByTwoOfColourOne) {
   EXPECT_EQ(BorderTile->w, 2);
 }
 
+// A PCX header of 8-bit planes over a few bytes of picture data.
+std::vector<unsigned char> PcxHeader(int xmin, int xmax, int ymax, int planes) {
+  std::vector<unsigned char> bytes(128 + 16, 7);
+  for (int i = 0; i < 128; i++) bytes[i] = 0;
+  bytes[0] = 10, bytes[1] = 5, bytes[2] = 1, bytes[3] = 8;
+  const int words[][2] = {{4, xmin}, {8, xmax}, {10, ymax}, {66, 64}};
+  for (const auto& w : words) bytes[w[0]] = w[1] & 255, bytes[w[0] + 1] = (w[1] >> 8) & 255;
+  bytes[65] = (unsigned char)planes;
+  return bytes;
+}
+
+// Damaged headers would have the loader build impossible or enormous
+// bitmaps; such pictures count as unreadable, quickly and without a crash.
+TEST_F(BackdropTest, DamagedPicturesGiveTheFallbacks) {
+  const struct {
+    const char* what;
+    std::vector<unsigned char> bytes;
+  } cases[] = {
+      {"30000 x 30000", PcxHeader(0, 29999, 29999, 1)},
+      {"right edge left of the left", PcxHeader(200, 100, 99, 1)},
+      {"two planes", PcxHeader(0, 63, 63, 2)},
+      {"header cut short", std::vector<unsigned char>(60, 10)},
+  };
+  for (const auto& c : cases) {
+    WriteFileBytes("damaged.pcx", c.bytes);
+    Settings.UseColorBackground = 0;
+    ReplaceString(&Settings.BackgroundImage, "damaged.pcx");
+    ReplaceString(&Settings.SkinImage, "damaged.pcx");
+    PaintBoardBackdrop();
+    EXPECT_EQ(getpixel(BoardBackdrop, 100, 100), 255) << c.what;
+    LoadBorderTile();
+    ASSERT_NE(BorderTile, nullptr) << c.what;
+    EXPECT_EQ(BorderTile->w, 2) << c.what;
+  }
+}
+
 TEST_F(SettingsTest, BorderTileIsTheNamedPicture) {
   // A name that begins with a dot is a file like any other.
   for (const char* name : {"stone.pcx", ".stone.pcx"}) {
