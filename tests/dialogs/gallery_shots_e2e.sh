@@ -61,6 +61,11 @@ answered() { grep -qx "$1" "$GAME_OUT"; }
 e2e_move 630 470
 (cd "$E2E_WORK" && exec env DISPLAY="$E2E_DISPLAY" "$gallery" >"$GAME_OUT" 2>"$GAME_ERR" </dev/null) &
 GAME_PID=$!
+gallery_window() { DISPLAY=$E2E_DISPLAY xdotool search --name "Tikko Gallery" 2>/dev/null | head -n 1; }
+gallery_shown() { [ -n "$(gallery_window)" ]; }
+e2e_wait_for 30 gallery_shown || e2e_fail "no gallery window"
+window=$(gallery_window)
+DISPLAY=$E2E_DISPLAY xdotool windowfocus "$window" 2>/dev/null
 
 # name, answer to Escape, window (or "printed" when the gallery tells it).
 steps=("house -1 160 124 320 232" "alert3 3 printed" "alert2 2 printed" "help 0 204 40 232 400")
