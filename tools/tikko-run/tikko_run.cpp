@@ -91,7 +91,9 @@ int main(int argc, char** argv) {
   }
 
   EventLog log;
-  TheRunHooks = {LogSound, LogEffect, &log};
+  // Events are kept only when asked for: a long run of a bouncing level
+  // would otherwise pile up lines nobody reads.
+  if (events) TheRunHooks = {LogSound, LogEffect, &log};
   int result = RunHeadless(level, maxCalls, &log.calls);
   printf("%s %ld\n", result == 1 ? "solved" : result == -1 ? "failed" : "running", log.calls);
   if (events)
