@@ -11,6 +11,9 @@ int ClassifyArgument(const char* argument) {
   if (argument[0] != '/') return ArgLevelSet;
   if (strcmp(argument, "/cmap") == 0) return ArgColorMap;
   if (strcmp(argument, "/clearbest") == 0) return ArgClearBest;
+  // Switches are one word after the "/"; an argument with a further "/" is
+  // an absolute path, which on this system also begins with "/".
+  if (strchr(argument + 1, '/')) return ArgLevelSet;
   return ArgIgnored;
 }
 

@@ -9,7 +9,8 @@ SET=$E2E_WORK/empty.set
 board_set_begin "$SET"  # the header alone
 
 e2e_start_xvfb
-e2e_start_game empty.set
+# Named by its absolute path, which begins with "/" like a switch.
+e2e_start_game "$SET"
 e2e_wait_window
 e2e_wait_menu
 e2e_capture menu

@@ -21,6 +21,7 @@ TEST(CommandLine, ArgumentsAreClassifiedExactly) {
       {"/ClearBest", ArgIgnored},    {"/clearbest2", ArgIgnored}, {"/s", ArgIgnored},
       {"/", ArgIgnored},             {"levels.set", ArgLevelSet}, {"cmap", ArgLevelSet},
       {"sub/dir/x.set", ArgLevelSet}, {"-cmap", ArgLevelSet},     {"", ArgIgnored},
+      {"/home/me/x.set", ArgLevelSet}, {"/tmp/", ArgLevelSet},    {"/s.set", ArgIgnored},
   };
   for (const auto& c : cases) EXPECT_EQ(ClassifyArgument(c.argument), c.kind) << '"' << c.argument << '"';
 }
