@@ -127,13 +127,17 @@ int DefaultCheckOff(DIALOG* d, int x1, int y1, int x2, int y2) {
   return 0;
 }
 
-static int DefaultCheckOn(DIALOG* d, int x1, int y1, int x2, int y2) {
+int DrawCheckCross(DIALOG* d, int x1, int y1, int x2, int y2, int crossColour) {
   int c = ItemColour(d);
   DrawHooks.draw_box(x1, y1, x2, y2, c, d->bg);
-  line(screen, x1 + 1, y1 + 1, x2 - 1, y2 - 1, c);
-  line(screen, x1 + 1, y2 - 1, x2 - 1, y1 + 1, c);
+  line(screen, x1 + 1, y1 + 1, x2 - 1, y2 - 1, crossColour);
+  line(screen, x1 + 1, y2 - 1, x2 - 1, y1 + 1, crossColour);
   if (d->flags & D_GOTFOCUS) DrawHooks.draw_focus_rect(x1 + 1, y1 + 1, x2 - 1, y2 - 1, c, d->bg);
   return 0;
+}
+
+static int DefaultCheckOn(DIALOG* d, int x1, int y1, int x2, int y2) {
+  return DrawCheckCross(d, x1, y1, x2, y2, ItemColour(d));
 }
 
 static int DefaultRadioOff(DIALOG* d) {

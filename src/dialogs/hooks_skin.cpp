@@ -81,12 +81,7 @@ static int SkinButtonDown(DIALOG* d) {
 }
 
 static int SkinCheckOn(DIALOG* d, int x1, int y1, int x2, int y2) {
-  int c = ItemColour(d);
-  DrawHooks.draw_box(x1, y1, x2, y2, c, d->bg);
-  line(screen, x1 + 1, y1 + 1, x2 - 1, y2 - 1, SkinHighlight);
-  line(screen, x1 + 1, y2 - 1, x2 - 1, y1 + 1, SkinHighlight);
-  if (d->flags & D_GOTFOCUS) DrawHooks.draw_focus_rect(x1 + 1, y1 + 1, x2 - 1, y2 - 1, c, d->bg);
-  return 0;
+  return DrawCheckCross(d, x1, y1, x2, y2, SkinHighlight);
 }
 
 static int SkinScrollTrough(int x1, int y1, int x2, int y2, int, int) {

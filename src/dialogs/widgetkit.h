@@ -26,5 +26,7 @@ int CharWidth(char ch);
 
 // The empty-square routine, used by both hook sets.
 int DefaultCheckOff(DIALOG* d, int x1, int y1, int x2, int y2);
+// The ticked square with its cross in the given colour, used by both hook sets.
+int DrawCheckCross(DIALOG* d, int x1, int y1, int x2, int y2, int crossColour);
 
 #endif
