@@ -28,6 +28,13 @@ bool StepStraight(Runner* r, CellPos* cell) {
   return OnCentre(r, after);
 }
 
+// A quarter turn; aux tells which way (mirror orientation, curve parity).
+void TurnQuarter(Runner* r) {
+  int dx = r->dx, dy = r->dy;
+  r->dx = r->aux != 0 ? dy : -dy;
+  r->dy = r->aux != 0 ? dx : -dx;
+}
+
 void Fail(Runner* r) {
   r->state = Failing;
   r->frame = 0;
@@ -245,14 +252,7 @@ int Deflecting(Runner* r, int) {
   if (!StepStraight(r, &c)) return 0;
   TriggerPart(c.x, c.y);
   PlayRunSound(42);
-  int dx = r->dx, dy = r->dy;
-  if (r->aux != 0) {
-    r->dx = dy;
-    r->dy = dx;
-  } else {
-    r->dx = -dy;
-    r->dy = -dx;
-  }
+  TurnQuarter(r);
   r->aux = 0;
   return 0;
 }
@@ -277,14 +277,7 @@ int Curving(Runner* r, int) {
       r->y += r->dy - r->dx;
     }
   } else if (((t == 16 && positive) || (t == 15 && !positive)) && !r->turned) {
-    int dx = r->dx, dy = r->dy;
-    if (r->aux != 0) {
-      r->dx = dy;
-      r->dy = dx;
-    } else {
-      r->dx = -dy;
-      r->dy = -dx;
-    }
+    TurnQuarter(r);
     r->turned = 1;
   }
   if (t > 15) {
