@@ -6,6 +6,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
+
+#include "model/safefile.h"
 
 namespace {
 
@@ -45,27 +48,35 @@ int32_t Clamp(int32_t value, int32_t low, int32_t high) {
   return value < low ? low : value > high ? high : value;
 }
 
-long long FileSize(FILE* file) {
-  if (fseek(file, 0, SEEK_END) != 0) return -1;
-  long size = ftell(file);
-  return size;
-}
-
-long long LevelOffset(int index) {
+long long LevelOffset(long long index) {
   return LevelSetHeaderBytes + static_cast<long long>(LevelRecordBytes) * index;
 }
 
-int WriteRecordAt(FILE* file, const LevelRecord* level, long long offset) {
-  uint8_t bytes[LevelRecordBytes];
-  EncodeLevel(level, bytes);
-  if (fseek(file, static_cast<long>(offset), SEEK_SET) != 0) return -1;
-  return fwrite(bytes, 1, sizeof bytes, file) == sizeof bytes ? 0 : -1;
+// Whole records in an image of size bytes.
+long long WholeRecords(long long size) {
+  return size < LevelSetHeaderBytes ? 0 : (size - LevelSetHeaderBytes) / LevelRecordBytes;
 }
 
-// Closes the file, turning a failed flush into a failed write.
-int CloseAfterWrite(FILE* file, int result) {
-  if (fclose(file) != 0) return -1;
-  return result;
+// The existing set, read whole so that a new version can be built from it.
+int ReadSetForRewrite(const char* path, std::vector<unsigned char>* image) {
+  if (ReadRegularFile(path, MaxLevelSetBytes, image) != 0) return LevelSetWriteFailed;
+  if (!IsLevelSetImage(image->data(), image->size())) return LevelSetNotASet;
+  return 0;
+}
+
+// Puts the record at index of the image, or right after the last whole record
+// (over any stray trailing bytes) when index is past the last one.
+void PutLevelInto(std::vector<unsigned char>* image, const LevelRecord* level, long long index) {
+  long long count = WholeRecords(static_cast<long long>(image->size()));
+  if (index >= count) {
+    index = count;
+    image->resize(static_cast<size_t>(LevelOffset(count + 1)));
+  }
+  EncodeLevel(level, image->data() + LevelOffset(index));
+}
+
+int ReplaceSet(const char* path, const std::vector<unsigned char>& image) {
+  return ReplaceFileWith(path, image.data(), image.size()) == 0 ? 0 : LevelSetWriteFailed;
 }
 
 }  // namespace
@@ -101,23 +112,31 @@ void DecodeHeader(const uint8_t in[LevelSetHeaderBytes], LevelSetHeader* header)
   GetText(in + LevelSetTextSize, header->author, LevelSetTextSize);
 }
 
-int CountLevels(const char* path) {
-  FILE* file = fopen(path, "rb");
+int IsLevelSetImage(const uint8_t* bytes, size_t size) {
+  if (bytes == nullptr || size < static_cast<size_t>(LevelSetHeaderBytes)) return 0;
+  return memchr(bytes, 0, LevelSetTextSize) != nullptr &&
+                 memchr(bytes + LevelSetTextSize, 0, LevelSetTextSize) != nullptr
+             ? 1
+             : 0;
+}
+
+int IsLevelSetFile(const char* path) {
+  FILE* file = OpenRegularFile(path, "rb");
   if (file == nullptr) return 0;
-  // The header must be readable: a directory opens too, reports an enormous
-  // size and reads nothing.
   uint8_t header[LevelSetHeaderBytes];
-  bool readable = fread(header, 1, sizeof header, file) == sizeof header;
-  long long size = readable ? FileSize(file) : 0;
+  size_t got = fread(header, 1, sizeof header, file);
   fclose(file);
-  if (size < LevelSetHeaderBytes) return 0;
-  long long count = (size - LevelSetHeaderBytes) / LevelRecordBytes;
+  return IsLevelSetImage(header, got);
+}
+
+int CountLevels(const char* path) {
+  long long count = WholeRecords(RegularFileSize(path));
   return count > INT_MAX ? INT_MAX : static_cast<int>(count);
 }
 
 LevelRecord* ReadLevel(const char* path, int index) {
   if (index < 0) return nullptr;
-  FILE* file = fopen(path, "rb");
+  FILE* file = OpenRegularFile(path, "rb");
   if (file == nullptr) return nullptr;
   uint8_t bytes[LevelRecordBytes];
   bool whole = fseek(file, static_cast<long>(LevelOffset(index)), SEEK_SET) == 0 &&
@@ -152,7 +171,7 @@ void FreeLevelNames(char** names, int count) {
 
 // A file too short to hold a whole header has none.
 LevelSetHeader* ReadHeader(const char* path) {
-  FILE* file = fopen(path, "rb");
+  FILE* file = OpenRegularFile(path, "rb");
   if (file == nullptr) return nullptr;
   uint8_t bytes[LevelSetHeaderBytes];
   bool whole = fread(bytes, 1, sizeof bytes, file) == sizeof bytes;
@@ -164,12 +183,11 @@ LevelSetHeader* ReadHeader(const char* path) {
 }
 
 int WriteHeader(const char* path, const LevelSetHeader* header) {
-  FILE* file = fopen(path, "r+b");
-  if (file == nullptr) return -1;
-  uint8_t bytes[LevelSetHeaderBytes];
-  EncodeHeader(header, bytes);
-  int result = fwrite(bytes, 1, sizeof bytes, file) == sizeof bytes ? 0 : -1;
-  return CloseAfterWrite(file, result);
+  std::vector<unsigned char> image;
+  int problem = ReadSetForRewrite(path, &image);
+  if (problem != 0) return problem;
+  EncodeHeader(header, image.data());
+  return ReplaceSet(path, image);
 }
 
 void MakeNewLevel(LevelRecord* level) {
@@ -194,30 +212,25 @@ LevelRecord* NewLevel() {
 // The record goes right after the last whole record, over any stray trailing
 // bytes, so that it can be read back as the new last level.
 int AppendLevel(const LevelRecord* level, const char* path) {
-  int index = CountLevels(path);
-  FILE* file = fopen(path, "r+b");
-  if (file == nullptr) return -1;
-  return CloseAfterWrite(file, WriteRecordAt(file, level, LevelOffset(index)));
+  return WriteLevel(level, path, INT_MAX);
 }
 
 int WriteLevel(const LevelRecord* level, const char* path, int index) {
-  if (index < 0) return -1;
-  if (index >= CountLevels(path)) return AppendLevel(level, path);
-  FILE* file = fopen(path, "r+b");
-  if (file == nullptr) return -1;
-  return CloseAfterWrite(file, WriteRecordAt(file, level, LevelOffset(index)));
+  if (index < 0) return LevelSetWriteFailed;
+  std::vector<unsigned char> image;
+  int problem = ReadSetForRewrite(path, &image);
+  if (problem != 0) return problem;
+  PutLevelInto(&image, level, index);
+  return ReplaceSet(path, image);
 }
 
 int CreateLevelSet(const char* path, const LevelSetHeader* header) {
-  FILE* file = fopen(path, "wbx");  // fails when the file already exists
-  if (file == nullptr) return -1;
-  uint8_t bytes[LevelSetHeaderBytes];
+  uint8_t bytes[LevelSetHeaderBytes + LevelRecordBytes];
   EncodeHeader(header, bytes);
   LevelRecord level;
   MakeNewLevel(&level);
-  int result = fwrite(bytes, 1, sizeof bytes, file) == sizeof bytes ? 0 : -1;
-  if (result == 0) result = WriteRecordAt(file, &level, LevelSetHeaderBytes);
-  return CloseAfterWrite(file, result);
+  EncodeLevel(&level, bytes + LevelSetHeaderBytes);
+  return CreateFileWith(path, bytes, sizeof bytes) == 0 ? 0 : LevelSetWriteFailed;
 }
 
 void FreeLevel(LevelRecord* level) { free(level); }

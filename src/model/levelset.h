@@ -3,6 +3,7 @@
 #ifndef TIKKO_MODEL_LEVELSET_H
 #define TIKKO_MODEL_LEVELSET_H
 
+#include <cstddef>
 #include <cstdint>
 #include "model/model.h"
 
@@ -17,9 +18,24 @@ void DecodeLevel(const uint8_t in[LevelRecordBytes], LevelRecord* level);
 void EncodeHeader(const LevelSetHeader* header, uint8_t out[LevelSetHeaderBytes]);
 void DecodeHeader(const uint8_t in[LevelSetHeaderBytes], LevelSetHeader* header);
 
-// Every operation opens the file, does its work and closes it again.
-// Reading operations answer nullptr (or 0 levels); writing ones answer 0 on
-// success and -1 on failure.
+// Whether bytes read as a level set: a whole header whose two texts each end
+// within their field. Anything else (a text file, a picture) is never written
+// into as a level set.
+int IsLevelSetImage(const uint8_t* bytes, size_t size);
+// 1 when path is a regular file whose first bytes read as a level set.
+int IsLevelSetFile(const char* path);
+
+// Answers of the writing operations besides 0 (success). After either failure
+// the file at the path is exactly as it was.
+constexpr int LevelSetWriteFailed = -1;  // missing, unreadable, too large, or the disk refused
+constexpr int LevelSetNotASet = -2;      // the file there is not a level set: nothing written
+// The largest set the writers rewrite (they build the whole new file in memory).
+constexpr long long MaxLevelSetBytes = 64LL << 20;
+
+// Every operation opens the file, does its work and closes it again. Only
+// regular files count: a FIFO, a device or a folder is a missing file.
+// Reading operations answer nullptr (or 0 levels). Writing ones build the
+// whole new file and put it in place through a new file renamed over the old.
 int CountLevels(const char* path);
 LevelRecord* ReadLevel(const char* path, int index);
 // Heap array of CountLevels heap strings; *count receives their number.
@@ -34,6 +50,7 @@ void MakeNewHeader(LevelSetHeader* header);  // "No Name", "Anonymous"
 // Writes right after the last whole record (over stray trailing bytes).
 int AppendLevel(const LevelRecord* level, const char* path);
 int WriteLevel(const LevelRecord* level, const char* path, int index);
+// Fails (-1) when anything exists at path.
 int CreateLevelSet(const char* path, const LevelSetHeader* header);
 void FreeLevel(LevelRecord* level);
 

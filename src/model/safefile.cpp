@@ -13,6 +13,7 @@
 namespace {
 
 const char TempSuffix[] = ".new-XXXXXX";
+const size_t TempPathBytes = 4096 + sizeof TempSuffix;
 
 // Permissions a plain fopen would give a new file, or the old file's own.
 mode_t ModeFor(const char* path) {
@@ -144,11 +145,43 @@ int FinishReplacement(const char* tempPath, const char* path, int written) {
   return result;
 }
 
-int ReplaceFileWith(const char* path, const void* data, size_t size) {
-  char tempPath[4096 + sizeof TempSuffix];
-  if (BeginReplacement(path, tempPath, sizeof tempPath) != 0) return -1;
+namespace {
+
+// Writes data into a new file beside path, synced; its name goes to tempPath.
+int WriteNewFileBeside(const char* path, const void* data, size_t size, char* tempPath,
+                       size_t tempPathSize) {
+  if (BeginReplacement(path, tempPath, tempPathSize) != 0) return -1;
   int fd = open(tempPath, O_WRONLY | O_TRUNC | O_CLOEXEC);
-  int written = fd >= 0 && WriteAll(fd, static_cast<const unsigned char*>(data), size) == 0;
-  if (fd >= 0 && close(fd) != 0) written = 0;
-  return FinishReplacement(tempPath, path, written);
+  int result = fd >= 0 && WriteAll(fd, static_cast<const unsigned char*>(data), size) == 0 &&
+                       fsync(fd) == 0
+                   ? 0
+                   : -1;
+  if (fd >= 0 && close(fd) != 0) result = -1;
+  if (result != 0) unlink(tempPath);
+  return result;
+}
+
+}  // namespace
+
+int ReplaceFileWith(const char* path, const void* data, size_t size) {
+  char tempPath[TempPathBytes];
+  if (WriteNewFileBeside(path, data, size, tempPath, sizeof tempPath) != 0) return -1;
+  if (rename(tempPath, path) == 0) return 0;
+  unlink(tempPath);
+  return -1;
+}
+
+// A hard link fails when the name is taken, which makes the check and the
+// creation one step; file systems without hard links get a plain check first.
+int CreateFileWith(const char* path, const void* data, size_t size) {
+  struct stat info;
+  if (!path || lstat(path, &info) == 0) return -1;  // taken: no need to write anything
+  char tempPath[TempPathBytes];
+  if (WriteNewFileBeside(path, data, size, tempPath, sizeof tempPath) != 0) return -1;
+  int result = link(tempPath, path) == 0 ? 0 : -1;
+  if (result != 0 && errno != EEXIST) {
+    if (lstat(path, &info) != 0 && errno == ENOENT && rename(tempPath, path) == 0) return 0;
+  }
+  unlink(tempPath);
+  return result;
 }

@@ -29,6 +29,11 @@ int ReadRegularFile(const char* path, long long maxBytes, std::vector<unsigned c
 // failure, when the old file is left as it was and no new file remains.
 int ReplaceFileWith(const char* path, const void* data, size_t size);
 
+// Creates a file at path holding size bytes of data, only when nothing exists
+// there yet (checked and created in one step): 0, or -1 when something is
+// already there or the file cannot be made whole, when nothing new remains.
+int CreateFileWith(const char* path, const void* data, size_t size);
+
 // For writers that need a file name of their own (pictures saved by the
 // graphics library): BeginReplacement creates an empty new file beside path
 // and puts its name in tempPath (0, or -1 when it cannot). The caller writes

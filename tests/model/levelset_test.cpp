@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <glob.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <cstring>
@@ -26,6 +30,12 @@ class LevelSetFile : public ::testing::Test {
     FILE* f = fopen(path.c_str(), "wb");
     if (!bytes.empty()) fwrite(bytes.data(), 1, bytes.size(), f);
     fclose(f);
+  }
+  int LeftoverCount() {  // new files left beside the set
+    glob_t found;
+    int n = glob((path + ".new-*").c_str(), 0, nullptr, &found) == 0 ? static_cast<int>(found.gl_pathc) : 0;
+    globfree(&found);
+    return n;
   }
   std::vector<uint8_t> ReadBytes() {
     std::vector<uint8_t> bytes;
@@ -224,7 +234,9 @@ TEST(LevelSetDirectory, HasNoLevels) {
 // Stray bytes after the last whole record are overwritten, so the appended
 // level is the one read back as the new last level.
 TEST_F(LevelSetFile, AppendAfterTrailingBytesStaysAligned) {
-  WriteBytes(std::vector<uint8_t>(160 + 1328 + 100, 7));
+  std::vector<uint8_t> bytes(160 + 1328 + 100, 7);
+  bytes[79] = bytes[159] = 0;  // both header texts end in their fields
+  WriteBytes(bytes);
   LevelRecord sample = SampleLevel();
   ASSERT_EQ(AppendLevel(&sample, path.c_str()), 0);
   EXPECT_EQ(ReadBytes().size(), 160u + 2 * 1328);
@@ -232,6 +244,113 @@ TEST_F(LevelSetFile, AppendAfterTrailingBytesStaysAligned) {
   ASSERT_NE(last, nullptr);
   EXPECT_EQ(memcmp(last, &sample, sizeof sample), 0);
   FreeLevel(last);
+}
+
+// Runs a write with the file size limited to limit bytes, as on a full disk.
+int WriteOnFullDisk(long limit, int (*write)(const char*), const char* path) {
+  signal(SIGXFSZ, SIG_IGN);
+  struct rlimit old;
+  getrlimit(RLIMIT_FSIZE, &old);
+  struct rlimit small = {static_cast<rlim_t>(limit), old.rlim_max};
+  setrlimit(RLIMIT_FSIZE, &small);
+  int result = write(path);
+  setrlimit(RLIMIT_FSIZE, &old);
+  signal(SIGXFSZ, SIG_DFL);
+  return result;
+}
+
+int WriteSampleAt0(const char* path) {
+  LevelRecord level = SampleLevel();
+  return WriteLevel(&level, path, 0);
+}
+int AppendSample(const char* path) {
+  LevelRecord level = SampleLevel();
+  return AppendLevel(&level, path);
+}
+int WriteRenamedHeader(const char* path) {
+  LevelSetHeader header;
+  MakeNewHeader(&header);
+  strcpy(header.name, "Renamed");
+  return WriteHeader(path, &header);
+}
+int CreateFresh(const char* path) {
+  LevelSetHeader header;
+  MakeNewHeader(&header);
+  return CreateLevelSet(path, &header);
+}
+
+int (*const Writers[])(const char*) = {WriteSampleAt0, AppendSample, WriteRenamedHeader};
+
+// A text file or picture chosen as the level set is never written into.
+TEST_F(LevelSetFile, WritesRefuseFilesThatAreNotLevelSets) {
+  std::vector<uint8_t> text(2000, 'a');
+  std::vector<uint8_t> nameOnly(2000, 'a');
+  nameOnly[10] = 0;
+  std::vector<uint8_t> authorOnly(2000, 'a');
+  authorOnly[90] = 0;
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> bytes;
+    int isSet;
+  } cases[] = {
+      {"text", text, 0},
+      {"name ends, author does not", nameOnly, 0},
+      {"author ends, name does not", authorOnly, 0},
+      {"shorter than a header", std::vector<uint8_t>(159, 0), 0},
+      {"empty", {}, 0},
+      {"bare header", std::vector<uint8_t>(160, 0), 1},
+  };
+  for (const Case& c : cases) {
+    for (auto write : Writers) {
+      SCOPED_TRACE(c.what);
+      WriteBytes(c.bytes);
+      EXPECT_EQ(IsLevelSetFile(path.c_str()), c.isSet);
+      EXPECT_EQ(write(path.c_str()), c.isSet ? 0 : LevelSetNotASet);
+      if (!c.isSet) {
+        EXPECT_EQ(ReadBytes(), c.bytes);
+      }
+    }
+  }
+}
+
+// Whatever stops the new file, the old set stays byte for byte, with nothing
+// left beside it.
+TEST_F(LevelSetFile, FailedWriteLeavesTheOldSetWhole) {
+  ASSERT_EQ(CreateFresh(path.c_str()), 0);
+  ASSERT_EQ(AppendSample(path.c_str()), 0);
+  std::vector<uint8_t> before = ReadBytes();
+  for (auto write : Writers) {
+    EXPECT_EQ(WriteOnFullDisk(1000, write, path.c_str()), LevelSetWriteFailed);
+    EXPECT_EQ(ReadBytes(), before);
+    EXPECT_EQ(LeftoverCount(), 0);
+  }
+  unlink(path.c_str());
+  EXPECT_EQ(WriteOnFullDisk(1000, CreateFresh, path.c_str()), LevelSetWriteFailed);
+  EXPECT_EQ(access(path.c_str(), F_OK), -1);
+  EXPECT_EQ(LeftoverCount(), 0);
+}
+
+// A FIFO or a device counts as a missing file: nothing blocks, nothing is
+// written, and a new set is not made over it; nor over a dangling link.
+TEST_F(LevelSetFile, SpecialFilesAreMissingSets) {
+  ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+  std::string link = path + ".link";
+  ASSERT_EQ(symlink("/nonexistent/levels.set", link.c_str()), 0);
+  for (const char* name : {path.c_str(), "/dev/zero", "/dev/null", link.c_str()}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(CountLevels(name), 0);
+    EXPECT_EQ(ReadLevel(name, 0), nullptr);
+    EXPECT_EQ(ReadHeader(name), nullptr);
+    EXPECT_EQ(IsLevelSetFile(name), 0);
+    for (auto write : Writers) EXPECT_EQ(write(name), LevelSetWriteFailed);
+    EXPECT_EQ(CreateFresh(name), LevelSetWriteFailed);
+  }
+  struct stat info;
+  EXPECT_EQ(lstat(path.c_str(), &info), 0);
+  EXPECT_TRUE(S_ISFIFO(info.st_mode));
+  EXPECT_EQ(lstat(link.c_str(), &info), 0);
+  EXPECT_TRUE(S_ISLNK(info.st_mode));
+  unlink(link.c_str());
 }
 
 }  // namespace
