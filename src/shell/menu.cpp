@@ -5,6 +5,7 @@
 #include "model/levelset.h"
 #include "screen/boardscreen.h"
 #include "shell/globals.h"
+#include "shell/password.h"
 #include "shell/resources.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
@@ -58,12 +59,15 @@ static void ActOnChoice(int choice) {
       CheatFlag = Settings.AllowExtraTools ? 1 : 0;
       StartPlay(0);
       break;
+    case ChoicePassword:
+      if (AskPassword()) StartPlay(PasswordLevel);
+      break;
     case ChoiceEditor:
       OpenEditor();
       break;
     default:
-      // Escape, and the password, best-times and options buttons, whose
-      // screens are not there yet: the menu is simply shown again.
+      // Escape, and the best-times and options buttons, whose screens are
+      // not there yet: the menu is simply shown again.
       break;
   }
 }
