@@ -2,6 +2,7 @@
 // on the board. Each state moves one pixel (or plays an end animation); a
 // change of cell goes through EnterCell, a cell's centre through TriggerPart.
 #include "run/runner.h"
+#include "shell/resources.h"
 
 namespace {
 
@@ -62,12 +63,12 @@ void StartChange(Runner* r, int32_t* value, int soundUp, int soundDown) {
 
 void ChangeColour(Runner* r) {
   r->animation = r->size == 1 ? AnimColourChangeSize1 : AnimColourChangeSize2;
-  StartChange(r, &r->colour, 47, 35);
+  StartChange(r, &r->colour, SndColourUp, SndColourDown);
 }
 
 void ChangeSize(Runner* r) {
   r->animation = r->colour == 1 ? AnimSizeChangeColour1 : AnimSizeChangeColour2;
-  StartChange(r, &r->size, 48, 34);
+  StartChange(r, &r->size, SndSizeUp, SndSizeDown);
 }
 
 int& BoardAt(CellPos c) { return RunBoard[CellIndex(c.x, c.y)]; }
@@ -76,7 +77,7 @@ void CollectToken(CellPos c) {
   BoardAt(c) = CodeEmpty;
   TokenCount--;
   AddEffect(AnimToken, c.x, c.y);
-  PlayRunSound(41);
+  PlayRunSound(SndToken);
   if (TokenCount == 0) AddEffect(AnimToken, ExitPosition.x, ExitPosition.y);
 }
 
@@ -145,7 +146,7 @@ void TriggerPart(int column, int row) {
   if (kind > LastToolKind || RunLevel == nullptr) return;
   int action = RunLevel->tools[kind].action;
   if (action == ActionNone) return;
-  if (ActOn(c, code, action)) PlayRunSound(43);
+  if (ActOn(c, code, action)) PlayRunSound(SndPartAction);
 }
 
 void EnterCell(Runner* r, int column, int row) {
@@ -228,7 +229,7 @@ int Teleporting(Runner* r, int) {
   if (FindPartner(c, &partner)) {
     AddEffect(AnimTeleport, c.x, c.y);
     AddEffect(AnimTeleport, partner.x, partner.y);
-    PlayRunSound(49);
+    PlayRunSound(SndTeleport);
     r->x = 32 * partner.x + r->dx;
     r->y = 32 * partner.y + r->dy;
   }
@@ -241,7 +242,7 @@ int Reversing(Runner* r, int) {
   CellPos c;
   if (!StepStraight(r, &c)) return 0;
   TriggerPart(c.x, c.y);
-  PlayRunSound(42);
+  PlayRunSound(SndBounce);
   r->dx = -r->dx;
   r->dy = -r->dy;
   return 0;
@@ -251,7 +252,7 @@ int Deflecting(Runner* r, int) {
   CellPos c;
   if (!StepStraight(r, &c)) return 0;
   TriggerPart(c.x, c.y);
-  PlayRunSound(42);
+  PlayRunSound(SndBounce);
   TurnQuarter(r);
   r->aux = 0;
   return 0;
@@ -264,7 +265,7 @@ int Curving(Runner* r, int) {
   int t = r->steps;
   bool positive = IsPositive(r);
   CellPos before = CellOfPosition(r->x, r->y);
-  if (t == 8) PlayRunSound(44);
+  if (t == 8) PlayRunSound(SndCurve);
   if (t <= 7) {
     r->x += r->dx;
     r->y += r->dy;
@@ -313,7 +314,7 @@ int EnteringExit(Runner* r, int) {
   r->y += r->dy;
   CellPos c = CellOfPosition(r->x, r->y);
   if (OnCentre(r, c)) {
-    PlayRunSound(40);
+    PlayRunSound(SndExitReached);
     r->state = Succeeding;
     r->frame = 0;
     r->aux = 0;
@@ -333,6 +334,6 @@ int Succeeding(Runner* r, int step) {
 int Failing(Runner* r, int step) {
   r->aux += step;
   r->frame = r->aux / 10;
-  if (r->aux == 1) PlayRunSound(39);
+  if (r->aux == 1) PlayRunSound(SndFailure);
   return r->frame >= AnimationShapes[AnimFailure].count ? -1 : 0;
 }

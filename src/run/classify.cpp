@@ -1,22 +1,23 @@
 // Cell classification and the board helpers of the run that need no run
 // data: the shapes of the run's animations, cell positions and directions.
 #include "run/runner.h"
+#include "shell/resources.h"
 
 const AnimationShape AnimationShapes[AnimationCount] = {
-    {235, 1, 32, 32, 0},  // runner looks: colour 1 size 1,
-    {236, 1, 32, 32, 0},  // colour 2 size 1,
-    {237, 1, 32, 32, 0},  // colour 1 size 2,
-    {238, 1, 32, 32, 0},  // colour 2 size 2
-    {239, 7, 32, 32, 0},  // size change of a colour-1 runner
-    {246, 7, 32, 32, 0},  // size change of a colour-2 runner
-    {253, 7, 32, 32, 0},  // colour change of a size-1 runner
-    {260, 7, 32, 32, 0},  // colour change of a size-2 runner
-    {267, 8, 64, 64, 1},  // success at the exit
-    {23, 8, 64, 64, 1},   // failure
-    {5, 8, 32, 32, 1},    // part vanishes
-    {50, 8, 32, 32, 1},   // token collected, exit opening
-    {287, 8, 32, 32, 1},  // teleport, at both ends
-    {275, 8, 64, 64, 1},  // part changed, moved or swapped
+    {ResStartBackgrounds, 1, 32, 32, 0},     // runner looks: colour 1 size 1,
+    {ResStartBackgrounds + 1, 1, 32, 32, 0}, // colour 2 size 1,
+    {ResStartBackgrounds + 2, 1, 32, 32, 0}, // colour 1 size 2,
+    {ResStartBackgrounds + 3, 1, 32, 32, 0}, // colour 2 size 2
+    {ResSizeChange1, 7, 32, 32, 0},          // size change of a colour-1 runner
+    {ResSizeChange2, 7, 32, 32, 0},          // size change of a colour-2 runner
+    {ResColourChange1, 7, 32, 32, 0},        // colour change of a size-1 runner
+    {ResColourChange2, 7, 32, 32, 0},        // colour change of a size-2 runner
+    {ResSuccessFrames, 8, 64, 64, 1},        // success at the exit
+    {ResFailureFrames, 8, 64, 64, 1},        // failure
+    {ResVanishFrames, 8, 32, 32, 1},         // part vanishes
+    {ResTokenFrames, 8, 32, 32, 1},          // token collected, exit opening
+    {ResTeleportFrames, 8, 32, 32, 1},       // teleport, at both ends
+    {ResPartChangedFrames, 8, 64, 64, 1},    // part changed, moved or swapped
 };
 
 // Size and colour values are masks (index + 1, so "any" is 3); the

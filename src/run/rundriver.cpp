@@ -3,6 +3,7 @@
 #include "run/rundriver.h"
 
 #include "run/effects.h"
+#include "run/runstep.h"
 #include "shell/globals.h"
 #include "shell/resources.h"
 #include "shell/settings.h"
@@ -10,8 +11,6 @@
 int SpeedFactor = 1;
 
 namespace {
-
-constexpr int MaxSpeedFactor = 8;
 
 void PlayRunSample(void*, int entry) {
   if (!Settings.SoundInGame || !SoundInstalled) return;
@@ -56,14 +55,12 @@ int FrameLoop() {
         return 0;
       }
     }
-    EraseRunPictures();
     int now = TickCounter;
     int ticks = now - last;
     if (ticks <= 0) ticks = 1;  // every frame advances at least one tick's worth
     last = now;
-    int result = AdvanceRun(ticks * SpeedFactor);
+    int result = RunFrame(ticks * SpeedFactor);
     if (result != 0) return result > 0;
-    DrawRunPictures();
     ShowFrame();
   }
 }
@@ -76,19 +73,11 @@ void InstallRunHooks() {
   TheRunHooks.context = nullptr;
 }
 
-int SpeedFactorOf(int gameSpeed) {
-  if (gameSpeed < 0) gameSpeed = 0;
-  if (gameSpeed > 3) gameSpeed = 3;
-  return 1 << gameSpeed;
-}
-
-int AdvanceRun(int steps) {
-  AgeEffects(steps);
-  for (int i = 0; i < steps; ++i) {
-    int result = StepRunner();
-    if (result != 0) return result;
-  }
-  return 0;
+int RunFrame(int steps) {
+  EraseRunPictures();
+  int result = AdvanceRun(steps);
+  if (result == 0) DrawRunPictures();
+  return result;
 }
 
 int WaitPauseKey() {
@@ -96,7 +85,7 @@ int WaitPauseKey() {
   return (readkey() >> 8) == KEY_P;
 }
 
-int RunMachine(const LevelRecord* level) {
+int BeginRun(const LevelRecord* level) {
   // A board without a start cell has no runner: the run fails at once.
   if (!PrepareRun(level)) return 0;
   RunBitmap = create_bitmap(BoardPixelWidth, BoardPixelHeight);
@@ -104,12 +93,21 @@ int RunMachine(const LevelRecord* level) {
   InstallRunHooks();
   SpeedFactor = SpeedFactorOf(Settings.GameSpeed);
   ClearEffects();
-  scare_mouse();
   DrawRunBoard();
+  return 1;
+}
+
+void EndRun() {
+  destroy_bitmap(RunBitmap);
+  RunBitmap = nullptr;
+}
+
+int RunMachine(const LevelRecord* level) {
+  if (!BeginRun(level)) return 0;
+  scare_mouse();
   int result = FrameLoop();
   set_mouse_range(0, 0, SCREEN_W - 1, SCREEN_H - 1);
   unscare_mouse();
-  destroy_bitmap(RunBitmap);
-  RunBitmap = nullptr;
+  EndRun();
   return result;
 }

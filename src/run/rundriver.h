@@ -22,6 +22,14 @@ extern int SpeedFactor;  // 1, 2, 4 or 8
 void BuildAnimationTable();
 // Nonzero when the runner reached the exit and the success animation ended.
 int RunMachine(const LevelRecord* level);
+// RunMachine's parts without the screen and the input: BeginRun prepares the
+// run and draws the board on a new RunBitmap (0 when there is nothing to
+// run); RunFrame erases, advances `steps` steps and draws one frame (answers
+// as AdvanceRun; a frame that ends the run is not drawn); EndRun releases the
+// RunBitmap.
+int BeginRun(const LevelRecord* level);
+int RunFrame(int steps);
+void EndRun();
 
 // Drawing on the RunBitmap (board pixels).
 void DrawRunCell(int column, int row, int code);
@@ -33,11 +41,6 @@ void DrawRunBoard();
 void EraseRunPictures();
 void DrawRunPictures();
 
-// Ages the effects and calls the runner's state `steps` times; answers 1
-// solved, -1 failed (both stop at once), 0 to go on.
-int AdvanceRun(int steps);
-// Speed factor for a GameSpeed setting; values outside 0..3 are brought in.
-int SpeedFactorOf(int gameSpeed);
 // Sounds and effects of the core's runner go to the screen and the mixer.
 void InstallRunHooks();
 // Waits for a key; nonzero when it was P.

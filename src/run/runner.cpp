@@ -10,6 +10,7 @@ CellPos ExitPosition = {0, 0};  // kept by a board without exit: start on the bo
 int32_t TokenCount = 0;
 TeleporterPair TeleporterPairs[4];
 Runner TheRunner = {AnimLookColour1Size1, 1, 1, 0, 0, 1, 0, 0, 0, 0, 0, Failing};
+long RunStateCalls = 0;
 RunHooks TheRunHooks = {nullptr, nullptr, nullptr};
 
 void PlayRunSound(int entry) {
@@ -100,6 +101,7 @@ int NormalLook(int colour, int size) { return (colour - 1) + 2 * (size - 1); }
 
 int PrepareRun(const LevelRecord* level) {
   RunLevel = level;
+  RunStateCalls = 0;
   CellPos start = {0, 0};
   Runner& r = TheRunner;
   if (!ScanBoard(level, &start)) {
@@ -123,15 +125,4 @@ int PrepareRun(const LevelRecord* level) {
   r.steps = 0;
   r.state = Walking;
   return 1;
-}
-
-int RunHeadless(const LevelRecord* level, long maxCalls, long* calls) {
-  *calls = 0;
-  if (!PrepareRun(level)) return -1;
-  while (*calls < maxCalls) {
-    ++*calls;
-    int result = StepRunner();
-    if (result != 0) return result;
-  }
-  return 0;
 }

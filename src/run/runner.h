@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include "model/model.h"
+#include "run/runstep.h"  // AdvanceRun and RunHeadless step what PrepareRun sets up
 
 // Shape of each run animation; the drawing side adds the pictures.
 enum AnimationEntry {
@@ -77,6 +78,7 @@ extern CellPos ExitPosition;
 extern int32_t TokenCount;
 extern TeleporterPair TeleporterPairs[4];
 extern Runner TheRunner;
+extern long RunStateCalls;  // state calls since PrepareRun, the one in progress included
 
 // Where sounds and effects go. Null routines are skipped.
 struct RunHooks {
@@ -117,14 +119,8 @@ int Failing(Runner* r, int step);
 void EnterCell(Runner* r, int column, int row);
 void TriggerPart(int column, int row);
 
-// One state call with step 1: 0 goes on, 1 solved, -1 failed.
+// One state call with step 1: 0 goes on, 1 solved, -1 failed. Runs advance
+// through AdvanceRun, which counts the calls.
 inline int StepRunner() { return TheRunner.state(&TheRunner, 1); }
-
-// Runs a level as the machine does, without drawing: PrepareRun, then state
-// calls with step 1 until one answers 1 or -1, or maxCalls were made.
-// *calls counts the call in progress (hooks may read it) and finally the
-// calls made. Answers 1 solved, -1 failed (a board without start cell fails
-// at once with 0 calls), 0 still running.
-int RunHeadless(const LevelRecord* level, long maxCalls, long* calls);
 
 #endif

@@ -1,6 +1,7 @@
 // Reads arbitrary bytes as the image of a level set file and runs every
-// level for up to 100000 state calls, with effects added and aged as the
-// game does. Any out-of-bounds access or undefined behaviour is a find.
+// level for up to 100000 state calls through the game's own stepping, with
+// effects added and aged as the game does. Any out-of-bounds access or
+// undefined behaviour is a find.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -8,6 +9,7 @@
 #include "model/levelset.h"
 #include "run/effects.h"
 #include "run/runner.h"
+#include "run/runstep.h"
 
 namespace {
 
@@ -37,12 +39,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     DecodeLevel(data + LevelSetHeaderBytes + LevelRecordBytes * i, &level);
     if (level.name[LevelNameSize - 1] != '\0') abort();
     ClearEffects();
-    if (!PrepareRun(&level)) continue;
-    for (int call = 0; call < 100000; call++) {
-      int result = StepRunner();
-      AgeEffects(1);
-      if (result != 0) break;
-    }
+    long calls = 0;
+    RunHeadless(&level, 100000, &calls);
+    if (calls > 100000) abort();
     CheckRunner();
   }
   ClearEffects();

@@ -2,29 +2,19 @@
 // solution solves it, and the solution uses only the tools the level gives.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
+#include "default_source.h"
 #include "levels/levelsource.h"
 #include "run/runner.h"
+#include "run/runstep.h"
 
 namespace {
-
-std::string ReadSource() {
-  std::string text;
-  FILE* file = fopen(DEFAULT_LEVELS_SOURCE, "rb");
-  if (file == nullptr) return text;
-  char buffer[4096];
-  size_t n;
-  while ((n = fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, n);
-  fclose(file);
-  return text;
-}
 
 TEST(DefaultLevels, EachIsAPuzzleItsSolutionSolves) {
   LevelSetSource set;
   std::string error;
-  ASSERT_TRUE(ParseLevelSource(ReadSource(), &set, &error)) << error;
+  ASSERT_TRUE(ParseLevelSource(ReadDefaultLevelSource(), &set, &error)) << error;
   ASSERT_GE(set.levels.size(), 8u);
   for (const LevelSource& level : set.levels) {
     SCOPED_TRACE(level.record.name);
@@ -42,7 +32,7 @@ TEST(DefaultLevels, EachIsAPuzzleItsSolutionSolves) {
 TEST(DefaultLevels, ToolsTheSolutionLeavesOutSolveNothing) {
   LevelSetSource set;
   std::string error;
-  ASSERT_TRUE(ParseLevelSource(ReadSource(), &set, &error)) << error;
+  ASSERT_TRUE(ParseLevelSource(ReadDefaultLevelSource(), &set, &error)) << error;
   for (const LevelSource& level : set.levels) {
     SCOPED_TRACE(level.record.name);
     bool used[ToolKindCount] = {};

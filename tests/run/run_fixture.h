@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "run/runner.h"
+#include "run/runstep.h"
 
 struct RunEvent {
   long call;
@@ -31,11 +32,11 @@ class RunTest : public ::testing::Test {
 
   static void RecordSound(void* self, int entry) {
     RunTest* t = static_cast<RunTest*>(self);
-    t->events.push_back({t->calls, true, entry, 0, 0});
+    t->events.push_back({RunStateCalls, true, entry, 0, 0});
   }
   static void RecordEffect(void* self, int animation, int column, int row) {
     RunTest* t = static_cast<RunTest*>(self);
-    t->events.push_back({t->calls, false, animation, column, row});
+    t->events.push_back({RunStateCalls, false, animation, column, row});
   }
 
   void Put(int x, int y, int code) { level.board[CellIndex(x, y)] = code; }
@@ -53,12 +54,13 @@ class RunTest : public ::testing::Test {
     r = {NormalLook(colour, size), colour, size, 32 * x, 32 * y, dx, dy, 0, 0, 0, 0, Walking};
   }
 
-  // Up to n state calls; answers the last result (stops at 1 or -1).
+  // Up to n state calls through the machine's stepping, one at a time;
+  // answers the last result (stops at 1 or -1).
   int Step(long n) {
     int result = 0;
     for (long i = 0; i < n && result == 0; i++) {
       calls++;
-      result = StepRunner();
+      result = AdvanceRun(1);
     }
     return result;
   }

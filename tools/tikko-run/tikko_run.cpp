@@ -10,6 +10,7 @@
 
 #include "model/levelset.h"
 #include "run/runner.h"
+#include "run/runstep.h"
 
 namespace {
 
@@ -17,18 +18,17 @@ const char Usage[] = "usage: tikko-run FILE.set INDEX [--steps N] [--events] [--
 const int ExitBadUsage = 3;
 
 struct EventLog {
-  long calls = 0;  // number of the state call in progress
   std::vector<std::string> lines;
 };
 
 void LogSound(void* context, int entry) {
   EventLog* log = static_cast<EventLog*>(context);
-  log->lines.push_back(std::to_string(log->calls) + " sound " + std::to_string(entry));
+  log->lines.push_back(std::to_string(RunStateCalls) + " sound " + std::to_string(entry));
 }
 
 void LogEffect(void* context, int animation, int column, int row) {
   EventLog* log = static_cast<EventLog*>(context);
-  log->lines.push_back(std::to_string(log->calls) + " effect " + std::to_string(animation) +
+  log->lines.push_back(std::to_string(RunStateCalls) + " effect " + std::to_string(animation) +
                        " " + std::to_string(column) + " " + std::to_string(row));
 }
 
@@ -94,8 +94,9 @@ int main(int argc, char** argv) {
   // Events are kept only when asked for: a long run of a bouncing level
   // would otherwise pile up lines nobody reads.
   if (events) TheRunHooks = {LogSound, LogEffect, &log};
-  int result = RunHeadless(level, maxCalls, &log.calls);
-  printf("%s %ld\n", result == 1 ? "solved" : result == -1 ? "failed" : "running", log.calls);
+  long calls = 0;
+  int result = RunHeadless(level, maxCalls, &calls);
+  printf("%s %ld\n", result == 1 ? "solved" : result == -1 ? "failed" : "running", calls);
   if (events)
     for (const std::string& line : log.lines) printf("%s\n", line.c_str());
   if (board) PrintBoard();
