@@ -13,7 +13,6 @@ constexpr int SidePanelX = 544;   // 14 buttons of 32 x 32
 constexpr int ToolIconX = 576;    // 14 tool slots of 32 x 32
 constexpr int ToolFigureX = 608;  // per slot a 16 x 32 strip: count and action icon
 constexpr int PanelTop = 16;
-constexpr int PanelRows = 14;
 constexpr int SlotSize = 32;
 constexpr int PanelWidth = 80;  // side panel and tool bar, x 544..623
 constexpr int PanelHeight = 448;

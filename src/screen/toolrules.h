@@ -14,6 +14,8 @@ constexpr int PlayPages = 6;  // pages 0..5 hold the tool kinds
 // Part kind of every slot of every tool page; 0 is an empty slot.
 extern const int ToolPages[ToolPageCount][ToolSlots];
 
+constexpr int PanelRows = 14;  // side-panel rows, each with a state (PanelRowState)
+
 constexpr int NoTool = -1;
 constexpr unsigned char LockedCell = 255;
 constexpr int MaxToolCount = 99;

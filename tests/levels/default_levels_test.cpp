@@ -24,6 +24,10 @@ TEST(DefaultLevels, EachIsAPuzzleItsSolutionSolves) {
     EXPECT_NE(RunHeadless(&level.record, 100000, &calls), 1);
     LevelRecord solved = WithSolution(level);
     EXPECT_EQ(RunHeadless(&solved, 100000, &calls), 1);
+    LevelRecord played;
+    std::string problem;
+    ASSERT_TRUE(ReplaySolution(level, &played, &problem)) << problem;
+    EXPECT_EQ(RunHeadless(&played, 100000, &calls), 1);  // made by a player's clicks
   }
 }
 

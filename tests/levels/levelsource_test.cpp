@@ -108,6 +108,13 @@ TEST(LevelSource, SolutionToolChecks) {
       {"place $ 1 1\n", "not a tool part"},
       {"tool T1 2 none\nplace T1 1 1\nplace T1 2 1\n", ""},
       {"tool T1 2 none\nplace T1 1 1\nplace T1 1 1\n", "the cell is not free"},
+      // The rules of a player's clicks: a locked cell of the level, a tool
+      // the level does not give, a turn a right click can make.
+      {"tool CJ11 2 none\nplace CJ11 0 0\n", "a part of the level, locked"},
+      {"tool CJ11 0 none\nplace CJ11 1 1\n", "more than the level gives"},
+      {"tool CJ11 3 none\nplace C711 1 1\nplace Cr11 2 1\nplace CL11 3 1\n", ""},
+      {"tool M/11 1 none\nplace M\\11 1 1\n", ""},
+      {"tool T1 1 none\nplace T1 1 1\nplace T1 2 1\n", "more than the level gives"},
   };
   for (const auto& c : cases) {
     LevelSetSource set;
@@ -119,6 +126,25 @@ TEST(LevelSource, SolutionToolChecks) {
     if (c.problem.empty()) EXPECT_EQ(problem, "") << c.lines;
     else EXPECT_NE(problem.find(c.problem), std::string::npos) << c.lines << problem;
   }
+}
+
+// The replay leaves the board as a player's clicks would, with the tools
+// spent and the level's own parts untouched.
+TEST(LevelSource, ReplaySpendsTheTools) {
+  LevelSetSource set;
+  std::string error;
+  ASSERT_TRUE(ParseLevelSource("level \"A\"\n" + Grid("S>11 . . . . . . . . . . . . . . .") +
+                                   "tool CJ11 2 none\ntool B|11 1 none\nplace C711 1 1\n",
+                               &set, &error))
+      << error;
+  LevelRecord played;
+  std::string problem = "unset";
+  ASSERT_TRUE(ReplaySolution(set.levels[0], &played, &problem));
+  EXPECT_EQ(problem, "");
+  EXPECT_EQ(played.board[CellIndex(1, 1)], set.levels[0].solution[0].code);
+  EXPECT_EQ(played.board[CellIndex(0, 0)], set.levels[0].record.board[CellIndex(0, 0)]);
+  EXPECT_EQ(played.tools[PartKindOf(set.levels[0].solution[0].code)].count, 1);
+  EXPECT_EQ(played.tools[2].count, -1);  // not given: as play mode marks it
 }
 
 // A set the program wrote, dumped and compiled again, gives the same bytes.

@@ -52,7 +52,10 @@ TEST(SameStepping, GameFramesAndHeadlessRunAgree) {
   int gameSpeed = 0;
   for (const LevelSource& level : set.levels) {
     SCOPED_TRACE(level.record.name);
-    LevelRecord solved = WithSolution(level);
+    // The stored solution as a player's clicks make it.
+    LevelRecord solved;
+    std::string problem;
+    ASSERT_TRUE(ReplaySolution(level, &solved, &problem)) << problem;
     const LevelRecord* boards[2] = {&level.record, &solved};
     for (const LevelRecord* board : boards) {
       gameSpeed = (gameSpeed + 1) % 4;

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "model/levelset.h"
+#include "screen/toolrules.h"
 
 namespace {
 
@@ -310,26 +311,50 @@ LevelRecord WithSolution(const LevelSource& level) {
   return record;
 }
 
-std::string CheckSolutionTools(const LevelSource& level) {
-  int used[ToolKindCount] = {};
-  LevelRecord board = level.record;
+static bool Refuse(std::string* problem, const std::string& why) {
+  *problem = why;
+  return false;
+}
+
+// A player's clicks: on the level as play mode prepares it, with none of the
+// options that loosen the tool counts, each part is placed with a left click
+// of its kind's tool and turned with right clicks until it shows its code.
+bool ReplaySolution(const LevelSource& level, LevelRecord* played, std::string* problem) {
+  *played = level.record;
+  unsigned char lockMask[BoardCells];
+  int panelRowState[PanelRows];
+  PrepareLevelForPlay(played, lockMask, panelRowState);
+  BoardEdit edit = {played, lockMask, {1, 0, 0, 0}};
+  const int turnsToGoRound = 4;
   for (const Placement& p : level.solution) {
     std::string where = CellToken(p.code) + " at " + std::to_string(p.column) + " " +
                         std::to_string(p.row);
     int kind = p.code >= 1 && p.code <= LastCellCode ? PartKindOf(p.code) : 0;
-    if (kind < 1 || kind > LastToolKind) return where + ": not a tool part";
-    if (!IsInsideBoard(p.column, p.row) || board.board[CellIndex(p.column, p.row)] != CodeEmpty)
-      return where + ": the cell is not free";
-    board.board[CellIndex(p.column, p.row)] = p.code;
-    if (++used[kind] > level.record.tools[kind].count)
-      return where + ": more than the level gives";
+    if (kind < 1 || kind > LastToolKind) return Refuse(problem, where + ": not a tool part");
+    if (!IsInsideBoard(p.column, p.row)) return Refuse(problem, where + ": the cell is not free");
+    int index = CellIndex(p.column, p.row);
+    // The board screen ignores a press on a locked cell before the tool rules see it.
+    if (lockMask[index])
+      return Refuse(problem, where + ": the cell is not free (a part of the level, locked)");
+    if (played->board[index] != CodeEmpty) return Refuse(problem, where + ": the cell is not free");
+    ClickCell(&edit, kind, p.column, p.row, 1);
+    if (played->board[index] == CodeEmpty) {
+      if (IsTeleporterCode(p.code) && played->tools[kind].count > 0)
+        return Refuse(problem, CellToken(p.code) + ": more than two of one teleporter");
+      return Refuse(problem, where + ": more than the level gives");
+    }
+    for (int turn = 0; turn < turnsToGoRound && played->board[index] != p.code; turn++)
+      ClickCell(&edit, kind, p.column, p.row, 2);
+    if (played->board[index] != p.code)
+      return Refuse(problem, where + ": right clicks do not turn the tool into it");
   }
-  // The player may place a teleporter only while at most two of its code exist.
-  for (int code = FirstTeleporterCode; code <= LastTeleporterCode; code++) {
-    int onBoard = 0;
-    for (int32_t c : level.record.board) onBoard += c == code;
-    if (onBoard + level.record.tools[PartKindOf(code)].count > 2 && used[PartKindOf(code)] > 0)
-      return CellToken(code) + ": more than two of one teleporter";
-  }
-  return "";
+  problem->clear();
+  return true;
+}
+
+std::string CheckSolutionTools(const LevelSource& level) {
+  LevelRecord played;
+  std::string problem;
+  ReplaySolution(level, &played, &problem);
+  return problem;
 }

@@ -40,8 +40,13 @@ std::string FormatLevelSource(const LevelSetSource& set);
 
 // A level with its solution placed on the board (tools not spent).
 LevelRecord WithSolution(const LevelSource& level);
-// Empty when the solution places only parts the level gives, on empty cells,
-// within the counts; otherwise what is wrong.
+// Replays the solution as a player's clicks through the board screen's tool
+// rules (left click to place, right clicks to turn) on the level as play
+// mode prepares it. Answers false with what a player could not do in
+// *problem; *played is the board the clicks leave, tools spent.
+bool ReplaySolution(const LevelSource& level, LevelRecord* played, std::string* problem);
+// Empty when a player could make the solution (ReplaySolution); otherwise
+// what is wrong.
 std::string CheckSolutionTools(const LevelSource& level);
 
 #endif

@@ -42,6 +42,15 @@ int Compile(const char* sourcePath, const char* outPath) {
     fprintf(stderr, "%s: %s\n", sourcePath, error.c_str());
     return 1;
   }
+  // A stored solution must be one a player could make.
+  for (const LevelSource& level : set.levels) {
+    std::string problem = CheckSolutionTools(level);
+    if (!problem.empty()) {
+      fprintf(stderr, "%s: line %d: the solution of level \"%s\": %s\n", sourcePath, level.line,
+              level.record.name, problem.c_str());
+      return 1;
+    }
+  }
   FILE* out = fopen(outPath, "wb");
   if (out == nullptr) {
     fprintf(stderr, "tikko-levels: cannot write %s\n", outPath);
