@@ -1,0 +1,35 @@
+// The board screen's menus and the level editor's dialogs: the menu of each
+// mode, the level's name, the set's name and author, the choice of a level,
+// a part kind's count and action, and the message of a save that failed.
+#ifndef TIKKO_SCREEN_BOARDMENUS_H
+#define TIKKO_SCREEN_BOARDMENUS_H
+
+// The menus answer -1 when the board screen must be left, 0 to stay.
+int PlayMenu();
+int EditorMenu();
+
+// Edits CurrentLevel's name in place.
+void LevelOptionsDialog();
+// Edits the name and author of the level set being edited and writes them at
+// once, whichever way the dialog is closed.
+void LevelSetOptionsDialog();
+// Lets the designer pick a level of the set at path (in append mode also the
+// "<Append New>" row after the last level, whose index is the level count).
+// Answers the chosen index, or -1 when closed without choosing.
+int SelectLevelDialog(int appendMode, const char* path);
+// Sets the tool count and action of one part kind (0..48) of CurrentLevel.
+void PartOptionsDialog(int kind);
+
+// Makes level index of the level set being edited or played the current
+// level and shows it afresh. A level that cannot be read leaves the current
+// one as it is: answers 0 when loaded, -1 when not.
+int LoadCurrentLevel(int index);
+
+// Writes CurrentLevel over its place in the level set being edited; a write
+// that fails says so. Answers 0 on success, -1 on failure.
+int SaveCurrentLevel();
+// Answers result; when it is not 0 (a write of the level set at path failed)
+// the designer is told first, and everything in memory stays as it is.
+int ReportSaveResult(int result, const char* path);
+
+#endif

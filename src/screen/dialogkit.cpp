@@ -1,0 +1,6 @@
+#include "screen/dialogkit.h"
+
+int RunBoardDialog(DIALOG* dialog, int focus) {
+  centre_dialog(dialog);
+  return PopupSkinDialog(dialog, focus);
+}

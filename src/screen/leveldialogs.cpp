@@ -1,0 +1,86 @@
+// The editor's dialogs on the level and the level set: the level's name, the
+// set's name and author, and the choice of a level of a set.
+#include <cstdlib>
+
+#include "model/levelset.h"
+#include "screen/boardmenus.h"
+#include "screen/boardscreen.h"
+#include "screen/dialogkit.h"
+#include "shell/globals.h"
+
+namespace {
+
+enum { LevelNameField = 4 };
+DIALOG LevelNameDialog[] = {
+    BOARD_DIALOG_HEAD(232, 104, "Level Name..."),
+    BOARD_EDIT_FIELD(16, 32, 200, LevelNameSize - 1),
+    BOARD_OK_BUTTON(64),
+    BOARD_DIALOG_END,
+};
+
+enum { SetNameField = 6, SetAuthorField = 7 };
+DIALOG LevelSetDialog[] = {
+    BOARD_DIALOG_HEAD(232, 136, "Level Set Options..."),
+    BOARD_LABEL(SkinTextProc, 16, 32, 36, "Name"),
+    BOARD_LABEL(SkinTextProc, 16, 64, 63, "Author"),
+    BOARD_EDIT_FIELD(61, 32, 155, LevelSetTextSize - 1),
+    BOARD_EDIT_FIELD(79, 64, 137, LevelSetTextSize - 1),
+    BOARD_OK_BUTTON(96),
+    BOARD_DIALOG_END,
+};
+
+// The rows of the level list: the names of the set's levels, and in append
+// mode one more row that stands for a new level after them.
+char AppendRow[] = "<Append New>";
+char** ListNames = nullptr;
+int ListNameCount = 0;
+int ListHasAppendRow = 0;
+
+char* LevelListEntry(int index, int* size) {
+  if (index < 0) {
+    *size = ListNameCount + ListHasAppendRow;
+    return nullptr;
+  }
+  return index < ListNameCount ? ListNames[index] : AppendRow;
+}
+
+enum { LevelList = 4, LevelListOK = 5 };
+DIALOG SelectDialog[] = {
+    BOARD_DIALOG_HEAD(232, 264, "Select Level..."),
+    // A double click on a row chooses it, as OK does.
+    {SkinListProc, 16, 32, 200, 176, 235, 231, 0, D_EXIT, 0, 0, (void*)LevelListEntry, nullptr, nullptr},
+    BOARD_OK_BUTTON(224),
+    BOARD_DIALOG_END,
+};
+
+}  // namespace
+
+void LevelOptionsDialog() {
+  LevelNameDialog[LevelNameField].dp = CurrentLevel->name;
+  RunBoardDialog(LevelNameDialog, LevelNameField);
+}
+
+void LevelSetOptionsDialog() {
+  LevelSetHeader* header = ReadHeader(LevelSetPath);
+  if (header == nullptr) return;
+  LevelSetDialog[SetNameField].dp = header->name;
+  LevelSetDialog[SetAuthorField].dp = header->author;
+  RunBoardDialog(LevelSetDialog, SetNameField);
+  ReportSaveResult(WriteHeader(LevelSetPath, header), LevelSetPath);
+  free(header);
+}
+
+int SelectLevelDialog(int appendMode, const char* path) {
+  ListNames = ReadLevelNames(path, &ListNameCount);
+  ListHasAppendRow = appendMode ? 1 : 0;
+  DIALOG* list = &SelectDialog[LevelList];
+  list->d1 = CurrentLevelIndex;
+  list->d2 = 0;
+  int closedBy = RunBoardDialog(SelectDialog, LevelList);
+  int rows = ListNameCount + ListHasAppendRow;
+  int chosen = (closedBy == LevelList || closedBy == LevelListOK) && rows > 0 ? list->d1 : -1;
+  FreeLevelNames(ListNames, ListNameCount);
+  ListNames = nullptr;
+  ListNameCount = 0;
+  return chosen;
+}

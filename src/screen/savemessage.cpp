@@ -1,0 +1,45 @@
+// Saves that never fail silently: when a write of a level set fails, the
+// designer is told, and the level stays in memory as edited so that it can be
+// saved elsewhere.
+#include <cstdio>
+
+#include "model/levelset.h"
+#include "screen/boardmenus.h"
+#include "screen/boardscreen.h"
+#include "screen/dialogkit.h"
+#include "shell/globals.h"
+
+namespace {
+
+constexpr int PointerNormal = 1;
+constexpr int PointerNoTool = 3;
+constexpr int WidestShownPath = 560;  // the message box stays on the 640-pixel screen
+const char Ellipsis[] = "...";
+
+// The path as the message shows it: whole when it fits, else its end after
+// "...", so that the file's own name is always seen.
+void ShownPath(const char* path, char* out, size_t size) {
+  const char* tail = path;
+  int ellipsis = 0;
+  while (*tail && ellipsis + text_length(font, tail) > WidestShownPath) {
+    tail++;
+    ellipsis = text_length(font, Ellipsis);
+  }
+  snprintf(out, size, "%s%s", tail == path ? "" : Ellipsis, tail);
+}
+
+}  // namespace
+
+int ReportSaveResult(int result, const char* path) {
+  if (result == 0) return 0;
+  static char shown[512];
+  ShownPath(path, shown, sizeof shown);
+  SetMouseCursor(PointerNormal);
+  SkinAlert("Unable to save the level set.", shown, nullptr, "OK", nullptr, EnterKey, 0);
+  if (SelectedTool == NoTool) SetMouseCursor(PointerNoTool);
+  return result;
+}
+
+int SaveCurrentLevel() {
+  return ReportSaveResult(WriteLevel(CurrentLevel, LevelSetPath, CurrentLevelIndex), LevelSetPath);
+}

@@ -1,0 +1,220 @@
+// The editor's dialogs run with scripted keys on a memory screen: part
+// options, the choice of a level, the level's and the set's names, and the
+// message of a failed save.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "../dialogs/testkit.h"
+#include "dialogs/alertlayout.h"
+#include "fakeresources.h"
+#include "model/levelset.h"
+#include "screen/boardmenus.h"
+#include "screen/boardscreen.h"
+#include "shell/globals.h"
+
+namespace {
+
+const int Enter = KeyCode(KEY_ENTER, 13);
+const int Escape = KeyCode(KEY_ESC, 27);
+const int Tab = KeyCode(KEY_TAB, 9);
+const int Backspace = KeyCode(KEY_BACKSPACE, 8);
+const int Down = KeyCode(KEY_DOWN);
+const int Up = KeyCode(KEY_UP);
+const int End = KeyCode(KEY_END);
+int Char(char c) { return c; }
+
+class EditorDialogs : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetUpFakeScreen();
+    ResetScreen();
+    InstallSkinHooks();
+    BuildPartCatalogue();
+    MakeNewLevel(&level);
+    CurrentLevel = &level;
+    CurrentLevelIndex = 0;
+    SelectedTool = 1;
+    char name[] = "/tmp/editordialogs_XXXXXX";
+    close(mkstemp(name));
+    unlink(name);
+    path = std::string(name) + ".set";
+    ReplaceString(&LevelSetPath, path.c_str());
+  }
+  void TearDown() override {
+    FeedDialogKeys({});
+    CurrentLevel = nullptr;
+    unlink(path.c_str());
+  }
+  // A set of levels with the given names.
+  void MakeSet(const std::vector<const char*>& names) {
+    LevelSetHeader header;
+    MakeNewHeader(&header);
+    ASSERT_EQ(0, CreateLevelSet(path.c_str(), &header));
+    for (size_t i = 0; i < names.size(); i++) {
+      LevelRecord named;
+      MakeNewLevel(&named);
+      strcpy(named.name, names[i]);
+      ASSERT_EQ(0, WriteLevel(&named, path.c_str(), static_cast<int>(i)));
+    }
+  }
+
+  LevelRecord level;
+  std::string path;
+};
+
+struct PartCase {
+  const char* name;
+  int kind, count, action;
+  int teleportersOnBoard;  // of the kind's code, for kinds 45..48
+  std::vector<int> keys;
+  int wantCount, wantAction;
+};
+
+TEST_F(EditorDialogs, PartOptionsTakeTheCountTextAndTheChosenAction) {
+  const PartCase cases[] = {
+      {"7 and a letter give 7", 3, 5, 4, 0, {Backspace, Char('7'), Char('a'), Enter}, 7, 4},
+      {"an empty count keeps the count", 3, 5, 4, 0, {Backspace, Enter}, 5, 4},
+      {"0 gives 0", 3, 5, 4, 0, {Backspace, Char('0'), Enter}, 0, 4},
+      {"Escape takes the dialog as it stands", 3, 5, 4, 0, {Backspace, Char('9'), Escape}, 9, 4},
+      {"a third digit does not fit", 3, 12, 0, 0, {Char('3'), Enter}, 12, 0},
+      {"a stored count above 99 shows as 99", 3, 150, 0, 0, {Enter}, 99, 0},
+      {"one teleporter on the board: 5 becomes 1", 45, 0, 0, 1, {Backspace, Char('5'), Enter}, 1, 0},
+      {"two teleporters on the board: none more", 46, 0, 0, 2, {Backspace, Char('2'), Enter}, 0, 0},
+      {"the last action of the list", 9, 1, 0, 0, {Tab, End, Enter}, 1, ActionRebound},
+      {"a curve of any colour and size skips both switches", 9, 1, 0, 0,
+       {Tab, Down, Down, Down, Down, Down, Down, Down, Enter}, 1, ActionMoveUp},
+      {"the list starts at the kind's action", 43, 1, ActionVanish, 0, {Tab, Up, Enter}, 1, ActionMoveLeft},
+      {"an action not offered starts at None", 43, 1, ActionRotateLeft, 0, {Enter}, 1, ActionNone},
+      {"an empty slot's pair", 0, 0, 0, 0, {Backspace, Char('4'), Tab, Down, Enter}, 4, ActionRotateLeft},
+  };
+  for (const PartCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    MakeNewLevel(&level);
+    level.tools[c.kind].count = c.count;
+    level.tools[c.kind].action = c.action;
+    for (int i = 0; i < c.teleportersOnBoard; i++) level.board[CellIndex(3 + i, 3)] = c.kind + 90;
+    FeedDialogKeys(c.keys);
+    PartOptionsDialog(c.kind);
+    EXPECT_EQ(c.wantCount, level.tools[c.kind].count);
+    EXPECT_EQ(c.wantAction, level.tools[c.kind].action);
+  }
+}
+
+struct SelectCase {
+  const char* name;
+  int appendMode, currentIndex;
+  std::vector<int> keys;
+  int want;
+};
+
+TEST_F(EditorDialogs, SelectLevelAnswersTheChosenRow) {
+  MakeSet({"First", "Second", "Third"});
+  const SelectCase cases[] = {
+      {"starts at the current level", 0, 1, {Enter}, 1},
+      {"a row above", 0, 1, {Up, Enter}, 0},
+      {"the last level", 0, 0, {End, Enter}, 2},
+      {"the append row follows the last level", 1, 0, {End, Enter}, 3},
+      {"the append row below the last level", 1, 2, {Down, Enter}, 3},
+      {"Escape chooses nothing", 1, 1, {Down, Escape}, -1},
+  };
+  for (const SelectCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    CurrentLevelIndex = c.currentIndex;
+    FeedDialogKeys(c.keys);
+    EXPECT_EQ(c.want, SelectLevelDialog(c.appendMode, path.c_str()));
+  }
+}
+
+TEST_F(EditorDialogs, SelectLevelOnAnEmptySetOffersOnlyTheAppendRow) {
+  LevelSetHeader header;
+  MakeNewHeader(&header);
+  FILE* file = fopen(path.c_str(), "wb");
+  ASSERT_NE(nullptr, file);
+  uint8_t bytes[LevelSetHeaderBytes];
+  EncodeHeader(&header, bytes);
+  fwrite(bytes, 1, sizeof bytes, file);
+  fclose(file);
+  CurrentLevelIndex = 4;
+  FeedDialogKeys({Enter});
+  EXPECT_EQ(0, SelectLevelDialog(1, path.c_str()));
+  FeedDialogKeys({Enter});
+  EXPECT_EQ(-1, SelectLevelDialog(0, path.c_str())) << "no row to choose";
+}
+
+TEST_F(EditorDialogs, LevelNameIsEditedInPlaceHoweverTheDialogCloses) {
+  strcpy(level.name, "Old");
+  FeedDialogKeys({Char('X'), Escape});
+  LevelOptionsDialog();
+  EXPECT_STREQ("OldX", level.name);
+  std::vector<int> keys(45, Char('y'));
+  keys.push_back(Enter);
+  FeedDialogKeys(keys);
+  LevelOptionsDialog();
+  EXPECT_EQ(std::string("OldX") + std::string(35, 'y'), level.name) << "39 characters at most";
+}
+
+TEST_F(EditorDialogs, LevelSetOptionsAreWrittenAtOnce) {
+  MakeSet({"Only"});
+  FeedDialogKeys({Char('Z'), Tab, Char('Q'), Escape});
+  LevelSetOptionsDialog();
+  LevelSetHeader* header = ReadHeader(path.c_str());
+  ASSERT_NE(nullptr, header);
+  EXPECT_STREQ("No NameZ", header->name);
+  EXPECT_STREQ("AnonymousQ", header->author);
+  free(header);
+  EXPECT_EQ(1, CountLevels(path.c_str()));
+}
+
+TEST_F(EditorDialogs, LevelSetOptionsOfAMissingSetShowNothing) {
+  AlertDialog[AlertLine1].dp = nullptr;
+  FeedDialogKeys({Char('Z'), Enter});
+  LevelSetOptionsDialog();
+  EXPECT_EQ(nullptr, AlertDialog[AlertLine1].dp) << "no message either";
+  EXPECT_EQ(-1, access(path.c_str(), F_OK)) << "no file made";
+}
+
+TEST_F(EditorDialogs, AFailedSaveSaysSoWithTheSetsName) {
+  // The set's folder does not exist: nothing can be written there.
+  std::string missing = "/tmp/editordialogs-no-such-folder/levels.set";
+  ReplaceString(&LevelSetPath, missing.c_str());
+  strcpy(level.name, "Kept");
+  FeedDialogKeys({Enter});
+  EXPECT_EQ(-1, SaveCurrentLevel());
+  EXPECT_STREQ("Unable to save the level set.", static_cast<const char*>(AlertDialog[AlertLine1].dp));
+  EXPECT_EQ(missing, static_cast<const char*>(AlertDialog[AlertLine1 + 1].dp));
+  EXPECT_STREQ("OK", static_cast<const char*>(AlertDialog[AlertButton1].dp));
+  EXPECT_TRUE(AlertDialog[AlertButton1 + 1].flags & D_HIDDEN) << "one button";
+  EXPECT_STREQ("Kept", level.name);
+}
+
+TEST_F(EditorDialogs, ASaveThatWorksShowsNothing) {
+  MakeSet({"Only"});
+  strcpy(level.name, "Saved");
+  AlertDialog[AlertLine1].dp = nullptr;
+  EXPECT_EQ(0, SaveCurrentLevel());
+  EXPECT_EQ(nullptr, AlertDialog[AlertLine1].dp);
+  LevelRecord* saved = ReadLevel(path.c_str(), 0);
+  ASSERT_NE(nullptr, saved);
+  EXPECT_STREQ("Saved", saved->name);
+  FreeLevel(saved);
+}
+
+TEST_F(EditorDialogs, ALongPathIsShownByItsEnd) {
+  std::string longPath = "/" + std::string(300, 'd') + "/my levels.set";
+  FeedDialogKeys({Enter});
+  EXPECT_EQ(-1, ReportSaveResult(-1, longPath.c_str()));
+  std::string shown = static_cast<const char*>(AlertDialog[AlertLine1 + 1].dp);
+  EXPECT_EQ("...", shown.substr(0, 3));
+  EXPECT_EQ("/my levels.set", shown.substr(shown.size() - 14));
+  EXPECT_LE(text_length(font, shown.c_str()), 560);
+  EXPECT_LE(AlertDialog[AlertWindow].w, 640);
+}
+
+}  // namespace
