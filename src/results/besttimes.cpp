@@ -6,6 +6,8 @@
 
 #include <cstring>
 
+#include "model/safefile.h"
+
 BestTimeEntry BestTimesTable[BestTimeCount];
 const char* BestTimesFile = "tikko.bst";
 
@@ -58,11 +60,26 @@ int LoadBestTimes() {
 }
 
 int SaveBestTimes() {
-  PACKFILE* file = pack_fopen(BestTimesFile, F_WRITE);
-  if (!file) return 0;
   unsigned char image[BestTimesFileBytes];
   EncodeBestTimes(BestTimesTable, image);
-  long put = pack_fwrite(image, BestTimesFileBytes, file);
-  int closed = pack_fclose(file) == 0;
-  return put == BestTimesFileBytes && closed;
+  return ReplaceFileWith(BestTimesFile, image, sizeof image) == 0;
+}
+
+int InsertBestTime(BestTimeEntry* table, int32_t minutes) {
+  const int last = BestTimeCount - 1;
+  if (minutes > table[last].minutes) return -1;
+  int place = 0;
+  for (int i = last - 1; i >= 0; i--) {
+    if (table[i].minutes < minutes) {
+      place = i + 1;
+      break;
+    }
+  }
+  memmove(&table[place + 1], &table[place], (last - place) * sizeof table[0]);
+  BestTimeEntry* entry = &table[place];
+  memset(entry, 0, sizeof *entry);
+  strcpy(entry->name, "Your Name");
+  strcpy(entry->quote, "\"A Quote\"");
+  entry->minutes = minutes;
+  return place;
 }

@@ -24,6 +24,14 @@ void DecodeBestTimes(const unsigned char in[BestTimesFileBytes], BestTimeEntry* 
 
 void ResetBestTimes();
 int LoadBestTimes();  // nonzero when at least one byte was read
-int SaveBestTimes();  // nonzero when the bytes were written
+// Replaces "tikko.bst" whole through a new file renamed over it: nonzero
+// when all 420 bytes are in place; on failure the old file stays as it was.
+int SaveBestTimes();
+
+// Puts a new entry for this time into the table: after every faster time and
+// before every equal or slower one, dropping the fifth entry, with the name
+// "Your Name" and the quote "\"A Quote\"". Answers its place 0..4, or -1
+// when the time is slower than the fifth entry and nothing changes.
+int InsertBestTime(BestTimeEntry* table, int32_t minutes);
 
 #endif

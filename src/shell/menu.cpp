@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "model/levelset.h"
+#include "results/results.h"
 #include "screen/boardscreen.h"
 #include "shell/globals.h"
 #include "shell/password.h"
@@ -62,12 +63,15 @@ static void ActOnChoice(int choice) {
     case ChoicePassword:
       if (AskPassword()) StartPlay(PasswordLevel);
       break;
+    case ChoiceBestTimes:
+      ShowBestTimes();
+      break;
     case ChoiceEditor:
       OpenEditor();
       break;
     default:
-      // Escape, and the best-times and options buttons, whose screens are
-      // not there yet: the menu is simply shown again.
+      // Escape, and the options button, whose screen is not there yet: the
+      // menu is simply shown again.
       break;
   }
 }

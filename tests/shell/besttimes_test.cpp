@@ -1,5 +1,11 @@
 // The best-times file "tikko.bst": the default table byte for byte, missing,
 // empty, short and damaged files, and saving.
+#include <dirent.h>
+#include <signal.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
 #include <cstring>
 #include <string>
 
@@ -128,6 +134,81 @@ TEST_F(BestTimesTest, SaveReplacesAnOlderLongerFile) {
   ResetBestTimes();
   ASSERT_TRUE(SaveBestTimes());
   EXPECT_EQ(ReadFileBytes("tikko.bst"), DefaultImage());
+}
+
+// Names in a folder, to see that a failed save leaves no new file behind.
+std::vector<std::string> FolderNames(const char* path) {
+  std::vector<std::string> names;
+  DIR* folder = opendir(path);
+  if (!folder) return names;
+  while (dirent* item = readdir(folder))
+    if (strcmp(item->d_name, ".") != 0 && strcmp(item->d_name, "..") != 0) names.push_back(item->d_name);
+  closedir(folder);
+  return names;
+}
+
+// Saves over an older table while writing is cut short: the file may grow to
+// only 100 bytes (we run as root, so a read-only folder would not stop us).
+int SaveWithWritesCutShort() {
+  rlimit saved;
+  getrlimit(RLIMIT_FSIZE, &saved);
+  rlimit small = saved;
+  small.rlim_cur = 100;
+  void (*previous)(int) = signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &small);
+  int result = SaveBestTimes();
+  setrlimit(RLIMIT_FSIZE, &saved);
+  signal(SIGXFSZ, previous);
+  return result;
+}
+
+// Saves into a small file system that another file has filled up; answers
+// -1 when no such file system can be mounted here.
+int SaveOnAFullDisk() {
+  mkdir("small", 0755);
+  if (mount("tmpfs", "small", "tmpfs", 0, "size=64k") != 0) return -1;
+  WriteFileBytes("small/tikko.bst", ReadFileBytes("tikko.bst"));
+  FILE* filler = fopen("small/filler", "wb");
+  std::vector<unsigned char> block(4096, 7);
+  while (filler && fwrite(block.data(), 1, block.size(), filler) == block.size() && fflush(filler) == 0) {
+  }
+  if (filler) fclose(filler);
+  const char* saved = BestTimesFile;
+  BestTimesFile = "small/tikko.bst";
+  int result = SaveBestTimes();
+  BestTimesFile = saved;
+  return result;
+}
+
+TEST_F(BestTimesTest, FailedSaveLeavesTheOldFileAsItWas) {
+  struct Failure {
+    const char* what;
+    int (*save)();
+    const char* folder;
+  };
+  const Failure failures[] = {
+      {"writes cut short", SaveWithWritesCutShort, "."},
+      {"a full disk", SaveOnAFullDisk, "small"},
+  };
+  std::vector<unsigned char> old = DefaultImage();
+  PutEntry(&old, 0, "Old Champion", "Keep me", 3);
+  for (const Failure& failure : failures) {
+    WriteFileBytes("tikko.bst", old);
+    ASSERT_TRUE(LoadBestTimes());
+    strcpy(BestTimesTable[0].name, "Newer Name");
+    int result = failure.save();
+    if (result == -1) {
+      printf("no small file system can be mounted here: %s not tried\n", failure.what);
+      continue;
+    }
+    std::string path = std::string(failure.folder) + "/tikko.bst";
+    EXPECT_FALSE(result) << failure.what;
+    EXPECT_EQ(ReadFileBytes(path.c_str()), old) << failure.what;
+    for (const std::string& name : FolderNames(failure.folder))
+      EXPECT_TRUE(name == "tikko.bst" || name == "filler" || name == "small") << failure.what << ": " << name;
+    EXPECT_STREQ(BestTimesTable[0].name, "Newer Name") << "the table stays changed in memory";
+  }
+  umount("small");
 }
 
 }  // namespace

@@ -9,19 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "scratchfolder.h"
 #include "shell/colortables.h"
-
-// Each test runs in a fresh empty folder, which becomes the working folder.
-class ScratchFolderTest : public ::testing::Test {
- protected:
-  void SetUp() override;
-  void TearDown() override;
-  std::string folder_;
-  std::string previous_;
-};
-
-void WriteFileBytes(const char* path, const std::vector<unsigned char>& bytes);
-std::vector<unsigned char> ReadFileBytes(const char* path);  // empty when missing
 
 // A palette of 256 distinct colours that still leaves the nearest-colour
 // search real work (not a plain grey ramp).
