@@ -1,10 +1,12 @@
 // The main menu: six picture buttons over the menu picture, run again after
 // every choice until Exit.
 #include <cstdio>
+#include <cstdlib>
 
 #include "model/levelset.h"
 #include "results/results.h"
 #include "screen/boardscreen.h"
+#include "shell/choosers.h"
 #include "shell/globals.h"
 #include "shell/password.h"
 #include "shell/resources.h"
@@ -43,6 +45,10 @@ int MenuButtonProc(int msg, DIALOG* d, int c) {
 void StartPlay(int level) { EnterBoardScreen(1, level, StartMinutes); }
 
 int OpenEditor() {
+  char* chosen = ChooseLevelSet();
+  if (!chosen) return 1;
+  free(LevelSetPath);
+  LevelSetPath = chosen;
   if (!FileExists(LevelSetPath)) {
     LevelSetHeader header;
     MakeNewHeader(&header);

@@ -10,7 +10,8 @@
 #   board_cell_x X, board_cell_y Y       screen centre of board cell X, Y
 #   board_park_pointer                   move the pointer where no handler looks
 #   board_open_play                      click Play! and wait for the board screen
-#   board_open_editor                    click Level Editor and wait likewise
+#   board_open_editor                    click Level Editor, take the current set in
+#                                        the chooser and wait likewise
 #   board_wait_steady NAME [T]           capture NAME once two captures agree
 #   board_region_same A B X Y W H        the rectangle is equal in captures A and B
 #   board_changed_columns A B X Y W H    "FIRST LAST" columns where A and B differ
@@ -88,13 +89,19 @@ board_wait_steady() {
 # button before the click, so that the menu has seen it arrive; a click lost
 # on a busy machine is tried again.
 board_open_screen() {
-  local x=$1 y=$2 try
+  local x=$1 y=$2 chooser=${3:-0} try
   e2e_capture board_menu || e2e_fail "no capture of the menu"
   for try in 1 2 3; do
     e2e_move "$x" "$y"
     sleep 0.3
     e2e_click "$x" "$y"
     board_park_pointer
+    if [ "$chooser" = 1 ]; then
+      # The level-set chooser starts on the current set: Enter takes it.
+      e2e_wait_region_change board_menu 168 160 305 161 10 || continue
+      sleep 0.3
+      e2e_key Return
+    fi
     if e2e_wait_region_change board_menu 576 16 48 448 10; then
       board_wait_steady board_entry || e2e_fail "the board screen did not come to rest"
       return 0
@@ -104,7 +111,7 @@ board_open_screen() {
 }
 
 board_open_play() { board_open_screen 316 165; }
-board_open_editor() { board_open_screen 307 386; }
+board_open_editor() { board_open_screen 307 386 1; }
 
 # Fingerprint of a rectangle of a capture (cheap to compare).
 board_region_sum() {
