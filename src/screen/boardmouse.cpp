@@ -1,6 +1,7 @@
 // The three mouse handlers of the board screen (board, side panel, tool
-// bar) and the placing and removing of parts. A click acts when the buttons
-// are released, with the buttons noted and the position read at the press.
+// bar) acting on the pass's input record, and the placing and removing of
+// parts. Each keeps its hover mark and acts on a click of its region once
+// the click is released, with the buttons and the position of its press.
 #include "screen/boardscreen.h"
 
 #include "dialogs/dialogs.h"
@@ -10,11 +11,7 @@
 
 namespace {
 
-constexpr int PointerNormal = 1;
-constexpr int PointerNoTool = 3;
-constexpr int ButtonLeft = 1, ButtonRight = 2;
 constexpr int PanelRight = 575, ToolBarRight = 623, PanelBottom = 463;
-const int FirstKindOfPage[PlayPages] = {1, 10, 19, 28, 37, 45};
 
 // Where the pointer is for one handler: inside its region or not, and the
 // position (cell, row or slot) last marked.
@@ -38,23 +35,28 @@ BoardEdit CurrentEdit() {
   return edit;
 }
 
-void WaitForRelease() {
-  while (mouse_b) rest(1);
-}
-
 int RowY(int row) { return PanelTop + SlotSize * row; }
 
-// Updates the hover mark of a handler. Answers 1 when the pointer is inside
-// the region (the caller goes on to look at the buttons), 0 otherwise.
-int TrackHover(Hover* hover, int inside, int a, int b, void (*mark)(int, int),
-               void (*restore)(int, int)) {
+int IsInPanel(int x, int y) {
+  return x >= SidePanelX && x <= PanelRight && y >= PanelTop && y <= PanelBottom;
+}
+
+int IsInToolBar(int x, int y) {
+  return x >= ToolIconX && x <= ToolBarRight && y >= PanelTop && y <= PanelBottom;
+}
+
+// Updates the hover mark of a handler. While a click is held the marks stay
+// where they are, so the click's own square is the one marked when it acts.
+void TrackHover(const BoardInput& input, Hover* hover, int inside, int a, int b,
+                void (*mark)(int, int), void (*restore)(int, int)) {
+  if (input.holding || input.click.buttons) return;
   if (!inside) {
-    if (!hover->inside) return 0;
+    if (!hover->inside) return;
     hover->inside = 0;
     scare_mouse();
     restore(hover->a, hover->b);
     unscare_mouse();
-    return 0;
+    return;
   }
   scare_mouse();
   if (!hover->inside) {
@@ -67,7 +69,6 @@ int TrackHover(Hover* hover, int inside, int a, int b, void (*mark)(int, int),
   unscare_mouse();
   hover->a = a;
   hover->b = b;
-  return 1;
 }
 
 int IsLockedForPlay(int x, int y) { return PlayMode && LockMask[CellIndex(x, y)]; }
@@ -104,42 +105,52 @@ void MarkSlot(int slot, int) {
 
 void RestoreSlot(int slot, int) { DrawToolSlot(slot); }
 
-void SelectPointerForNewTool() {
-  if (SelectedTool == NoTool) SetMouseCursor(PointerNormal);
-}
-
-void ChooseToolPage(int row) {
-  UnhighlightSelectedTool();
-  HideToolBar();
-  SelectPointerForNewTool();
-  SelectedTool = FirstKindOfPage[row];
-  ShowToolPage(row);
-}
-
-void ChooseTokenOrHazard(int row) {
-  if (PlayMode || SelectedTool == row + 43) return;
-  UnhighlightSelectedTool();
-  SelectPointerForNewTool();
-  SelectedTool = row + 43;
-  DrawHighlight(screen, SidePanelX, RowY(row));
-  PlayScreenSound(SndHighlight);
-}
-
-void ChooseStartExitPage() {
-  if (PlayMode) return;
-  HideToolBar();
-  SelectPointerForNewTool();
-  SelectedTool = FirstStartKind;
-  ShowToolPage(StartExitPage);
+void ClickBoardCell(int x, int y, int buttons) {
+  BoardEdit edit = CurrentEdit();
+  ClickOutcome out = ClickCell(&edit, SelectedTool, x, y, buttons);
+  scare_mouse();
+  if (out.clearedCell >= 0) DrawCell(out.clearedCell / BoardRows, out.clearedCell % BoardRows);
+  if (out.figuresKind >= 0) RedrawKindFigures(out.figuresKind);
+  if (out.sound) PlayScreenSound(out.sound);
+  DrawCell(x, y);
+  DrawHighlight(screen, BoardLeft + CellSize * x, BoardTop + CellSize * y);
+  unscare_mouse();
 }
 
 void ShowPanelHelp(int buttons) {
-  SetMouseCursor(PointerNormal);
   if (PlayMode || !(buttons & ButtonLeft))
-    ShowHelp("gamehelp.hlp", "Mr. Tikko Help");
+    ShowHelpForMode(1);
   else
-    ShowHelp("edithelp.hlp", "Level Editor Help");
-  if (SelectedTool == NoTool) SetMouseCursor(PointerNoTool);
+    ShowHelpForMode(0);
+}
+
+// Answers 0 when the screen must be left.
+int ClickPanelRow(int row, int buttons) {
+  if (row < RowToken) {
+    SelectTool(ToolPages[row][0], ChoicePage, row);
+  } else if (row == RowToken || row == RowHazard) {
+    int kind = row - RowToken + KindToken;
+    if (!PlayMode && SelectedTool != kind) SelectTool(kind, ChoicePanelRow, row);
+  } else if (row == RowStartExit) {
+    if (!PlayMode) SelectTool(ToolPages[StartExitPage][0], ChoicePage, StartExitPage);
+  } else if (row == RowDropTool) {
+    SelectTool(NoTool, ChoiceNone, 0);
+  } else if (row == RowRun) {
+    if (buttons & ButtonLeft) return RunCommand();
+    // Other buttons will open the mode's menu here.
+  } else if (row == RowHelp) {
+    ShowPanelHelp(buttons);
+  }
+  return 1;
+}
+
+void ClickToolSlot(int slot, int buttons) {
+  int kind = ToolPages[ToolPage][slot];
+  if ((buttons & ButtonLeft) && kind != 0) {
+    SelectTool(kind, ChoiceSlot, slot);
+    return;
+  }
+  // A right click will open the part options of the slot's kind in the editor here.
 }
 
 }  // namespace
@@ -159,65 +170,28 @@ void Remove(int x, int y, int refund) {
   if (kind >= 0) RedrawKindFigures(kind);
 }
 
-void BoardMouse() {
-  int mx = mouse_x, my = mouse_y;
-  int x = (mx - BoardLeft) / CellSize, y = (my - BoardTop) / CellSize;
-  if (!TrackHover(&BoardHover, IsOnBoardScreen(mx, my), x, y, MarkCell, RestoreCell)) return;
-  if (mouse_b == 0) return;
-  if (IsLockedForPlay(x, y)) return;  // not even waited for
-  int buttons = mouse_b;
-  WaitForRelease();
-  BoardEdit edit = CurrentEdit();
-  ClickOutcome out = ClickCell(&edit, SelectedTool, x, y, buttons);
-  scare_mouse();
-  if (out.clearedCell >= 0) DrawCell(out.clearedCell / BoardRows, out.clearedCell % BoardRows);
-  if (out.figuresKind >= 0) RedrawKindFigures(out.figuresKind);
-  if (out.sound) PlayScreenSound(out.sound);
-  DrawCell(x, y);
-  DrawHighlight(screen, BoardLeft + CellSize * x, BoardTop + CellSize * y);
-  unscare_mouse();
+void BoardMouse(const BoardInput& input) {
+  TrackHover(input, &BoardHover, IsOnBoardScreen(input.x, input.y), CellOfPixel(input.x),
+             CellOfPixel(input.y), MarkCell, RestoreCell);
+  const BoardClick& click = input.click;
+  if (!click.buttons || !IsOnBoardScreen(click.x, click.y)) return;
+  int x = CellOfPixel(click.x), y = CellOfPixel(click.y);
+  if (IsLockedForPlay(x, y)) return;  // a part of the level: not even highlighted
+  ClickBoardCell(x, y, click.buttons);
 }
 
-int SidePanelMouse() {
-  int mx = mouse_x, my = mouse_y;
-  int inside = mx >= SidePanelX && mx <= PanelRight && my >= PanelTop && my <= PanelBottom;
-  int row = (my - PanelTop) / SlotSize;
-  if (!TrackHover(&PanelHover, inside, row, 0, MarkRow, RestoreRow)) return -1;
-  if (mouse_b == 0) return -1;
-  int buttons = mouse_b;
-  WaitForRelease();
-  if (row < RowToken) {
-    ChooseToolPage(row);
-  } else if (row == RowToken || row == RowHazard) {
-    ChooseTokenOrHazard(row);
-  } else if (row == RowStartExit) {
-    ChooseStartExitPage();
-  } else if (row == RowDropTool) {
-    DropTool();
-  } else if (row == RowRun) {
-    // Other buttons will open the screen's menu; only the run is offered yet.
-    if ((buttons & ButtonLeft) && RunCommand() == 0) return 0;
-  } else if (row == RowHelp) {
-    ShowPanelHelp(buttons);
-  }
-  return -1;
+int SidePanelMouse(const BoardInput& input) {
+  TrackHover(input, &PanelHover, IsInPanel(input.x, input.y), CellOfPixel(input.y), 0, MarkRow,
+             RestoreRow);
+  const BoardClick& click = input.click;
+  if (!click.buttons || !IsInPanel(click.x, click.y)) return -1;
+  return ClickPanelRow(CellOfPixel(click.y), click.buttons) == 0 ? 0 : -1;
 }
 
-void ToolBarMouse() {
-  int mx = mouse_x, my = mouse_y;
-  int inside = mx >= ToolIconX && mx <= ToolBarRight && my >= PanelTop && my <= PanelBottom;
-  int slot = (my - PanelTop) / SlotSize;
-  if (!TrackHover(&ToolHover, inside, slot, 0, MarkSlot, RestoreSlot)) return;
-  if (mouse_b == 0) return;
-  int buttons = mouse_b;
-  WaitForRelease();
-  int kind = ToolPages[ToolPage][slot];
-  if ((buttons & ButtonLeft) && kind != 0) {
-    UnhighlightSelectedTool();
-    SelectPointerForNewTool();
-    SelectedTool = kind;
-    DrawHighlight(screen, ToolIconX, RowY(slot));
-    PlayScreenSound(SndHighlight);
-  }
-  // A right click will open the part options of the slot's kind in the editor.
+void ToolBarMouse(const BoardInput& input) {
+  TrackHover(input, &ToolHover, IsInToolBar(input.x, input.y), CellOfPixel(input.y), 0, MarkSlot,
+             RestoreSlot);
+  const BoardClick& click = input.click;
+  if (!click.buttons || !IsInToolBar(click.x, click.y)) return;
+  ClickToolSlot(CellOfPixel(click.y), click.buttons);
 }

@@ -40,24 +40,16 @@ void DrawWholeScreen() {
   DrawBoard();
 }
 
-void ShowHelpForMode(int gameHelp) {
-  SetMouseCursor(PointerNormal);
-  if (gameHelp)
-    ShowHelp("gamehelp.hlp", "Mr. Tikko Help");
-  else
-    ShowHelp("edithelp.hlp", "Level Editor Help");
-  if (SelectedTool == NoTool) SetMouseCursor(PointerNoTool);
-}
-
-// Acts on one key; answers 0 when the screen must be left at once.
-int ActOnKey(int scancode) {
+// Acts on the pass's key; answers 0 when the screen must be left at once.
+int ActOnKey(const BoardInput& input) {
+  int scancode = input.scancode;
   if (scancode >= KEY_1 && scancode <= KEY_9) {
     SelectToolOfSlot(scancode - KEY_1);
     return 1;
   }
   switch (scancode) {
     case KEY_S:
-      if ((key_shifts & KB_CTRL_FLAG) && (key_shifts & KB_ALT_FLAG))
+      if ((input.shifts & KB_CTRL_FLAG) && (input.shifts & KB_ALT_FLAG))
         SaveScreenShot("shot_ed.pcx");
       else if (!PlayMode)
         WriteLevel(CurrentLevel, LevelSetPath, CurrentLevelIndex);
@@ -65,7 +57,7 @@ int ActOnKey(int scancode) {
     case KEY_P:
       return RunCommand();
     case KEY_W:
-      DropTool();
+      SelectTool(NoTool, ChoiceNone, 0);
       return 1;
     case KEY_H:
       ShowHelpForMode(PlayMode);
@@ -73,6 +65,15 @@ int ActOnKey(int scancode) {
     default:
       return 1;  // every other key, Esc included, does nothing
   }
+}
+
+// The mouse handlers, all three in every pass; answers 0 when the screen
+// must be left.
+int ActOnMouse(const BoardInput& input) {
+  BoardMouse(input);
+  int stay = SidePanelMouse(input) != 0;
+  ToolBarMouse(input);
+  return stay;
 }
 
 }  // namespace
@@ -94,23 +95,46 @@ int UnhighlightSelectedTool() {
   return slot;
 }
 
-void SelectToolOfSlot(int slot) {
-  int kind = ToolPages[ToolPage][slot];
-  if (kind == 0) return;
+void SelectTool(int kind, ToolChoice how, int at) {
+  int hadNone = SelectedTool == NoTool;
   UnhighlightSelectedTool();
-  if (SelectedTool == NoTool) SetMouseCursor(PointerNormal);
-  scare_mouse();
+  if (how == ChoicePage) HideToolBar();
+  if (kind == NoTool)
+    SetMouseCursor(PointerNoTool);
+  else if (hadNone)
+    SetMouseCursor(PointerNormal);
   SelectedTool = kind;
-  DrawHighlight(screen, ToolIconX, SlotSize * slot + PanelTop);
-  unscare_mouse();
-  PlayScreenSound(SndHighlight);
+  switch (how) {
+    case ChoiceSlot:
+      DrawHighlight(screen, ToolIconX, SlotSize * at + PanelTop);
+      PlayScreenSound(SndHighlight);
+      break;
+    case ChoicePanelRow:
+      DrawHighlight(screen, SidePanelX, SlotSize * at + PanelTop);
+      PlayScreenSound(SndHighlight);
+      break;
+    case ChoicePage:
+      ShowToolPage(at);
+      break;
+    case ChoiceNone:
+      PlayScreenSound(SndHighlight);
+      break;
+  }
 }
 
-void DropTool() {
-  UnhighlightSelectedTool();
-  SelectedTool = NoTool;
-  SetMouseCursor(PointerNoTool);
-  PlayScreenSound(SndHighlight);
+void SelectToolOfSlot(int slot) {
+  int kind = ToolPages[ToolPage][slot];
+  if (kind != 0) SelectTool(kind, ChoiceSlot, slot);
+}
+
+void ShowHelpForMode(int gameHelp) {
+  SetMouseCursor(PointerNormal);
+  if (gameHelp)
+    ShowHelp("gamehelp.hlp", "Mr. Tikko Help");
+  else
+    ShowHelp("edithelp.hlp", "Level Editor Help");
+  if (SelectedTool == NoTool) SetMouseCursor(PointerNoTool);
+  IgnoreHeldButtons();
 }
 
 int RunCommand() {
@@ -123,8 +147,8 @@ int RunCommand() {
   DrawBoard();
   unscare_mouse();
   ShowPanel();
-  // A click that stopped the run must not act on the board as well.
-  while (mouse_b) rest(1);
+  // The click that stopped the run must not act on the board as well.
+  IgnoreHeldButtons();
   return 1;
 }
 
@@ -141,23 +165,24 @@ void ResetForLevel() {
   unscare_mouse();
 }
 
+// One pass: the input is read once, then the key and the mouse handlers act
+// on it; nothing here waits for the player.
 void BoardScreenLoop() {
-  int lastX = mouse_x, lastY = mouse_y, lastButtons = mouse_b;
+  BoardInput input;
+  int lastX = mouse_x, lastY = mouse_y;
   int leave = 0;
+  IgnoreHeldButtons();
   while (!leave) {
-    int scancode = 0;
-    if (keypressed()) scancode = readkey() >> 8;
-    if (!ActOnKey(scancode)) break;
-    BoardMouse();
-    if (SidePanelMouse() == 0) leave = 1;
-    ToolBarMouse();
+    ReadBoardInput(&input);
+    if (!ActOnKey(input)) break;
+    if (!ActOnMouse(input)) leave = 1;
     if (LeaveRequested) leave = 1;
     // Idle passes give the processor away for a moment.
-    int x = mouse_x, y = mouse_y, buttons = mouse_b;
-    if (scancode == 0 && x == lastX && y == lastY && buttons == lastButtons) rest(1);
-    lastX = x;
-    lastY = y;
-    lastButtons = buttons;
+    int idle = input.scancode == 0 && input.x == lastX && input.y == lastY && !input.pressed &&
+               !input.released;
+    if (idle) rest(1);
+    lastX = input.x;
+    lastY = input.y;
   }
 }
 

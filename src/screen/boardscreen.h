@@ -5,6 +5,7 @@
 
 #include <allegro.h>
 #include "model/model.h"
+#include "screen/boardinput.h"
 #include "screen/playclock.h"
 #include "screen/toolrules.h"
 
@@ -69,15 +70,29 @@ void PreparePlay();
 void ResetForLevel();
 int UnhighlightSelectedTool();
 void BoardScreenLoop();
+
+// How a tool is chosen, which decides where its highlight goes.
+enum ToolChoice {
+  ChoiceSlot,      // a number key or a click on tool-bar slot `at`
+  ChoicePanelRow,  // token or hazard, on side-panel row `at`
+  ChoicePage,      // the first tool of tool page `at`, which slides in
+  ChoiceNone,      // the tool is dropped (kind NoTool)
+};
+// Every way of choosing or dropping a tool: the old selection loses its
+// highlight, the pointer follows (pointer 3 while no tool is selected), the
+// new one is marked, and the choice is heard.
+void SelectTool(int kind, ToolChoice how, int at);
+// The tool in slot 0..13 of the shown page; an empty slot changes nothing.
 void SelectToolOfSlot(int slot);
-void DropTool();
 // The run command of key P and the run button: 0 when the screen must be left.
 int RunCommand();
+// Help of the game (nonzero) or of the editor, with pointer 1 while it shows.
+void ShowHelpForMode(int gameHelp);
 
-// Mouse.
-void BoardMouse();
-int SidePanelMouse();  // 0 to leave the screen, -1 otherwise
-void ToolBarMouse();
+// Mouse handlers, acting on the pass's input record.
+void BoardMouse(const BoardInput& input);
+int SidePanelMouse(const BoardInput& input);  // 0 to leave the screen, -1 otherwise
+void ToolBarMouse(const BoardInput& input);
 int Place(int x, int y);  // 1 when a part was put down
 void Remove(int x, int y, int refund);
 int CountOnBoard(int code);

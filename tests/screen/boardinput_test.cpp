@@ -1,0 +1,189 @@
+// The board screen's input record: presses and releases become clicks, the
+// handlers act on the record alone, and every way of choosing a tool goes
+// through SelectTool. Memory bitmaps and a stand-in resource file.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "fakeresources.h"
+#include "screen/boardscreen.h"
+#include "shell/globals.h"
+
+namespace {
+
+constexpr int HighlightColour = 112;
+constexpr int State1Colour = 234;  // the stand-in state-1 strip
+
+struct Pass {
+  int x, y, buttons;
+};
+struct ClickCase {
+  const char* what;
+  int heldBefore;  // buttons already held (and so ignored) before the first pass
+  std::vector<Pass> passes;
+  int clickPass;  // pass at which the click ends, -1 for none
+  BoardClick want;
+};
+
+TEST(BoardClicks, PressesAndReleasesBecomeClicks) {
+  const ClickCase cases[] = {
+      {"left click", 0, {{100, 100, 1}, {100, 100, 0}}, 1, {1, 100, 100}},
+      {"held long and moved: the press counts", 0,
+       {{100, 100, 1}, {150, 120, 1}, {200, 300, 1}, {210, 310, 0}}, 3, {1, 100, 100}},
+      {"right click", 0, {{40, 50, 0}, {40, 50, 2}, {40, 50, 0}}, 2, {2, 40, 50}},
+      {"buttons added while held do not change it", 0,
+       {{70, 80, 1}, {70, 80, 3}, {70, 80, 2}, {70, 80, 0}}, 3, {1, 70, 80}},
+      {"a held button's release is no click", 1, {{70, 80, 1}, {70, 80, 0}}, -1, {0, 0, 0}},
+      {"a press while an ignored button is held is no click", 1,
+       {{70, 80, 3}, {70, 80, 0}}, -1, {0, 0, 0}},
+  };
+  for (const ClickCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    HeldClick held = {c.heldBefore, {0, 0, 0}};
+    for (size_t i = 0; i < c.passes.size(); ++i) {
+      BoardInput input;
+      TrackClick(&held, c.passes[i].x, c.passes[i].y, c.passes[i].buttons, &input);
+      EXPECT_EQ(input.x, c.passes[i].x);
+      EXPECT_EQ(input.buttons, c.passes[i].buttons);
+      if (static_cast<int>(i) == c.clickPass) {
+        EXPECT_EQ(input.click.buttons, c.want.buttons) << "pass " << i;
+        EXPECT_EQ(input.click.x, c.want.x);
+        EXPECT_EQ(input.click.y, c.want.y);
+        EXPECT_FALSE(input.holding);
+      } else {
+        EXPECT_EQ(input.click.buttons, 0) << "pass " << i;
+      }
+    }
+  }
+}
+
+TEST(BoardClicks, PressedAndReleasedAreThisPassOnly) {
+  HeldClick held = {0, {0, 0, 0}};
+  BoardInput input;
+  TrackClick(&held, 0, 0, 1, &input);
+  EXPECT_EQ(input.pressed, 1);
+  EXPECT_TRUE(input.holding);
+  TrackClick(&held, 0, 0, 3, &input);
+  EXPECT_EQ(input.pressed, 2);
+  EXPECT_EQ(input.released, 0);
+  TrackClick(&held, 0, 0, 2, &input);
+  EXPECT_EQ(input.pressed, 0);
+  EXPECT_EQ(input.released, 1);
+  EXPECT_TRUE(input.holding);
+}
+
+void NoRetrace() {}
+GFX_DRIVER QuietDriver;
+
+class BoardInputTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetUpFakeScreen();
+    BuildPartCatalogue();
+    memset(&level, 0, sizeof level);
+    CurrentLevel = &level;
+    memset(LockMask, 0, sizeof LockMask);
+    for (int& s : PanelRowState) s = 1;
+    PlayMode = 0;
+    ToolPage = 0;
+    SelectedTool = 1;
+    clear_to_color(screen, 0);
+    memset(&QuietDriver, 0, sizeof QuietDriver);
+    QuietDriver.vsync = NoRetrace;
+    gfx_driver = &QuietDriver;
+  }
+  void TearDown() override {
+    gfx_driver = nullptr;
+    CurrentLevel = nullptr;
+    PlayMode = 0;
+    memset(LockMask, 0, sizeof LockMask);
+  }
+
+  // A pass whose click, pressed at (x, y), ends now; the pointer has moved on.
+  static BoardInput ClickAt(int x, int y, int buttons) {
+    BoardInput input = {};
+    input.x = 634;
+    input.y = 474;
+    input.released = buttons;
+    input.click = {buttons, x, y};
+    return input;
+  }
+  static int CellX(int column) { return 16 + 32 * column + 10; }
+
+  LevelRecord level;
+};
+
+TEST_F(BoardInputTest, ABoardClickActsOnItsPressedCellOnlyOnceReleased) {
+  BoardInput holding = {};
+  holding.x = CellX(3);
+  holding.y = CellX(4);
+  holding.buttons = holding.pressed = ButtonLeft;
+  holding.holding = 1;
+  BoardMouse(holding);
+  EXPECT_EQ(level.board[CellIndex(3, 4)], CodeEmpty);
+  BoardMouse(ClickAt(CellX(3), CellX(4), ButtonLeft));
+  EXPECT_EQ(level.board[CellIndex(3, 4)], KindFirstCode[1]);
+  EXPECT_EQ(getpixel(screen, 16 + 32 * 3 + 1, 16 + 32 * 4), HighlightColour);
+  BoardMouse(ClickAt(CellX(3), CellX(4), ButtonRight));
+  EXPECT_EQ(level.board[CellIndex(3, 4)], ApplyTransform(KindFirstCode[1], ActionRotateRight));
+}
+
+TEST_F(BoardInputTest, PlayModeIgnoresClicksOnTheLevelsOwnParts) {
+  PlayMode = 1;
+  level.board[CellIndex(2, 2)] = KindFirstCode[1];
+  LockMask[CellIndex(2, 2)] = LockedCell;
+  SelectedTool = NoTool;
+  BoardMouse(ClickAt(CellX(2), CellX(2), ButtonRight));
+  BoardMouse(ClickAt(CellX(2), CellX(2), ButtonLeft));
+  EXPECT_EQ(level.board[CellIndex(2, 2)], KindFirstCode[1]);
+  EXPECT_EQ(getpixel(screen, 16 + 32 * 2 + 1, 16 + 32 * 2), 0);  // nothing drawn
+}
+
+TEST_F(BoardInputTest, PanelAndToolBarClicksChooseTools) {
+  EXPECT_EQ(SidePanelMouse(ClickAt(550, 16 + 32 * 1 + 5, ButtonLeft)), -1);
+  EXPECT_EQ(ToolPage, 1);
+  EXPECT_EQ(SelectedTool, ToolPages[1][0]);
+  ToolBarMouse(ClickAt(580, 16 + 32 * 2 + 5, ButtonLeft));
+  EXPECT_EQ(SelectedTool, ToolPages[1][2]);
+  EXPECT_EQ(getpixel(screen, 577, 16 + 32 * 2), HighlightColour);
+  ToolBarMouse(ClickAt(580, 16 + 32 * 12 + 5, ButtonLeft));  // an empty slot
+  EXPECT_EQ(SelectedTool, ToolPages[1][2]);
+  EXPECT_EQ(SidePanelMouse(ClickAt(550, 16 + 32 * RowDropTool + 5, ButtonLeft)), -1);
+  EXPECT_EQ(SelectedTool, NoTool);
+  PlayMode = 1;
+  SidePanelMouse(ClickAt(550, 16 + 32 * RowToken + 5, ButtonLeft));  // editor only
+  EXPECT_EQ(SelectedTool, NoTool);
+}
+
+TEST_F(BoardInputTest, SelectToolMarksTheChoiceWhereItWasMade) {
+  struct Case {
+    int kind;
+    ToolChoice how;
+    int at;
+    int wantPage;
+    int markX, markY;  // a highlight pixel of the new choice, or -1
+  } cases[] = {
+      {3, ChoiceSlot, 2, 0, 577, 16 + 64},
+      {KindToken, ChoicePanelRow, RowToken, 0, 545, 16 + 32 * RowToken},
+      {ToolPages[4][0], ChoicePage, 4, 4, 577, 16},
+      {ToolPages[StartExitPage][0], ChoicePage, StartExitPage, StartExitPage, 577, 16},
+      {NoTool, ChoiceNone, 0, 0, -1, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    ToolPage = 0;
+    SelectedTool = KindHazard;  // highlighted on its side-panel row
+    DrawHighlight(screen, SidePanelX, 16 + 32 * RowHazard);
+    SelectTool(c.kind, c.how, c.at);
+    EXPECT_EQ(SelectedTool, c.kind);
+    EXPECT_EQ(ToolPage, c.wantPage);
+    // The old choice always loses its highlight, also when a page slides in.
+    EXPECT_EQ(getpixel(screen, 545, 16 + 32 * RowHazard), State1Colour);
+    if (c.markX >= 0) {
+      EXPECT_EQ(getpixel(screen, c.markX, c.markY), HighlightColour);
+    }
+  }
+}
+
+}  // namespace
