@@ -9,6 +9,7 @@
 namespace {
 
 constexpr int TextLimit = BestTimeTextSize - 1;  // 39 characters
+constexpr int EnterKey = 13;
 const char Title[] = "You Got A Best Time!";
 
 }  // namespace
@@ -22,7 +23,7 @@ DIALOG BestTimeDialog[] = {
     {SkinTextProc, 16, 64, 63, 17, 235, -1, 0, 0, 0, 0, (void*)"Quote:", nullptr, nullptr},
     {EditFieldProc, 61, 32, 155, 18, 235, 231, 0, 0, TextLimit, 0, nullptr, nullptr, nullptr},
     {EditFieldProc, 79, 64, 137, 18, 235, 231, 0, 0, TextLimit, 0, nullptr, nullptr, nullptr},
-    {SkinButtonProc, 32, 96, 168, 24, 235, 231, 13, D_EXIT, 0, 0, (void*)"OK", nullptr, nullptr},
+    {SkinButtonProc, 32, 96, 168, 24, 235, 231, EnterKey, D_EXIT, 0, 0, (void*)"OK", nullptr, nullptr},
     {nullptr, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr},
 };
 
@@ -36,7 +37,8 @@ int OfferBestTime(int32_t minutes) {
   SetMouseCursor(ResPointerNormal);
   // OK, Enter and Escape all close it; the texts stay as the player left them.
   PopupSkinDialog(BestTimeDialog, -1);
+  // The player believes the time kept once the dialog closes: a failed save says so.
   if (!SaveBestTimes())
-    SkinAlert("Your best time could not be saved.", nullptr, nullptr, "OK", nullptr, 13, 0);
+    SkinAlert("Unable to save the best times.", BestTimesFile, nullptr, "OK", nullptr, EnterKey, 0);
   return 1;
 }

@@ -158,7 +158,8 @@ TEST_F(ResultsScreen, SaveThatFailsSaysSo) {
     bool failed = strcmp(path, "tikko.bst") != 0;
     const char* said = static_cast<const char*>(AlertDialog[AlertLine1].dp);
     if (failed) {
-      EXPECT_STREQ(said, "Your best time could not be saved.");
+      EXPECT_STREQ(said, "Unable to save the best times.");
+      EXPECT_STREQ(static_cast<const char*>(AlertDialog[AlertLine1 + 1].dp), path);
     } else {
       EXPECT_EQ(said, nullptr) << "no message after a save that worked";
     }
