@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs all tests: unit and whole-program tests, then the
 # unit tests again under AddressSanitizer and UndefinedBehaviorSanitizer, and
-# the level-set fuzzer for a bounded time.
+# the level-set and resource-file fuzzers for a bounded time.
 set -eu
 cd "$(dirname "$0")"
 tools/install-deps.sh
@@ -24,5 +24,11 @@ if [ -f tests/fuzz/CMakeLists.txt ]; then
   cp build/game/default.set build-fuzz/corpus/ 2>/dev/null || true
   build-fuzz/tests/fuzz/fuzz_levelset -max_total_time="${TIKKO_FUZZ_SECONDS:-60}" \
      -rss_limit_mb=2048 build-fuzz/corpus
+  # The resource-file reader, seeded with the head of the game's own file.
+  cmake --build build-fuzz -j"$jobs" --target fuzz_datafile
+  mkdir -p build-fuzz/corpus-datafile
+  head -c 16384 build/game/tikko.dat >build-fuzz/corpus-datafile/head.dat
+  build-fuzz/tests/fuzz/fuzz_datafile -max_total_time="${TIKKO_FUZZ_SECONDS:-60}" \
+     -max_len=16384 -rss_limit_mb=2048 build-fuzz/corpus-datafile
 fi
 echo "all tests passed"

@@ -17,6 +17,7 @@ set(TIKKO_CORE_SOURCES
   ${TIKKO_CORE_DIR}/screen/partrules.cpp
   ${TIKKO_CORE_DIR}/shell/colortables.cpp
   ${TIKKO_CORE_DIR}/shell/datacheck.cpp
+  ${TIKKO_CORE_DIR}/shell/lzss.cpp
   ${TIKKO_CORE_DIR}/shell/password.cpp
 )
 set(TIKKO_CORE_HEADERS
@@ -32,6 +33,7 @@ set(TIKKO_CORE_HEADERS
   ${TIKKO_CORE_DIR}/screen/partrules.h
   ${TIKKO_CORE_DIR}/shell/colortables.h
   ${TIKKO_CORE_DIR}/shell/datacheck.h
+  ${TIKKO_CORE_DIR}/shell/lzss.h
   ${TIKKO_CORE_DIR}/shell/password.h
   ${TIKKO_CORE_DIR}/shell/resources.h
 )

@@ -11,8 +11,8 @@
 #include "model/model.h"
 #include "results/besttimes.h"
 #include "run/rundriver.h"
-#include "shell/datacheck.h"
 #include "shell/globals.h"
+#include "shell/resourcereader.h"
 #include "shell/resources.h"
 #include "shell/settings.h"
 
@@ -45,9 +45,9 @@ static int StartLibrary(int* hasSystem) {
 }
 
 static int LoadResourceFile() {
-  // The library's loader trusts every size in the file and crashes on a cut
-  // or corrupted one, so the file's structure is checked first.
-  if (DatafileFileIsComplete("tikko.dat")) ResourceFile = load_datafile("tikko.dat");
+  // The game's own reader, not the library's loader, which trusts every size
+  // and kind in the file and crashes on a cut or corrupted one.
+  ResourceFile = ReadDatafileFile("tikko.dat");
   if (ResourceFile && !ResourceFileUsable(ResourceFile)) {
     unload_datafile(ResourceFile);
     ResourceFile = nullptr;

@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "shell/datacheck.h"
+#include "shell/resourcereader.h"
 
 static const int SheetWidth = 1600, Pad = 6, LabelHeight = 10;
 
@@ -138,13 +138,9 @@ int main(int argc, char** argv) {
   }
   if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0) return 1;
   set_color_depth(8);
-  if (!DatafileFileIsComplete(argv[1])) {
-    std::fprintf(stderr, "tikko-contactsheet: %s is missing, cut short or not a plain datafile\n", argv[1]);
-    return 1;
-  }
-  DATAFILE* data = load_datafile(argv[1]);
+  DATAFILE* data = ReadDatafileFile(argv[1]);
   if (!data) {
-    std::fprintf(stderr, "tikko-contactsheet: cannot load %s\n", argv[1]);
+    std::fprintf(stderr, "tikko-contactsheet: %s is missing, cut short or not a datafile the game reads\n", argv[1]);
     return 1;
   }
   int count = 0;
