@@ -84,7 +84,7 @@ void DrawRunBoard() {
 
 void EraseRunPictures() {
   const AnimationRecord* look = RecordOf(TheRunner.animation);
-  if (look) RestoreArea(TheRunner.x, TheRunner.y, look->width, look->width);
+  if (look) RestoreArea(TheRunner.x, TheRunner.y, look->width, look->height);
   for (Effect* e = EffectListHead.next; e; e = e->next) RestoreAnimationArea(e->animation, e->x, e->y);
 }
 

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "artfixture.h"
+#include "run/runner.h"
 #include "shell/colortables.h"
 #include "shell/resources.h"
 
@@ -164,6 +165,51 @@ TEST(ResourceFile, FontIsProportionalAndSmall) {
   EXPECT_GT(inked, 10);
   EXPECT_EQ(other, 0);
   destroy_bitmap(b);
+}
+
+// Every run animation's frames are pictures of the file: consecutive sprites
+// of the animation's size from its first entry. The animations share no
+// entry, and the entry just before or after one is not another frame of the
+// same size that it leaves out (a miscounted or misplaced animation).
+TEST(ResourceFile, RunAnimationsAreItsFrames) {
+  DATAFILE* data = ResourceFile();
+  ASSERT_NE(data, nullptr);
+  int owner[ResourceEntryCount];
+  for (int& o : owner) o = -1;
+  auto isFrameOfSize = [&](int entry, const AnimationShape& shape) {
+    if (entry < 0 || entry >= ResourceEntryCount || data[entry].type != DAT_RLE_SPRITE) return false;
+    int w = 0, h = 0;
+    SizeOf(&data[entry], &w, &h);
+    return w == shape.width && h == shape.height;
+  };
+  for (int a = 0; a < AnimationCount; a++) {
+    SCOPED_TRACE(a);
+    const AnimationShape& shape = AnimationShapes[a];
+    ASSERT_GE(shape.count, 1);
+    ASSERT_LE(shape.count, 10);  // the animation table holds at most ten frames
+    for (int f = 0; f < shape.count; f++) {
+      int entry = shape.firstEntry + f;
+      EXPECT_TRUE(isFrameOfSize(entry, shape)) << "frame " << f << " is entry " << entry;
+      if (entry >= 0 && entry < ResourceEntryCount) {
+        EXPECT_EQ(owner[entry], -1) << "entry " << entry << " also belongs to " << owner[entry];
+        owner[entry] = a;
+      }
+    }
+  }
+  for (int a = 0; a < AnimationCount; a++) {
+    SCOPED_TRACE(a);
+    const AnimationShape& shape = AnimationShapes[a];
+    for (int neighbour : {shape.firstEntry - 1, shape.firstEntry + shape.count}) {
+      if (neighbour < 0 || neighbour >= ResourceEntryCount || owner[neighbour] != -1) continue;
+      // Part pictures are sprites of a runner look's size but no animation's frames.
+      if (neighbour > ResPartPictures && neighbour <= ResClosedExits + 160) continue;
+      EXPECT_FALSE(isFrameOfSize(neighbour, shape)) << "entry " << neighbour << " left out";
+    }
+  }
+  // Effects fade, glow or tint the board below; runner looks and their
+  // changes are drawn solid.
+  for (int a = 0; a < AnimationCount; a++)
+    EXPECT_EQ(AnimationShapes[a].translucent != 0, a >= AnimSuccess) << a;
 }
 
 }  // namespace

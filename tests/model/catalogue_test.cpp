@@ -41,48 +41,80 @@ TEST(Catalogue, SeedRecordsAreExact) {
   }
 }
 
-// Every record of a seeded family is its seed (same orientation) moved by
-// the code offset, kind by the kind offset, with the colour and size switch
-// results recomputed: index 0 <-> 1, "any" stays; the directional switches
-// answer their own attribute with a half turn.
+// The lowest code of every kind 0..58, as the documents list them.
+const int DocumentedKindFirstCode[PartKindCount] = {
+    0,   1,   5,   9,   13,  17,  21,  25,  29,  33,  37,  39,  41,  43,  45,
+    47,  49,  51,  53,  55,  59,  63,  67,  71,  75,  79,  83,  87,  91,  93,
+    95,  97,  99,  101, 103, 105, 107, 109, 113, 117, 121, 125, 129, 133, 134,
+    135, 136, 137, 138, 139, 140, 141, 145, 149, 153, 157, 161, 165, 169,
+};
+
+int DocumentedKindOf(int code) {
+  int kind = PartKindCount - 1;
+  while (kind > 0 && DocumentedKindFirstCode[kind] > code) kind--;
+  return kind;
+}
+
+// What a kind's place in its family encodes: both size and colour (three
+// colours per size), the size only, or the colour only.
+enum KindLayout { SizeAndColour, SizeOnly, ColourOnly };
+
+// Index 0 <-> 1 is one kind step of the attribute; index 2 ("any") stays.
+int Toggled(int index, int kindStep) { return index == 2 ? 0 : index == 0 ? kindStep : -kindStep; }
+
+// Every record of a seeded family is its seed of the same orientation moved
+// by the code offset, its kind is the documented one, and its colour and
+// size switch results are the same orientation of the kind with that index
+// exchanged (a directional switch answers its own attribute with a half
+// turn). The orientation and the attributes come from the documented kinds,
+// not from the catalogue's own code layout.
 TEST(Catalogue, EveryRecordFollowsItsSeed) {
-  struct Block {
-    int first, last, sizeStride, colourStride, turns, kindSizeStride, kindColourStride;
-    int seedFirst, seedKindShift;  // directional size switches: colour switches moved up
-  } blocks[] = {{1, 36, 12, 4, 4, 3, 1, 1, 0},        {37, 54, 6, 2, 2, 3, 1, 37, 0},
-                {55, 90, 12, 4, 4, 3, 1, 55, 0},      {91, 108, 6, 2, 2, 3, 1, 91, 0},
-                {109, 120, 4, 0, 4, 1, 0, 109, 0},    {121, 132, 0, 4, 4, 0, 1, 109, 3}};
+  struct SeededFamily {
+    int first, last;
+    int seedFirst;  // directional size switches: seeded by the colour switches
+    KindLayout layout;
+  } families[] = {{1, 36, 1, SizeAndColour},     {37, 54, 37, SizeAndColour},
+                  {55, 90, 55, SizeAndColour},   {91, 108, 91, SizeAndColour},
+                  {109, 120, 109, SizeOnly},     {121, 132, 109, ColourOnly}};
   auto seedOf = [](int code) -> const SeedRow* {
     for (const SeedRow& row : Seeds)
       if (row.code == code) return &row;
     return nullptr;
   };
   int checked = 0;
-  for (const Block& b : blocks) {
-    for (int code = b.first; code <= b.last; code++) {
+  for (const SeededFamily& f : families) {
+    int firstKind = DocumentedKindOf(f.first);
+    for (int code = f.first; code <= f.last; code++) {
       SCOPED_TRACE(code);
-      int n = code - b.first, o = n % b.turns;
-      int size = b.sizeStride ? n / b.sizeStride : 2;
-      int colour = b.colourStride ? (b.sizeStride ? n % b.sizeStride : n) / b.colourStride : 2;
-      const SeedRow* seed = seedOf(b.seedFirst + o);
+      int kind = DocumentedKindOf(code);
+      int o = code - DocumentedKindFirstCode[kind];
+      const SeedRow* seed = seedOf(f.seedFirst + o);
       ASSERT_NE(seed, nullptr);
-      int offset = code - seed->code;
-      EXPECT_EQ(PartKindOf(code), seed->kind + b.seedKindShift + (b.kindSizeStride ? size * b.kindSizeStride : 0) +
-                                      (b.kindColourStride ? colour * b.kindColourStride : 0));
+      EXPECT_EQ(PartKindOf(code), kind);
       EXPECT_EQ(PictureNumberOf(code), code);
-      for (int a = 1; a <= 6; a++) EXPECT_EQ(ApplyTransform(code, a), seed->results[a - 1] + offset) << a;
-      auto toggled = [&](int index, int stride) {
-        return index == 2 ? code : code + (index == 0 ? stride : -stride);
-      };
-      int halfTurn = code - o + (o + 2) % b.turns;
-      int wantColour = b.first == 109 ? halfTurn : toggled(colour, b.colourStride);
-      int wantSize = b.first == 121 ? halfTurn : toggled(size, b.sizeStride);
+      for (int a = 1; a <= 6; a++)
+        EXPECT_EQ(ApplyTransform(code, a), seed->results[a - 1] + code - seed->code) << a;
+      int n = kind - firstKind;
+      int halfTurn = ApplyTransform(code, ActionRotate180);
+      int colourKind = kind, sizeKind = kind;
+      if (f.layout == SizeAndColour) {
+        colourKind += Toggled(n % 3, 1);
+        sizeKind += Toggled(n / 3, 3);
+      } else if (f.layout == SizeOnly) {
+        sizeKind += Toggled(n, 1);
+      } else {
+        colourKind += Toggled(n, 1);
+      }
+      int wantColour = f.layout == SizeOnly ? halfTurn : DocumentedKindFirstCode[colourKind] + o;
+      int wantSize = f.layout == ColourOnly ? halfTurn : DocumentedKindFirstCode[sizeKind] + o;
       EXPECT_EQ(ApplyTransform(code, ActionSwitchColour), wantColour);
       EXPECT_EQ(ApplyTransform(code, ActionSwitchSize), wantSize);
       checked++;
     }
   }
   EXPECT_EQ(checked, 132);
+  for (int kind = 0; kind < PartKindCount; kind++)
+    EXPECT_EQ(KindFirstCode[kind], DocumentedKindFirstCode[kind]) << kind;
 }
 
 TEST(Catalogue, TransformExamples) {

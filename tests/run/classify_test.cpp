@@ -63,20 +63,9 @@ TEST(BoardHelpers, NeighbourCellIsUnbounded) {
   }
 }
 
-TEST(AnimationShapes, CountsSizesAndFirstEntries) {
-  struct {
-    int first, count, size, translucent;
-  } want[AnimationCount] = {
-      {235, 1, 32, 0}, {236, 1, 32, 0}, {237, 1, 32, 0}, {238, 1, 32, 0}, {239, 7, 32, 0},
-      {246, 7, 32, 0}, {253, 7, 32, 0}, {260, 7, 32, 0}, {267, 8, 64, 1}, {23, 8, 64, 1},
-      {5, 8, 32, 1},   {50, 8, 32, 1},  {287, 8, 32, 1}, {275, 8, 64, 1}};
-  for (int i = 0; i < AnimationCount; i++) {
-    EXPECT_EQ(AnimationShapes[i].firstEntry, want[i].first) << i;
-    EXPECT_EQ(AnimationShapes[i].count, want[i].count) << i;
-    EXPECT_EQ(AnimationShapes[i].width, want[i].size) << i;
-    EXPECT_EQ(AnimationShapes[i].height, want[i].size) << i;
-    EXPECT_EQ(AnimationShapes[i].translucent, want[i].translucent) << i;
-  }
+// The shapes themselves are checked against the built resource file's frames
+// (tests/art/resourcefile_test.cpp).
+TEST(AnimationShapes, NormalLooksAreTheFirstFour) {
   EXPECT_EQ(NormalLook(1, 1), 0);
   EXPECT_EQ(NormalLook(2, 1), 1);
   EXPECT_EQ(NormalLook(1, 2), 2);

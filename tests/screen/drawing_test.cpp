@@ -176,3 +176,27 @@ TEST_F(DrawingTest, RunFramesAgeTheirEffects) {
   AdvanceRun(5);
   EXPECT_EQ(EffectListHead.next, nullptr);
 }
+
+// Erasing restores the runner's whole picture, also one that is not square:
+// a picture 32 wide and 64 high, drawn at the board's top-left corner, leaves
+// nothing of itself behind, and nothing beyond it is touched.
+TEST_F(DrawingTest, ErasingRestoresATallRunnerPicture) {
+  RunBitmap = create_bitmap(512, 448);
+  clear_to_color(RunBitmap, 0);
+  level.board[CellIndex(0, 0)] = 141;
+  ASSERT_EQ(PrepareRun(&level), 1);
+  ClearEffects();
+  BuildAnimationTable();
+  AnimationRecord saved = AnimationTable[TheRunner.animation];
+  AnimationTable[TheRunner.animation].height = 64;
+  TheRunner.x = 64;
+  TheRunner.y = 0;
+  rectfill(RunBitmap, 64, 0, 95, 63, 77);   // the tall picture
+  rectfill(RunBitmap, 96, 0, 127, 63, 78);  // beside it, not the runner's
+  EraseRunPictures();
+  EXPECT_EQ(CountOther(RunBitmap, 64, 0, 95, 63, 8), 0);  // the backdrop again
+  EXPECT_EQ(CountOther(RunBitmap, 96, 0, 127, 63, 78), 0);
+  AnimationTable[TheRunner.animation] = saved;
+  destroy_bitmap(RunBitmap);
+  RunBitmap = nullptr;
+}
