@@ -139,14 +139,15 @@ void ShowHelpForMode(int gameHelp) {
 
 int RunCommand() {
   HidePanel();
-  RunMachine(CurrentLevel);
+  int solved = RunMachine(CurrentLevel);
+  if (solved && PlayMode && LevelCompleted() == 0) return 0;
   // The run works on its own copy of the board: redrawing shows the level as
-  // it was. Completing a level in play mode is not offered yet, so a solved
-  // run comes back like any other.
+  // it was, or the next level, which LevelCompleted has loaded and whose
+  // panel it has shown.
   scare_mouse();
   DrawBoard();
   unscare_mouse();
-  ShowPanel();
+  if (!solved || !PlayMode) ShowPanel();
   // The click that stopped the run must not act on the board as well.
   IgnoreHeldButtons();
   return 1;

@@ -86,6 +86,9 @@ void SelectTool(int kind, ToolChoice how, int at);
 void SelectToolOfSlot(int slot);
 // The run command of key P and the run button: 0 when the screen must be left.
 int RunCommand();
+// After a solved run in play mode: 0 when the screen must be left (the last
+// level was solved), -1 to stay on the screen.
+int LevelCompleted();
 // Help of the game (nonzero) or of the editor, with pointer 1 while it shows.
 void ShowHelpForMode(int gameHelp);
 

@@ -19,6 +19,9 @@ board_cell 10 10 37
 board_tool 1 1 0
 board_tool 2 2 3
 board_level_end "$E2E_WORK/play.set"
+# A second level, so that solving the first asks whether to go on.
+board_level_begin "Next"
+board_level_end "$E2E_WORK/play.set"
 
 EXIT_BAND=exit:96:32:16:64        # left part of the success animation only
 EDGE_BAND=edge:497:161:31:15      # upper part of the failure animation only
@@ -71,10 +74,21 @@ board_park_pointer
 board_wait_steady locked || e2e_fail "no rest after clicking the locked part"
 board_region_same placed locked $BUMPER_CELL || e2e_fail "the level's own part changed"
 
-# With the curve the runner reaches the exit; the board comes back as it was.
-board_run_and_watch locked 40 "$EXIT_BAND" "$EDGE_BAND" || e2e_fail "the solving run did not end"
-case "$BOARD_SEEN" in *exit*) ;; *) e2e_fail "no success animation at the exit" ;; esac
-case "$BOARD_SEEN" in *edge*) e2e_fail "the solving run failed at the edge" ;; esac
+# With the curve the runner reaches the exit and the level is solved; after
+# "Stay Here" the board comes back as it was.
+e2e_key p
+seen="" deadline=$((SECONDS + 60))
+while [ "$SECONDS" -lt "$deadline" ]; do
+  e2e_capture solving || continue
+  board_region_same locked solving 96 32 16 64 || seen="$seen exit"
+  board_region_same locked solving 497 161 31 15 || seen="$seen edge"
+  board_region_same locked solving 250 200 140 80 || break  # the message box
+done
+case "$seen" in *exit*) ;; *) e2e_fail "no success animation at the exit" ;; esac
+case "$seen" in *edge*) e2e_fail "the solving run failed at the edge" ;; esac
+board_region_same locked solving 250 200 140 80 && e2e_fail "no message box after the solved run"
+e2e_key Escape
+e2e_wait_region_equal locked 544 16 80 448 15 || e2e_fail "the panel did not come back after Stay Here"
 board_wait_steady after_solve || e2e_fail "no rest after the solved run"
 board_region_same locked after_solve $BOARD || e2e_fail "the board changed after the solved run"
 

@@ -9,7 +9,10 @@
 #   results_wait_best_dialog NAME [T]    capture NAME once the best-time dialog is up
 #   results_open_list NAME               click Best Times in the menu, capture NAME
 #   results_entry FILE INDEX             "name|quote|minutes" of a best-times entry
+#   results_board ROW=CELLS...           the 14 board rows of a level's text: the
+#                                        cells given for a row, then "." to 16
 #   results_compile NAME TEXT            compile level text into E2E_WORK/NAME.set
+#   results_type_field X Y TEXT          click an edit field, replace its text
 
 RESULTS_LINE_Y0=97
 RESULTS_LINE_H=17
@@ -67,7 +70,7 @@ results_wait_best_dialog() {
   face=$(results_colour_rgb 233)
   local deadline=$((SECONDS + limit))
   while [ "$SECONDS" -lt "$deadline" ]; do
-    if e2e_capture "$name" && [ "$(results_colours_in "$name" 206 292 228 12)" = "$face" ]; then
+    if e2e_capture "$name" && [ "$(results_colours_in "$name" 206 296 228 8)" = "$face" ]; then
       return 0
     fi
     sleep 0.2
@@ -96,6 +99,26 @@ results_entry() {
   quote=$(dd if="$1" bs=1 skip=$((base + 40)) count=40 2>/dev/null | tr '\000' '\n' | head -n 1)
   minutes=$(od -An -td4 -j $((base + 80)) -N4 "$1" | tr -d ' ')
   echo "$name|$quote|$minutes"
+}
+
+results_board() {
+  local row given cells
+  for row in $(seq 0 13); do
+    cells=""
+    for given in "$@"; do
+      [ "${given%%=*}" = "$row" ] && cells=${given#*=}
+    done
+    echo "$cells" | awk '{ line = $0; for (i = NF; i < 16; i++) line = line (line == "" ? "" : " ") "."; print line }'
+  done
+}
+
+# Focus follows the pointer onto the field; End and nine Backspaces take the
+# offered text ("Your Name" or "A Quote" in quotation marks) away.
+results_type_field() {
+  e2e_click "$1" "$2"
+  sleep 0.2
+  e2e_key End BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace
+  DISPLAY=$E2E_DISPLAY xdotool type --delay 80 "$3"
 }
 
 results_compile() {

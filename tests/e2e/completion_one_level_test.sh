@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# A set of one level: its first solved run goes straight to the completion
+# screen (congratulations, the time, the cheat remark, the title; the other
+# lines empty). Enter opens the best-time dialog; the typed name and quote,
+# closed with Enter, are saved in tikko.bst at the new time's place, and the
+# game is back in the main menu.
+. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/board_common.sh"
+. "$(dirname "$0")/results_common.sh"
+e2e_init "$@"
+
+# The runner starts on the exit's row, moving the exit's way: solved at once.
+results_compile one "set \"One\"
+level \"Straight On\"
+$(results_board "5=S>11 . . E>11")
+tool CJ11 1 none"
+
+e2e_start_xvfb
+e2e_start_game one.set
+e2e_wait_window
+e2e_wait_menu
+e2e_capture menu
+board_open_play
+
+e2e_key p
+results_wait_screen done 60 || e2e_fail "no completion screen after the solved run"
+for line in 1 2 3 4 5; do
+  results_line_has done "$line" 235 || e2e_fail "completion line $line is empty"
+done
+for line in $(seq 6 15); do
+  results_line_has done "$line" 235 && e2e_fail "completion line $line shows text"
+done
+
+e2e_key Return
+results_wait_best_dialog best || e2e_fail "no best-time dialog after the completion screen"
+results_type_field $BEST_NAME_X $BEST_NAME_Y "Quick Tester"
+results_type_field $BEST_QUOTE_X $BEST_QUOTE_Y "Easy as pie!"
+e2e_capture typed
+e2e_key Return
+
+entry_saved() { results_entry "$E2E_WORK/tikko.bst" 0 | grep -q '^Quick Tester|Easy as pie!|'; }
+e2e_wait_for 15 entry_saved || e2e_fail "tikko.bst holds no new first entry: $(results_entry "$E2E_WORK/tikko.bst" 0)"
+minutes=$(results_entry "$E2E_WORK/tikko.bst" 0 | cut -d'|' -f3)
+[ "$minutes" -ge 0 ] && [ "$minutes" -lt 30 ] || e2e_fail "the new entry holds $minutes minutes"
+[ "$(results_entry "$E2E_WORK/tikko.bst" 1)" = "Pell Varrow|But it worked in the level editor!|30" ] ||
+  e2e_fail "the old first entry did not move down: $(results_entry "$E2E_WORK/tikko.bst" 1)"
+[ "$(results_entry "$E2E_WORK/tikko.bst" 4)" = "Orrin Spade|No Comment|130" ] ||
+  e2e_fail "the old fifth entry was not dropped: $(results_entry "$E2E_WORK/tikko.bst" 4)"
+[ "$(wc -c <"$E2E_WORK/tikko.bst")" = 420 ] || e2e_fail "tikko.bst is not 420 bytes"
+
+board_park_pointer
+e2e_wait_region_equal menu 100 0 440 130 15 || e2e_fail "the game did not go back to the main menu"
+kill -0 "$GAME_PID" 2>/dev/null || e2e_fail "the game ended"
+e2e_pass
