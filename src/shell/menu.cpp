@@ -8,6 +8,7 @@
 #include "screen/boardscreen.h"
 #include "shell/choosers.h"
 #include "shell/globals.h"
+#include "shell/options.h"
 #include "shell/password.h"
 #include "shell/resources.h"
 #include "shell/settings.h"
@@ -72,12 +73,14 @@ static void ActOnChoice(int choice) {
     case ChoiceBestTimes:
       ShowBestTimes();
       break;
+    case ChoiceOptions:
+      RunOptions(0);
+      break;
     case ChoiceEditor:
       OpenEditor();
       break;
     default:
-      // Escape, and the options button, whose screen is not there yet: the
-      // menu is simply shown again.
+      // Escape: the menu is simply shown again.
       break;
   }
 }

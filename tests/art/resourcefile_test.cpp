@@ -94,6 +94,10 @@ TEST(ResourceFile, PaletteHoldsTheFixedRoles) {
   auto level = [&](int i) { return pal[i].r + pal[i].g + pal[i].b; };
   for (int i = 230; i < 235; i++) EXPECT_LT(level(i), level(i + 1)) << "dialog grey " << i;
   EXPECT_LT(level(8), 60);     // the board backdrop is dark
+  // Colour 8 is also the label of a disabled item: it reads on the dialog
+  // face, yet fainter than an enabled label.
+  EXPECT_GT(level(233) - level(8), 30);
+  EXPECT_LE(3 * (level(233) - level(8)), 2 * (level(235) - level(233)));
   EXPECT_LT(level(255), 60);   // so is the fallback backdrop
   EXPECT_LT(level(1), 20);     // title shadow
   EXPECT_GT(level(235), 160);  // title and label text

@@ -27,34 +27,16 @@ double_click() {
   done
 }
 
-start_at_menu() {
-  e2e_start_game
-  e2e_wait_window 60
-  e2e_wait_menu 60
-  e2e_move 40 40
-  sleep 0.3
-  e2e_capture menu
-}
-
 open_selector() {
-  local try
-  for try in 1 2 3; do
-    e2e_move $EDITOR_BUTTON
-    sleep 0.3
-    e2e_click $EDITOR_BUTTON
-    if e2e_wait_region_change menu $SELECTOR 10; then
-      sleep 0.5
-      e2e_capture "$1"
-      return 0
-    fi
-  done
-  e2e_fail "the file selector did not open"
+  e2e_click_until_change menu $EDITOR_BUTTON $SELECTOR || e2e_fail "the file selector did not open"
+  sleep 0.5
+  e2e_capture "$1"
 }
 
 listing() { (cd "$E2E_WORK" && find . -name '*.rgb' -prune -o -name '*.png' -prune -o -print | sort); }
 
 e2e_start_xvfb
-start_at_menu
+e2e_start_at_menu
 before=$(listing)
 
 # Escape cancels: the menu comes back and no file is made or changed.
@@ -80,7 +62,7 @@ kill "$GAME_PID"
 e2e_wait_exit 15
 
 # A bare name typed in place of "default.set" becomes "mine.set".
-start_at_menu
+e2e_start_at_menu
 open_selector selector_typed
 e2e_click $PATH_FIELD_END
 e2e_key End

@@ -41,6 +41,12 @@
 #                           rectangle differs from capture BASE
 #   e2e_wait_region_equal BASE X Y W H [T]    capture "now" until the
 #                           rectangle equals capture BASE again
+#   e2e_start_at_menu ARGS...   start the game, wait for its menu, rest the
+#                           pointer at (40, 40) and capture the menu as "menu"
+#   e2e_click_until_change BASE X Y AX AY AW AH   rest the pointer on (X, Y),
+#                           click, and wait until the rectangle AX AY AW AH
+#                           differs from capture BASE; three tries, a click
+#                           lost on a busy machine is tried again
 #   e2e_fail MESSAGE        print MESSAGE and the game's console, exit 1
 #   e2e_pass                print "PASS <test name>" and exit 0
 #
@@ -277,6 +283,27 @@ e2e_wait_region_equal() {
       return 0
     fi
     sleep 0.2
+  done
+  return 1
+}
+
+e2e_start_at_menu() {
+  e2e_start_game "$@"
+  e2e_wait_window 60
+  e2e_wait_menu 60
+  e2e_move 40 40
+  sleep 0.3
+  e2e_capture menu
+}
+
+e2e_click_until_change() {
+  local base=$1 x=$2 y=$3 try
+  shift 3
+  for try in 1 2 3; do
+    e2e_move "$x" "$y"
+    sleep 0.3
+    e2e_click "$x" "$y"
+    e2e_wait_region_change "$base" "$@" 10 && return 0
   done
   return 1
 }

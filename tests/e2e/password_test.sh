@@ -20,27 +20,16 @@ typed=$(printf '%s' "$password" | tr 'A-Z' 'a-z')
 
 PASSWORD_BUTTON="316 217"
 FIELD="300 229"               # the centred dialog's edit field
-DIALOG_AREA="204 188 233 105"
+DIALOG_LOWER="204 250 233 40"   # the dialog below the Password button's highlight
 
 e2e_start_xvfb
-e2e_start_game three.set
-e2e_wait_window 60
-e2e_wait_menu 60
-e2e_move 40 40
-sleep 0.3
-e2e_capture menu
+e2e_start_at_menu three.set
 
 # Opens the password dialog; focus follows the pointer onto the edit field.
 open_password() {
-  local try
-  for try in 1 2 3; do
-    e2e_move $PASSWORD_BUTTON
-    sleep 0.3
-    e2e_click $PASSWORD_BUTTON
-    e2e_move $FIELD
-    e2e_wait_region_change menu $DIALOG_AREA 10 && { sleep 0.3; return 0; }
-  done
-  e2e_fail "the password dialog did not open"
+  e2e_click_until_change menu $PASSWORD_BUTTON $DIALOG_LOWER || e2e_fail "the password dialog did not open"
+  e2e_move $FIELD
+  sleep 0.3
 }
 
 open_password

@@ -53,7 +53,9 @@ void BuildGamePalette(PaletteColour* palette) {
   for (int i = 0; i < PureCount; i++) Set(palette, PureFirst + i, pure[i]);
 
   Set(palette, ColTitleShadow, {2, 2, 3});
-  Set(palette, ColBoardBackdrop, {8, 9, 15});
+  // Dark and quiet behind the parts, yet light enough that a disabled label
+  // (the library's mid colour is 8) reads, dimmed, on the dialog face.
+  Set(palette, ColBoardBackdrop, {16, 17, 23});
   Set(palette, ColTitleBar, {10, 14, 30});
   Set(palette, ColFocus, {63, 56, 8});
   Set(palette, ColBevelLightStrong, {54, 54, 58});

@@ -32,7 +32,7 @@ constexpr int PureFirst = 244, PureCount = 7;       // 244..250 saturated
 // Fixed roles.
 constexpr int ColTransparent = 0;
 constexpr int ColTitleShadow = 1;
-constexpr int ColBoardBackdrop = 8;
+constexpr int ColBoardBackdrop = 8;    // also the label of a disabled dialog item
 constexpr int ColBevelShadowDeep = 16;   // darken row, 25 %
 constexpr int ColDialogFrame = 25;
 constexpr int ColTitleBar = 31;

@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# The Options dialog from the main menu: a check box, sliders by mouse and by
+# key, OK; Escape keeps changes too; every close saves all thirteen keys.
+# "Use Color Backdrop" opens the palette picker, whose colour becomes the
+# board's backdrop.
+. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/board_common.sh"
+e2e_init "$@"
+
+OPTIONS_BUTTON="310 327"
+EXIT_BUTTON="305 436"
+DIALOG_TOP="88 72 465 60"         # its top, where no menu highlight reaches
+SOUND_IN_GAME="120 110"
+VOLUME_RIGHT_END="310 176"
+GAME_SPEED="260 208"
+MOUSE_X_LEFT_END="457 144"
+EXTRA_TOOLS="120 238"
+COLOUR_BACKDROP="200 305"
+OK_BUTTON="324 376"
+PICKER_AREA="96 163 133 133"
+COLOUR_200="166 265"              # palette cell column 8, row 12
+
+open_options() {
+  e2e_click_until_change menu $OPTIONS_BUTTON $DIALOG_TOP || e2e_fail "Options did not open"
+  sleep 0.4
+}
+
+# The parts of the dialog's place that no menu button's highlight reaches.
+menu_uncovered() {
+  e2e_capture now && [ "$(e2e_region_diff menu now 88 72 465 60)" = 0 ] &&
+    [ "$(e2e_region_diff menu now 463 72 90 337)" = 0 ]
+}
+
+back_at_menu() {
+  e2e_move 40 40
+  e2e_wait_for 10 menu_uncovered || e2e_fail "the menu did not come back after Options"
+}
+
+# Two clicks close together are one double click to the library, which a
+# button does not take as a press: clicks on different items wait it out.
+click_apart() {
+  sleep 0.6
+  e2e_click "$@"
+}
+
+cfg_value() { sed -n "s/^$1 *= *//p" "$E2E_WORK/tik.cfg" | tr -d '\r'; }
+
+e2e_start_xvfb
+rm -f "$E2E_WORK/tik.cfg"
+e2e_start_at_menu
+
+open_options
+e2e_capture options_menu
+click_apart $SOUND_IN_GAME
+click_apart $VOLUME_RIGHT_END
+e2e_move $GAME_SPEED
+sleep 0.3
+e2e_key Right
+click_apart $MOUSE_X_LEFT_END
+click_apart $OK_BUTTON
+back_at_menu
+
+open_options
+click_apart $EXTRA_TOOLS
+e2e_key Escape
+back_at_menu
+
+click_apart $EXIT_BUTTON
+e2e_wait_exit 30
+[ "$GAME_RC" = 0 ] || e2e_fail "Exit ended with $GAME_RC"
+[ -f "$E2E_WORK/tik.cfg" ] || e2e_fail "no tik.cfg written"
+grep -q '^\[MrTikko\]' "$E2E_WORK/tik.cfg" || e2e_fail "no MrTikko section"
+expected="SoundInGame=0 SoundInEditor=1 SoundVolume=63 GameSpeed=1 AllowExtraTools=1
+AllowAllTools=0 UseColorBackground=1 BackgroundColor=8 BackgroundImage=back1.pcx
+LevelSet=default.set MouseSpeedX=20 MouseSpeedY=1 SkinImage=tile1.pcx"
+for pair in $expected; do
+  key=${pair%%=*}
+  [ "$(cfg_value "$key")" = "${pair#*=}" ] ||
+    e2e_fail "tik.cfg holds $key = '$(cfg_value "$key")', not '${pair#*=}'"
+done
+
+# A fresh start: the palette picker's colour becomes the board's backdrop.
+rm -f "$E2E_WORK/tik.cfg"
+e2e_start_at_menu
+open_options
+e2e_capture options_again
+e2e_click_until_change options_again $COLOUR_BACKDROP $PICKER_AREA ||
+  e2e_fail "the palette picker did not open"
+sleep 0.4
+e2e_capture picker
+picked=$(e2e_pixel picker ${COLOUR_200% *} ${COLOUR_200#* })
+click_apart $COLOUR_200
+e2e_wait_region_change picker $PICKER_AREA 10 || e2e_fail "the palette picker did not close"
+click_apart $OK_BUTTON
+back_at_menu
+
+board_open_play
+backdrop=$(e2e_pixel board_entry 40 440)
+[ "$backdrop" = "$picked" ] || e2e_fail "the backdrop shows $backdrop, not the picked colour $picked"
+
+e2e_pass
