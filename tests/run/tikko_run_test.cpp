@@ -8,37 +8,22 @@
 #include <unistd.h>
 
 #include "model/levelset.h"
+#include "../toolrun.h"
 
 namespace {
 
-struct Output {
-  std::string text;
-  int exitCode;
-};
+typedef ToolOutput Output;
 
 Output RunTool(const std::string& arguments) {
-  std::string command = std::string(TIKKO_RUN_PATH) + " " + arguments + " 2>/dev/null";
-  FILE* pipe = popen(command.c_str(), "r");
-  Output out{"", -1};
-  char buffer[4096];
-  size_t n;
-  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.text.append(buffer, n);
-  int status = pclose(pipe);
-  out.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return out;
+  return RunToolCommand(TIKKO_RUN_PATH, arguments, " 2>/dev/null");
 }
 
 class TikkoRun : public ::testing::Test {
  protected:
   std::string path;
   void SetUp() override {
-    char name[] = "/tmp/tikko_run_test_XXXXXX";
-    close(mkstemp(name));
-    unlink(name);
-    path = name;
-    LevelSetHeader header;
-    MakeNewHeader(&header);
-    ASSERT_EQ(CreateLevelSet(path.c_str(), &header), 0);
+    path = NewScratchSet("tikko_run_test");
+    ASSERT_EQ(CountLevels(path.c_str()), 1);
     LevelRecord level = {};
     level.board[CellIndex(0, 0)] = 141;
     level.board[CellIndex(2, 0)] = 139;

@@ -11,6 +11,7 @@
 #include "model/levelset.h"
 #include "run/runner.h"
 #include "run/runstep.h"
+#include "toolkit/toolargs.h"
 
 namespace {
 
@@ -32,16 +33,6 @@ void LogEffect(void* context, int animation, int column, int row) {
                        " " + std::to_string(column) + " " + std::to_string(row));
 }
 
-// A whole non-negative decimal number, or -1.
-long ParseCount(const char* text) {
-  if (*text < '0' || *text > '9') return -1;
-  errno = 0;
-  char* end = nullptr;
-  long value = strtol(text, &end, 10);
-  if (*end != '\0' || errno == ERANGE) return -1;
-  return value;
-}
-
 int Fail(const char* message, const char* detail) {
   fprintf(stderr, "tikko-run: %s%s\n", message, detail);
   return ExitBadUsage;
@@ -58,13 +49,9 @@ void PrintBoard() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 3) {
-    fputs(Usage, stderr);
-    return ExitBadUsage;
-  }
+  long index = 0;
+  if (!ReadSetAndIndex("tikko-run", Usage, argc, argv, &index)) return ExitBadUsage;
   const char* path = argv[1];
-  long index = ParseCount(argv[2]);
-  if (index < 0 || index > 0x7fffffff) return Fail("INDEX must be a level number, not ", argv[2]);
   long maxCalls = 100000;
   bool events = false, board = false;
   for (int i = 3; i < argc; i++) {
@@ -81,14 +68,8 @@ int main(int argc, char** argv) {
     }
   }
 
-  LevelRecord* level = ReadLevel(path, static_cast<int>(index));
-  if (level == nullptr) {
-    int count = CountLevels(path);
-    if (count == 0) return Fail("no level can be read from ", path);
-    fprintf(stderr, "tikko-run: %s has %d level%s; there is no level %ld\n", path, count,
-            count == 1 ? "" : "s", index);
-    return ExitBadUsage;
-  }
+  LevelRecord* level = ReadNamedLevel("tikko-run", path, index);
+  if (level == nullptr) return ExitBadUsage;
 
   EventLog log;
   // Events are kept only when asked for: a long run of a bouncing level

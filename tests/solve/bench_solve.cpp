@@ -1,0 +1,45 @@
+// Speed of the solver on the whole default level set: boards run per second
+// and state calls per second, one pass over every level per iteration.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <string>
+
+#include "levels/levelsource.h"
+#include "solve/solver.h"
+
+namespace {
+
+LevelSetSource DefaultSet() {
+  std::string text;
+  FILE* file = fopen(DEFAULT_LEVELS_SOURCE, "rb");
+  char buffer[4096];
+  size_t n;
+  while (file != nullptr && (n = fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, n);
+  if (file != nullptr) fclose(file);
+  LevelSetSource set;
+  std::string error;
+  ParseLevelSource(text, &set, &error);
+  return set;
+}
+
+void BM_SolveDefaultSet(benchmark::State& state) {
+  LevelSetSource set = DefaultSet();
+  if (set.levels.empty()) state.SkipWithError("no default levels");
+  SolveOptions options;
+  DefaultSolveOptions(&options);
+  static SolveResult result;
+  long runs = 0, calls = 0;
+  for (auto _ : state) {
+    for (const LevelSource& level : set.levels) {
+      if (SolveLevel(&level.record, &options, &result) != SolveSolved) state.SkipWithError("unsolved");
+      runs += result.runs;
+      calls += result.calls;
+    }
+  }
+  state.counters["runs/s"] = benchmark::Counter(static_cast<double>(runs), benchmark::Counter::kIsRate);
+  state.counters["calls/s"] = benchmark::Counter(static_cast<double>(calls), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_SolveDefaultSet)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace

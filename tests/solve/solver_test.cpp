@@ -1,0 +1,250 @@
+// The solver on small levels whose answers are known, and against a plain
+// exhaustive search on many small random levels.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "levels/levelsource.h"
+#include "run/runner.h"
+#include "solve/solver.h"
+
+namespace {
+
+LevelRecord Parse(const std::string& text) {
+  LevelSetSource set;
+  std::string error;
+  EXPECT_TRUE(ParseLevelSource("level \"T\"\n" + text, &set, &error)) << error;
+  return set.levels.empty() ? LevelRecord{} : set.levels[0].record;
+}
+
+std::string EmptyRows(int n) {
+  std::string rows;
+  for (int i = 0; i < n; i++) rows += ". . . . . . . . . . . . . . . .\n";
+  return rows;
+}
+
+struct Case {
+  const char* what;
+  std::string text;
+  int outcome;
+  int parts;
+};
+
+TEST(Solver, SmallLevelsWithKnownAnswers) {
+  const std::string start = ". S>11 . . . . . . . . . . . . . .\n";
+  const std::string pushAside = ". S>11 . . B|11 . E>11 . . . . . . . . .\n" + EmptyRows(13);
+  const Case cases[] = {
+      {"already solved", ". S>11 . . E>11 . . . . . . . . . . .\n" + EmptyRows(13), SolveSolved, 0},
+      {"two curves, each turned from the tool's first variant",
+       start + EmptyRows(3) + ". . . . . . . . . . . . E>11 . . .\n" + EmptyRows(9) +
+           "tool CJ11 2 none\n",
+       SolveSolved, 2},
+      {"bumpers keep the runner in its row: unsolvable",
+       start + EmptyRows(3) + ". . . . . . . . . . . . E>11 . . .\n" + EmptyRows(9) +
+           "tool B|11 3 none\n",
+       SolveNone, 0},
+      {"one curve is not enough",
+       start + EmptyRows(3) + ". . . . . . . . . . . . E>11 . . .\n" + EmptyRows(9) +
+           "tool CJ11 1 none\n",
+       SolveNone, 0},
+      {"a bumper turned a quarter sends the runner back up",
+       ". Sv11 . . . . . . . . . . . . . .\n. . . . . . . . . . . . . . . .\n"
+       ". E^11 . . . . . . . . . . . . . .\n" +
+           EmptyRows(11) + "tool B|11 1 none\n",
+       SolveSolved, 1},
+      {"two parts in order: the mirror matters only after the bumper sends the runner back",
+       EmptyRows(1) + ". . E^11 . . . . . . . . . . . . .\n" + EmptyRows(1) +
+           ". . . . S>11 . . . . . . . . . . .\n" + EmptyRows(10) +
+           "tool B|11 1 none\ntool M/11 1 none\n",
+       SolveSolved, 2},
+      {"the bumper's action moves it out of the way", pushAside + "tool B|11 1 move-down\n",
+       SolveSolved, 1},
+      {"without that action the bumper stays in the way", pushAside + "tool B|11 1 none\n",
+       SolveNone, 0},
+      {"a token to collect first", ". S>11 . . E<11 . . $ . . . . . . . .\n" + EmptyRows(13) +
+                                       "tool B|11 1 none\n",
+       SolveSolved, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LevelRecord level = Parse(c.text);
+    SolveOptions options;
+    DefaultSolveOptions(&options);
+    static SolveResult result;
+    EXPECT_EQ(SolveLevel(&level, &options, &result), c.outcome);
+    if (c.outcome == SolveSolved) {
+      EXPECT_EQ(result.partCount, c.parts);
+    }
+  }
+}
+
+
+// A plain exhaustive search: every set of placements the tools allow, on every
+// free cell in every turn, each run by RunHeadless. Answers the fewest parts
+// of a solution, or -1.
+struct Exhaustive {
+  LevelRecord board;
+  int left[ToolKindCount];
+  int fewest;
+  long runs;
+};
+
+int Variants(int kind, int* codes) {
+  int n = 0, code = KindFirstCode[kind];
+  do {
+    codes[n++] = code;
+    code = ApplyTransform(code, ActionRotateRight);
+  } while (code != codes[0]);
+  return n;
+}
+
+void Enumerate(Exhaustive* e, int fromCell, int placed) {
+  long calls = 0;
+  e->runs++;
+  if (RunHeadless(&e->board, 5000, &calls) == 1 && (e->fewest < 0 || placed < e->fewest))
+    e->fewest = placed;
+  for (int cell = fromCell; cell < BoardCells; cell++) {
+    if (e->board.board[cell] != CodeEmpty) continue;
+    for (int kind = 1; kind <= LastToolKind; kind++) {
+      if (e->left[kind] <= 0) continue;
+      int codes[4];
+      int n = Variants(kind, codes);
+      e->left[kind]--;
+      for (int i = 0; i < n; i++) {
+        e->board.board[cell] = codes[i];
+        Enumerate(e, cell + 1, placed + 1);
+      }
+      e->board.board[cell] = CodeEmpty;
+      e->left[kind]++;
+    }
+  }
+}
+
+int FewestByExhaustiveSearch(const LevelRecord& level, long* runs) {
+  Exhaustive e;
+  e.board = level;
+  for (int kind = 0; kind < ToolKindCount; kind++) e.left[kind] = level.tools[kind].count;
+  // A player may hold at most two teleporters of a code, counting the board.
+  for (int kind = 45; kind <= 48; kind++) {
+    int onBoard = 0;
+    for (int32_t c : level.board) onBoard += c == kind + 90;
+    if (onBoard + e.left[kind] > 2) e.left[kind] = 0;
+  }
+  e.fewest = -1;
+  e.runs = 0;
+  Enumerate(&e, 0, 0);
+  *runs = e.runs;
+  return e.fewest;
+}
+
+struct Random {
+  uint32_t state;
+  int Below(int n) {
+    state = state * 1664525u + 1013904223u;
+    return static_cast<int>((state >> 8) % static_cast<uint32_t>(n));
+  }
+};
+
+// Parts a small random level may hold, and tools it may give.
+const int LevelParts[] = {1, 6, 15, 24, 37, 40, 46, 57, 64, 91, 96, 110, 118, 124, 130, 133, 134, 139};
+const int ToolKinds[] = {1, 3, 10, 14, 19, 28, 29, 37, 41, 43, 44};
+
+// A level inside a 4 by 4 room in the board's corner (hazards all round, and
+// swaps wrap round the board onto them) with a few parts, actions and tools.
+LevelRecord RandomRoom(Random* r) {
+  LevelRecord level;
+  memset(&level, 0, sizeof level);
+  for (int i = 0; i < BoardCells; i++) level.board[i] = CodeHazard;
+  for (int x = 0; x < 4; x++)
+    for (int y = 0; y < 4; y++) level.board[CellIndex(x, y)] = CodeEmpty;
+  auto freeCell = [&]() {
+    for (;;) {
+      int cell = CellIndex(r->Below(4), r->Below(4));
+      if (level.board[cell] == CodeEmpty) return cell;
+    }
+  };
+  level.board[freeCell()] = FirstStartCode + r->Below(16);
+  level.board[freeCell()] = FirstExitCode + r->Below(16);
+  int parts = r->Below(3);
+  for (int i = 0; i < parts; i++)
+    level.board[freeCell()] = LevelParts[r->Below(sizeof LevelParts / sizeof LevelParts[0])];
+  if (r->Below(5) == 0) {
+    level.board[freeCell()] = FirstTeleporterCode;
+    level.board[freeCell()] = FirstTeleporterCode;
+  }
+  if (r->Below(6) == 0) {
+    level.tools[46].count = 2;  // a teleporter pair to place
+  } else {
+    int tools = 1 + r->Below(2) + (r->Below(4) == 0);
+    for (int i = 0; i < tools; i++)
+      level.tools[ToolKinds[r->Below(sizeof ToolKinds / sizeof ToolKinds[0])]].count++;
+  }
+  // Actions on the empty cells, the level's parts and the tools; in every
+  // other level none that moves parts, where the search prunes most.
+  bool moves = r->Below(2) == 0;
+  for (int kind = 0; kind <= LastToolKind; kind++) {
+    bool present = kind == 0 || level.tools[kind].count > 0;
+    for (int32_t code : level.board) present = present || PartKindOf(code) == kind;
+    if (!present || r->Below(3) != 0) continue;
+    int action = r->Below(moves ? ActionCount : ActionMoveUp);
+    level.tools[kind].action = action == ActionSwitchSize && !moves ? ActionVanish : action;
+  }
+  return level;
+}
+
+// Every other level is made solvable: its tools are first put down at random
+// until the board solves, then taken off again.
+LevelRecord RandomSmallLevel(Random* r, bool makeSolvable) {
+  for (int attempt = 0; attempt < 500; attempt++) {
+    LevelRecord level = RandomRoom(r);
+    if (!makeSolvable) return level;
+    LevelRecord board = level;
+    for (int kind = 1; kind <= LastToolKind; kind++) {
+      for (int i = 0; i < level.tools[kind].count; i++) {
+        int cell = CellIndex(r->Below(4), r->Below(4));
+        if (board.board[cell] != CodeEmpty) continue;
+        int codes[4];
+        board.board[cell] = codes[r->Below(Variants(kind, codes))];
+      }
+    }
+    long calls = 0;
+    if (RunHeadless(&board, 5000, &calls) == 1) return level;
+  }
+  return RandomRoom(r);
+}
+
+TEST(Solver, AgreesWithExhaustiveSearchOnSmallLevels) {
+  Random r = {12345};
+  int solvable = 0, unsolvable = 0;
+  long exhaustiveRuns = 0, solverRuns = 0;
+  for (int i = 0; i < 1000; i++) {
+    LevelRecord level = RandomSmallLevel(&r, i % 2 == 0);
+    long runs = 0;
+    int fewest = FewestByExhaustiveSearch(level, &runs);
+    exhaustiveRuns += runs;
+    SolveOptions options;
+    DefaultSolveOptions(&options);
+    static SolveResult result;
+    int outcome = SolveLevel(&level, &options, &result);
+    solverRuns += result.runs;
+    ASSERT_EQ(outcome, fewest >= 0 ? SolveSolved : SolveNone) << "level " << i;
+    if (fewest < 0) {
+      unsolvable++;
+      continue;
+    }
+    solvable++;
+    EXPECT_EQ(result.partCount, fewest) << "level " << i;
+    LevelRecord solved = level;
+    for (int p = 0; p < result.partCount; p++)
+      solved.board[CellIndex(result.parts[p].column, result.parts[p].row)] = result.parts[p].code;
+    long calls = 0;
+    EXPECT_EQ(RunHeadless(&solved, 1000000, &calls), 1) << "level " << i;
+  }
+  EXPECT_GE(solvable, 250);
+  EXPECT_GE(unsolvable, 250);
+  printf("%d solvable, %d not; %ld exhaustive runs, %ld solver runs\n", solvable, unsolvable,
+         exhaustiveRuns, solverRuns);
+}
+
+}  // namespace
