@@ -17,7 +17,9 @@ enum SelectorItem {
   SelWindow, SelTitle, SelOk, SelCancel, SelPath, SelFiles, SelPlaces, SelItemCount
 };
 
-constexpr int PathTypedMax = 79;  // characters the path field takes by typing
+// The path field takes typing up to the buffer's size: folders on Linux
+// often have full paths longer than the 79 characters a drive path needed.
+constexpr int PathTypedMax = SelectorPathSize - 1;
 constexpr int PlaceCountMax = 3;
 
 struct Place {
@@ -133,7 +135,8 @@ int EnterPath() {
   if (!text[0]) strcpy(text, "./");
   size_t length = strlen(text);
   if (text[length - 1] != '/') {
-    if (!IsFolder(text) || length + 2 > SelectorPathSize) return D_CLOSE;
+    if (!IsFolder(text)) return D_CLOSE;
+    if (length + 2 > SelectorPathSize) return D_O_K;  // no room to enter it
     strcat(text, "/");
   }
   RestartListAndPath();

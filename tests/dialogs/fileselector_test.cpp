@@ -1,0 +1,74 @@
+// The file selector run on the memory screen with scripted keys, in a
+// scratch working folder.
+#include "shell/fileselector.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "shell/filelist.h"
+#include "testkit.h"
+
+namespace {
+
+const int Enter = KeyCode(KEY_ENTER, '\r');
+const int Escape = KeyCode(KEY_ESC, 27);
+
+class FileSelectorTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetScreen();
+    InstallSkinHooks();
+    char cwd[4096];
+    previous_ = getcwd(cwd, sizeof(cwd)) ? cwd : "/";
+    char pattern[] = "/tmp/tikko-selector-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    folder_ = pattern;
+    ASSERT_EQ(chdir(folder_.c_str()), 0);
+    ASSERT_EQ(mkdir("sub", 0755), 0);
+  }
+  void TearDown() override {
+    ASSERT_EQ(chdir(previous_.c_str()), 0);
+    std::string command = "rm -rf '" + folder_ + "'";
+    ASSERT_EQ(system(command.c_str()), 0);
+  }
+  int Run(const char* start, const std::vector<int>& keys) {
+    strcpy(path_, start);
+    FeedDialogKeys(keys);
+    return SelectFile("Select Level Set", path_, "SET");
+  }
+  std::string previous_, folder_;
+  char path_[SelectorPathSize];
+};
+
+TEST_F(FileSelectorTest, ABareNameConfirmedWithEnterGetsTheExtension) {
+  EXPECT_EQ(Run("newname", {Enter}), 1);
+  EXPECT_EQ(std::string(path_), folder_ + "/newname.set");
+}
+
+TEST_F(FileSelectorTest, EscapeCancels) {
+  EXPECT_EQ(Run("newname", {Escape}), 0);
+}
+
+TEST_F(FileSelectorTest, TypedCharactersAreFilteredAndABlankIsNotEnter) {
+  EXPECT_EQ(Run("a", {KeyCode(KEY_SPACE, ' '), KeyCode(KEY_MINUS, '-'), KeyCode(KEY_B, 'b'),
+                      KeyCode(KEY_BACKSLASH, '\\'), KeyCode(KEY_C, 'c'), Escape}),
+            0);
+  EXPECT_EQ(std::string(path_), folder_ + "/ab/c");
+}
+
+TEST_F(FileSelectorTest, EnterOnAFolderEntersItAndTheDialogStays) {
+  EXPECT_EQ(Run("sub", {Enter, Escape}), 0);
+  EXPECT_EQ(std::string(path_), folder_ + "/sub/");
+}
+
+TEST_F(FileSelectorTest, AnEmptyPathStartsInTheWorkingFolder) {
+  EXPECT_EQ(Run("", {Escape}), 0);
+  EXPECT_EQ(std::string(path_), folder_ + "/");
+}
+
+}  // namespace
