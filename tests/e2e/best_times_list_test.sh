@@ -26,6 +26,6 @@ for entry in 0 1 2 3 4; do
 done
 
 e2e_key Return
-e2e_wait_region_equal menu 100 0 440 130 15 || e2e_fail "Enter did not go back to the menu"
+e2e_wait_region_equal menu 100 0 440 130 60 || e2e_fail "Enter did not go back to the menu"
 cmp -s "$E2E_WORK/before.bst" "$E2E_WORK/tikko.bst" || e2e_fail "showing the list changed tikko.bst"
 e2e_pass

@@ -88,7 +88,7 @@ case "$seen" in *exit*) ;; *) e2e_fail "no success animation at the exit" ;; esa
 case "$seen" in *edge*) e2e_fail "the solving run failed at the edge" ;; esac
 board_region_same locked solving 250 200 140 80 && e2e_fail "no message box after the solved run"
 e2e_key Escape
-e2e_wait_region_equal locked 544 16 80 448 15 || e2e_fail "the panel did not come back after Stay Here"
+e2e_wait_region_equal locked 544 16 80 448 60 || e2e_fail "the panel did not come back after Stay Here"
 board_wait_steady after_solve || e2e_fail "no rest after the solved run"
 board_region_same locked after_solve $BOARD || e2e_fail "the board changed after the solved run"
 

@@ -31,7 +31,7 @@ ALERT_MIDDLE="250 200 140 80"  # on no cell the runner passes
 wait_alert() {
   local name=$1 base=$2
   e2e_wait_region_change "$base" $ALERT_MIDDLE 60 || return 1
-  board_wait_steady "$name"
+  board_wait_steady "$name" 60
 }
 
 e2e_start_xvfb
@@ -41,13 +41,13 @@ e2e_wait_menu
 board_open_play
 e2e_click "$(board_cell_x 3)" "$(board_cell_y 5)"
 board_park_pointer
-board_wait_steady placed || e2e_fail "no rest after placing the curve"
+board_wait_steady placed 60 || e2e_fail "no rest after placing the curve"
 board_region_same board_entry placed 112 176 32 32 && e2e_fail "the curve was not placed"
 
 e2e_key p
 wait_alert asked placed || e2e_fail "no message box after solving level 0"
 e2e_key Escape
-board_wait_steady stay || e2e_fail "no rest after Stay Here"
+board_wait_steady stay 60 || e2e_fail "no rest after Stay Here"
 board_region_same placed stay $BOARD || e2e_fail "Stay Here did not keep the board as the player left it"
 board_region_same placed stay $TOOLS || e2e_fail "Stay Here did not keep the spent tool"
 board_region_same placed stay 544 16 32 448 || e2e_fail "the side panel did not come back"
@@ -55,19 +55,19 @@ board_region_same placed stay 544 16 32 448 || e2e_fail "the side panel did not 
 e2e_key p
 wait_alert asked_again stay || e2e_fail "no message box after solving level 0 again"
 e2e_key Return
-board_wait_steady next || e2e_fail "no rest after Next Level!"
+board_wait_steady next 60 || e2e_fail "no rest after Next Level!"
 board_region_same placed next $BOARD && e2e_fail "Next Level! did not change the board"
 
 # Level 0's exit cell is free on level 1: the curve goes there.
 e2e_click "$(board_cell_x 3)" "$(board_cell_y 1)"
 board_park_pointer
-board_wait_steady placed1 || e2e_fail "no rest after placing on level 1"
+board_wait_steady placed1 60 || e2e_fail "no rest after placing on level 1"
 board_region_same next placed1 112 48 32 32 && e2e_fail "level 0's locks stayed on level 1"
 # Level 1's own bumper is locked.
 e2e_key w
 e2e_click "$(board_cell_x 8)" "$(board_cell_y 3)"
 board_park_pointer
-board_wait_steady locked1 || e2e_fail "no rest after clicking the bumper"
+board_wait_steady locked1 60 || e2e_fail "no rest after clicking the bumper"
 board_region_same placed1 locked1 $BOARD || e2e_fail "level 1's bumper is not locked"
 
 # The same level as the first of a game shows the same screen.

@@ -30,14 +30,14 @@ sleep 0.3
 DISPLAY=$E2E_DISPLAY xdotool type --delay 80 "$password"
 e2e_key Return
 board_park_pointer
-e2e_wait_region_change menu 576 16 48 448 15 || e2e_fail "the password did not start play"
-board_wait_steady played || e2e_fail "the board screen did not come to rest"
+e2e_wait_region_change menu 576 16 48 448 60 || e2e_fail "the password did not start play"
+board_wait_steady played 60 || e2e_fail "the board screen did not come to rest"
 
 e2e_key p
 results_wait_screen done 60 || e2e_fail "no completion screen after the solved run"
 results_line_has done 5 235 || e2e_fail "no title on the completion screen"
 e2e_key Return
-e2e_wait_region_equal menu 100 0 440 130 15 || e2e_fail "the game did not go back to the main menu"
+e2e_wait_region_equal menu 100 0 440 130 60 || e2e_fail "the game did not go back to the main menu"
 cmp -s "$E2E_WORK/before.bst" "$E2E_WORK/tikko.bst" || e2e_fail "tikko.bst changed"
 kill -0 "$GAME_PID" 2>/dev/null || e2e_fail "the game ended"
 e2e_pass

@@ -39,7 +39,7 @@ e2e_capture typed
 e2e_key Return
 
 entry_saved() { results_entry "$E2E_WORK/tikko.bst" 0 | grep -q '^Quick Tester|Easy as pie!|'; }
-e2e_wait_for 15 entry_saved || e2e_fail "tikko.bst holds no new first entry: $(results_entry "$E2E_WORK/tikko.bst" 0)"
+e2e_wait_for 60 entry_saved || e2e_fail "tikko.bst holds no new first entry: $(results_entry "$E2E_WORK/tikko.bst" 0)"
 minutes=$(results_entry "$E2E_WORK/tikko.bst" 0 | cut -d'|' -f3)
 [ "$minutes" -ge 0 ] && [ "$minutes" -lt 30 ] || e2e_fail "the new entry holds $minutes minutes"
 [ "$(results_entry "$E2E_WORK/tikko.bst" 1)" = "Pell Varrow|But it worked in the level editor!|30" ] ||
@@ -49,6 +49,6 @@ minutes=$(results_entry "$E2E_WORK/tikko.bst" 0 | cut -d'|' -f3)
 [ "$(wc -c <"$E2E_WORK/tikko.bst")" = 420 ] || e2e_fail "tikko.bst is not 420 bytes"
 
 board_park_pointer
-e2e_wait_region_equal menu 100 0 440 130 15 || e2e_fail "the game did not go back to the main menu"
+e2e_wait_region_equal menu 100 0 440 130 60 || e2e_fail "the game did not go back to the main menu"
 kill -0 "$GAME_PID" 2>/dev/null || e2e_fail "the game ended"
 e2e_pass

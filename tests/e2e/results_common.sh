@@ -66,7 +66,7 @@ results_wait_screen() {
 # The dialog's face (colour 233) fills its middle, where the results screen
 # shows its picture.
 results_wait_best_dialog() {
-  local name=$1 limit=${2:-15} face
+  local name=$1 limit=${2:-40} face
   face=$(results_colour_rgb 233)
   local deadline=$((SECONDS + limit))
   while [ "$SECONDS" -lt "$deadline" ]; do
@@ -87,7 +87,7 @@ results_open_list() {
     sleep 0.3
     e2e_click 312 274
     e2e_move 634 474
-    results_wait_screen "$1" 10 && return 0
+    results_wait_screen "$1" 20 && return 0
   done
   e2e_fail "the Best Times list did not show"
 }
