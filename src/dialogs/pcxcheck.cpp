@@ -3,23 +3,33 @@
 // are refused before loading.
 #include "dialogs/pcxcheck.h"
 
-#include <allegro.h>
+#include <cstdio>
+
+#include "model/safefile.h"
+
+// What a picture may take in memory, counted both as the bitmap it becomes
+// (up to four bytes a pixel for three planes) and as the lines the file holds.
+static const long long MaxPictureBytes = 16LL << 20;
 
 // Reads a little-endian 16-bit value from a PCX header.
 static int HeaderWord(const unsigned char* header, int at) { return header[at] | (header[at + 1] << 8); }
 
 int PcxHeaderPlausible(const char* filename, int maxWidth, int maxHeight) {
   if (!filename) return 0;
-  PACKFILE* file = pack_fopen(filename, F_READ);
+  FILE* file = OpenRegularFile(filename, "rb");  // a FIFO or device is no picture
   if (!file) return 0;
   unsigned char header[128];
-  long got = pack_fread(header, sizeof(header), file);
-  pack_fclose(file);
-  if (got != static_cast<long>(sizeof(header))) return 0;
+  size_t got = fread(header, 1, sizeof(header), file);
+  fclose(file);
+  if (got != sizeof(header)) return 0;
   int bitsPerPlane = header[3];
   int planes = header[65];
   int width = HeaderWord(header, 8) - HeaderWord(header, 4) + 1;
   int height = HeaderWord(header, 10) - HeaderWord(header, 6) + 1;
+  int bytesPerLine = HeaderWord(header, 66);
   if (bitsPerPlane != 8 || (planes != 1 && planes != 3)) return 0;
-  return width >= 1 && height >= 1 && width <= maxWidth && height <= maxHeight;
+  if (width < 1 || height < 1 || width > maxWidth || height > maxHeight || bytesPerLine < 1) return 0;
+  long long pixelBytes = static_cast<long long>(width) * height * (planes == 3 ? 4 : 1);
+  long long lineBytes = static_cast<long long>(bytesPerLine) * planes * height;
+  return pixelBytes <= MaxPictureBytes && lineBytes <= MaxPictureBytes;
 }

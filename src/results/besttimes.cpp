@@ -46,7 +46,7 @@ void DecodeBestTimes(const unsigned char in[BestTimesFileBytes], BestTimeEntry* 
 void ResetBestTimes() { memcpy(BestTimesTable, DefaultBestTimes, sizeof BestTimesTable); }
 
 int LoadBestTimes() {
-  if (!exists(BestTimesFile)) return 0;
+  if (!IsRegularFile(BestTimesFile)) return 0;  // a FIFO or device would block: missing
   PACKFILE* file = pack_fopen(BestTimesFile, F_READ);
   if (!file) return 0;
   // Bytes beyond a short file keep what the table held before.

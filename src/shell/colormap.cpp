@@ -1,6 +1,7 @@
 // The colour map of translucent drawing, rebuilt from the game palette.
 #include <cstdio>
 
+#include "model/safefile.h"
 #include "shell/colortables.h"
 #include "shell/globals.h"
 #include "shell/resources.h"
@@ -29,9 +30,5 @@ void BuildColorMap() {
 }
 
 int WriteColorMapFile(const char* filename) {
-  FILE* file = fopen(filename, "wb");
-  if (!file) return 0;
-  size_t written = fwrite(&ColorMap.data[0][0], 1, ColorMapBytes, file);
-  int closed = fclose(file) == 0;
-  return written == (size_t)ColorMapBytes && closed;
+  return ReplaceFileWith(filename, &ColorMap.data[0][0], ColorMapBytes) == 0;
 }

@@ -1,5 +1,17 @@
 // Screenshots: the picture on the visible screen as a PCX file.
+#include "model/safefile.h"
 #include "shell/globals.h"
+
+// The picture is written to a new file beside the old one and renamed over it
+// only when the library reports it whole, so a full disk leaves the last
+// screenshot as it was and no cut or empty file.
+static int SavePictureReplacing(const char* filename, BITMAP* picture, const RGB* palette) {
+  char tempPath[4200];
+  if (BeginReplacement(filename, tempPath, sizeof tempPath) != 0) return 0;
+  *allegro_errno = 0;  // the library reports a failed write only through it
+  int written = save_pcx(tempPath, picture, palette) == 0 && *allegro_errno == 0;
+  return FinishReplacement(tempPath, filename, written) == 0;
+}
 
 int SaveScreenShot(const char* filename) {
   if (!screen) return 0;
@@ -10,7 +22,7 @@ int SaveScreenShot(const char* filename) {
   scare_mouse();
   blit(screen, copy, 0, 0, 0, 0, 640, 480);
   unscare_mouse();
-  int saved = save_pcx(filename, copy, GamePalette) == 0;
+  int saved = SavePictureReplacing(filename, copy, GamePalette);
   destroy_bitmap(copy);
   return saved;
 }

@@ -3,8 +3,13 @@
 #include "shell/settings.h"
 
 #include <allegro.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
 
 #include "dialogs/pcxcheck.h"
+#include "model/safefile.h"
 #include "shell/globals.h"
 
 static const char* const Section = "MrTikko";
@@ -28,6 +33,60 @@ void ClampSettings(SettingsRecord* s) {
   s->BackgroundColor = ClampInt(s->BackgroundColor, 0, 255);
   s->MouseSpeedX = ClampInt(s->MouseSpeedX, 0, 20);
   s->MouseSpeedY = ClampInt(s->MouseSpeedY, 0, 20);
+}
+
+// The library's parser slows down badly on long lines (on runs of blanks
+// after a value above all) and on very many lines, so it only ever sees a
+// cleaned copy: lines cut to a sane length, without trailing blanks or NUL
+// bytes, with LF line ends, and at most a bounded amount of text. A real
+// settings file is a few hundred bytes.
+static const size_t MaxSettingsFileBytes = 16u << 20;  // read at most this much
+static const size_t MaxSettingsTextBytes = 64u << 10;  // hand the library at most this much
+static const size_t MaxSettingsLineBytes = 1024;
+
+std::string CleanSettingsText(const unsigned char* bytes, size_t size) {
+  std::string text, line;
+  for (size_t i = 0; i <= size; i++) {
+    unsigned char c = i < size ? bytes[i] : '\n';
+    if (c == '\n' || c == '\r') {
+      while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.pop_back();
+      if (text.size() + line.size() + 1 > MaxSettingsTextBytes) break;
+      if (i < size || !line.empty()) text += line + '\n';
+      line.clear();
+      if (c == '\r' && i + 1 < size && bytes[i + 1] == '\n') i++;
+      continue;
+    }
+    if (c != '\0' && line.size() < MaxSettingsLineBytes) line += static_cast<char>(c);
+  }
+  return text;
+}
+
+// A regular settings file is cleaned on disk (when cleaning changes it) and
+// then used as the library's configuration file, which it writes back at
+// exit. Anything else at the path (a FIFO, a device, a folder) counts as
+// missing and is never opened for writing.
+void OpenSettingsFile(const char* path) {
+  if (RegularFileSize(path) < 0) {
+    if (access(path, F_OK) == 0) {
+      set_config_data("", 0);  // something else is there: defaults, never written
+    } else {
+      set_config_file(path);  // no file yet: the library creates it at exit
+    }
+    return;
+  }
+  std::vector<unsigned char> bytes;
+  FILE* file = OpenRegularFile(path, "rb");
+  if (file) {
+    bytes.resize(MaxSettingsFileBytes);
+    bytes.resize(fread(bytes.data(), 1, bytes.size(), file));
+    fclose(file);
+  }
+  std::string clean = CleanSettingsText(bytes.data(), bytes.size());
+  if (clean != std::string(bytes.begin(), bytes.end()) && ReplaceFileWith(path, clean.data(), clean.size()) != 0) {
+    set_config_data(clean.data(), static_cast<int>(clean.size()));  // read it, at least
+    return;
+  }
+  set_config_file(path);
 }
 
 static int ReadInt(const char* key, int fallback) { return get_config_int(Section, key, fallback); }

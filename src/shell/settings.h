@@ -2,6 +2,9 @@
 #ifndef TIKKO_SHELL_SETTINGS_H
 #define TIKKO_SHELL_SETTINGS_H
 
+#include <cstddef>
+#include <string>
+
 struct SettingsRecord {
   unsigned char SoundInGame;
   unsigned char SoundInEditor;
@@ -22,6 +25,11 @@ extern SettingsRecord Settings;
 
 // Values outside the Options dialog's ranges are brought into range.
 void ClampSettings(SettingsRecord* s);
+// Points the library's configuration at the settings file, after making sure
+// its parser can read it quickly.
+void OpenSettingsFile(const char* path);
+// The text the library is given for the bytes of a settings file.
+std::string CleanSettingsText(const unsigned char* bytes, size_t size);
 void LoadSettings();
 void SaveSettings();
 void PaintBoardBackdrop();

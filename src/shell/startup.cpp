@@ -95,7 +95,7 @@ int StartUp(int argc, char** argv) {
   int failed = StartLibrary(&hasSystem);
   if (failed) return failed;
 
-  set_config_file("tik.cfg");
+  OpenSettingsFile("tik.cfg");
   LoadSettings();
 
   printf("Mr. TikKo V.0.1\n");

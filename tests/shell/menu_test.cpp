@@ -1,5 +1,9 @@
 // The menu buttons' drawing and the screenshot, on memory bitmaps standing in
 // for the screen.
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <cstdlib>
 #include <cstring>
 
 #include "shell/globals.h"
@@ -120,6 +124,34 @@ TEST_F(ScreenTest, ScreenshotHoldsTheScreenAndTheGamePalette) {
   }
   destroy_bitmap(shot);
   EXPECT_FALSE(SaveScreenShot("no-such-folder/shot.pcx"));
+}
+
+int ScreenshotOnFullDisk() { return SaveScreenShot("shot.pcx"); }
+int ColourMapOnFullDisk() { return WriteColorMapFile("cmap.bin"); }
+
+// A screenshot or colour map that does not fit on the disk leaves the old
+// file as it was and nothing beside it (files may grow to 1000 bytes only).
+TEST_F(ScreenTest, WritesThatDoNotFitLeaveTheOldFiles) {
+  for (int y = 0; y < 480; y++) hline(screen, 0, y, 639, (y * 7) % 256);  // no long runs
+  for (auto write : {ScreenshotOnFullDisk, ColourMapOnFullDisk}) {
+    WriteFileBytes("shot.pcx", {'o', 'l', 'd'});
+    WriteFileBytes("cmap.bin", {'o', 'l', 'd'});
+    rlimit saved;
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit small = saved;
+    small.rlim_cur = 1000;
+    void (*previous)(int) = signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &small);
+    int result = write();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    signal(SIGXFSZ, previous);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(ReadFileBytes("shot.pcx"), std::vector<unsigned char>({'o', 'l', 'd'}));
+    EXPECT_EQ(ReadFileBytes("cmap.bin"), std::vector<unsigned char>({'o', 'l', 'd'}));
+    EXPECT_EQ(system("test $(ls -A | wc -l) = 2"), 0) << "a new file was left behind";
+  }
+  EXPECT_EQ(WriteColorMapFile("cmap.bin"), 1);
+  EXPECT_EQ(ReadFileBytes("cmap.bin").size(), 65536u);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The settings of "tik.cfg": defaults, missing keys, values brought into
 // range, saving; and the two pictures made from them.
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <string>
@@ -147,6 +148,59 @@ TEST_F(SettingsTest, SavingWritesTheThirteenKeysInOrder) {
   }
 }
 
+TEST(SettingsText, TheLibraryGetsACleanedCopy) {
+  struct Case {
+    std::string bytes, clean;
+  } cases[] = {
+      {"[MrTikko]\nSoundVolume = 7\n", "[MrTikko]\nSoundVolume = 7\n"},
+      {"a = 1   \t\nb = 2", "a = 1\nb = 2\n"},
+      {"a = 1\r\nb = 2\rc = 3\n", "a = 1\nb = 2\nc = 3\n"},
+      {std::string("a = 1\0\0\nb", 9), "a = 1\nb\n"},
+      {"a = " + std::string(5000, 'x') + "\nb = 2\n", "a = " + std::string(1020, 'x') + "\nb = 2\n"},
+      {"a = 1" + std::string(1000000, ' ') + "\nb = 2\n", "a = 1\nb = 2\n"},
+      {"", ""},
+  };
+  for (const Case& c : cases) {
+    std::string got = CleanSettingsText(reinterpret_cast<const unsigned char*>(c.bytes.data()), c.bytes.size());
+    EXPECT_EQ(got, c.clean) << c.bytes.substr(0, 40);
+  }
+  std::string many;
+  for (int i = 0; i < 100000; i++) many += "k" + std::to_string(i) + " = 1\n";
+  std::string got = CleanSettingsText(reinterpret_cast<const unsigned char*>(many.data()), many.size());
+  EXPECT_LE(got.size(), 64u * 1024);
+  EXPECT_GT(got.size(), 60u * 1024);
+  EXPECT_EQ(got, many.substr(0, got.size()));  // whole lines from the start
+}
+
+// Settings files that made the library's parser take minutes, and special
+// files that would block: the keys are still read, the game goes on.
+TEST_F(SettingsTest, HostileFilesStillGiveTheirKeys) {
+  std::string blanks = "[MrTikko]\nSoundVolume = 7" + std::string(1000000, ' ') + "\nGameSpeed = 2\n";
+  std::string longLine = "[MrTikko]\nLevelSet = " + std::string(300000, 'y') + "\rGameSpeed = 2\r\n";
+  WriteFileBytes("tik.cfg", std::vector<unsigned char>(blanks.begin(), blanks.end()));
+  OpenSettingsFile("tik.cfg");
+  LoadSettings();
+  EXPECT_EQ(Settings.SoundVolume, 7);
+  EXPECT_EQ(Settings.GameSpeed, 2);
+  std::vector<unsigned char> onDisk = ReadFileBytes("tik.cfg");
+  EXPECT_EQ(std::string(onDisk.begin(), onDisk.end()), "[MrTikko]\nSoundVolume = 7\nGameSpeed = 2\n");
+  WriteFileBytes("tik.cfg", std::vector<unsigned char>(longLine.begin(), longLine.end()));
+  OpenSettingsFile("tik.cfg");
+  LoadSettings();
+  EXPECT_EQ(Settings.GameSpeed, 2);
+  EXPECT_EQ(strlen(Settings.LevelSet), 1024u - strlen("LevelSet = "));
+  unlink("tik.cfg");
+  ASSERT_EQ(mkfifo("tik.cfg", 0600), 0);
+  OpenSettingsFile("tik.cfg");  // must not block
+  LoadSettings();
+  EXPECT_EQ(Settings.GameSpeed, 0);
+  EXPECT_STREQ(Settings.LevelSet, "default.set");
+  struct stat info;
+  ASSERT_EQ(lstat("tik.cfg", &info), 0);
+  EXPECT_TRUE(S_ISFIFO(info.st_mode));
+  unlink("tik.cfg");
+}
+
 TEST_F(SettingsTest, FileExistsCountsHiddenFilesButNotFolders) {
   WriteFileBytes("plain.pcx", {1});
   WriteFileBytes(".hidden.pcx", {1});
@@ -257,6 +311,11 @@ std::vector<unsigned char> PcxHeader(int xmin, int xmax, int ymax, int planes) {
   return bytes;
 }
 
+std::vector<unsigned char> WithBytesPerLine(std::vector<unsigned char> bytes, int perLine) {
+  bytes[66] = perLine & 255, bytes[67] = (perLine >> 8) & 255;
+  return bytes;
+}
+
 // Damaged headers would have the loader build impossible or enormous
 // bitmaps; such pictures count as unreadable, quickly and without a crash.
 TEST_F(BackdropTest, DamagedPicturesGiveTheFallbacks) {
@@ -268,6 +327,8 @@ TEST_F(BackdropTest, DamagedPicturesGiveTheFallbacks) {
       {"right edge left of the left", PcxHeader(200, 100, 99, 1)},
       {"two planes", PcxHeader(0, 63, 63, 2)},
       {"header cut short", std::vector<unsigned char>(60, 10)},
+      {"4000 x 4000 in three planes: 64 MB", PcxHeader(0, 3999, 3999, 3)},
+      {"lines of 65535 bytes", WithBytesPerLine(PcxHeader(0, 63, 3999, 1), 65535)},
   };
   for (const auto& c : cases) {
     WriteFileBytes("damaged.pcx", c.bytes);
@@ -280,6 +341,14 @@ TEST_F(BackdropTest, DamagedPicturesGiveTheFallbacks) {
     ASSERT_NE(BorderTile, nullptr) << c.what;
     EXPECT_EQ(BorderTile->w, 2) << c.what;
   }
+  // A FIFO would block the loader: it counts as a missing picture.
+  unlink("damaged.pcx");
+  ASSERT_EQ(mkfifo("damaged.pcx", 0600), 0);
+  PaintBoardBackdrop();
+  EXPECT_EQ(getpixel(BoardBackdrop, 100, 100), 255);
+  LoadBorderTile();
+  EXPECT_EQ(BorderTile->w, 2);
+  unlink("damaged.pcx");
 }
 
 TEST_F(SettingsTest, BorderTileIsTheNamedPicture) {
