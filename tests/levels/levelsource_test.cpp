@@ -97,6 +97,48 @@ TEST(LevelSource, ErrorsNameTheirLine) {
   }
 }
 
+// The same source with LF, CRLF or CR line ends gives the same set; CR-only
+// sources once compiled to a set without levels.
+TEST(LevelSource, EveryLineEndReadsAlike) {
+  std::string lf = "; two levels\nset \"S\"\nlevel \"One\"\n" + Grid("S>11 . . . . . . . . . . . . . . E>11") +
+                   "tool CJ11 3 none\nlevel \"Two\"\n" + Grid();
+  LevelSetSource want;
+  std::string error;
+  ASSERT_TRUE(ParseLevelSource(lf, &want, &error)) << error;
+  ASSERT_EQ(want.levels.size(), 2u);
+  for (const char* end : {"\r\n", "\r"}) {
+    std::string text;
+    for (char c : lf) text += c == '\n' ? std::string(end) : std::string(1, c);
+    LevelSetSource got;
+    ASSERT_TRUE(ParseLevelSource(text, &got, &error)) << error;
+    ASSERT_EQ(got.levels.size(), 2u);
+    for (size_t i = 0; i < 2; i++) {
+      EXPECT_EQ(memcmp(&got.levels[i].record, &want.levels[i].record, sizeof(LevelRecord)), 0);
+      EXPECT_EQ(got.levels[i].line, want.levels[i].line);
+    }
+  }
+  LevelSetSource none;
+  EXPECT_FALSE(ParseLevelSource("; only a comment\rset \"S\"\r", &none, &error));
+  EXPECT_EQ(error, "line 2: the source holds no level");
+}
+
+// Bytes of the source quoted in a message are escaped: no terminal escape
+// sequence reaches the terminal.
+TEST(LevelSource, ErrorsShowControlBytesEscaped) {
+  struct {
+    std::string text, error;
+  } cases[] = {
+      {"\x1b[2Jlevel\n", "line 1: '\\x1b[2Jlevel' outside a level"},
+      {"level \"A\"\n" + Grid("\x07\xff . . . . . . . . . . . . . . ."), "line 2: unknown cell token '\\x07\\xff'"},
+  };
+  for (const auto& c : cases) {
+    LevelSetSource set;
+    std::string error;
+    EXPECT_FALSE(ParseLevelSource(c.text, &set, &error));
+    EXPECT_EQ(error, c.error);
+  }
+}
+
 TEST(LevelSource, SolutionToolChecks) {
   struct {
     std::string lines, problem;

@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <sstream>
 
 #include "model/levelset.h"
 #include "screen/toolrules.h"
@@ -98,23 +97,7 @@ bool SplitWords(const std::string& line, std::vector<std::string>* words) {
   return true;
 }
 
-std::string Quote(const char* text) {
-  std::string q = "\"";
-  for (const char* p = text; *p; p++) {
-    unsigned char c = static_cast<unsigned char>(*p);
-    if (c == '"' || c == '\\') {
-      q += '\\';
-      q += static_cast<char>(c);
-    } else if (c < 32 || c >= 127) {
-      char hex[5];
-      snprintf(hex, sizeof hex, "\\x%02x", c);
-      q += hex;
-    } else {
-      q += static_cast<char>(c);
-    }
-  }
-  return q + "\"";
-}
+std::string Quote(const char* text) { return "\"" + EscapeText(text) + "\""; }
 
 bool CopyText(const std::string& text, char* field, int size) {
   if (text.size() > static_cast<size_t>(size - 1) || text.find('\0') != std::string::npos)
@@ -139,7 +122,9 @@ struct Parser {
   std::vector<bool> toolSeen;
 
   bool Fail(const std::string& what) {
-    *error = "line " + std::to_string(lineNumber) + ": " + what;
+    // The words quoted in messages come from the source: no raw control bytes
+    // (terminal escapes) reach the terminal.
+    *error = "line " + std::to_string(lineNumber) + ": " + EscapeText(what);
     return false;
   }
 
@@ -222,6 +207,23 @@ struct Parser {
 
 }  // namespace
 
+std::string EscapeText(const std::string& text) {
+  std::string out;
+  for (unsigned char c : text) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += static_cast<char>(c);
+    } else if (c < 32 || c >= 127) {
+      char hex[5];
+      snprintf(hex, sizeof hex, "\\x%02x", c);
+      out += hex;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
+
 const char* ActionKeyword(int action) {
   return action >= 0 && action < ActionCount ? ActionKeywords[action] : "none";
 }
@@ -269,11 +271,16 @@ bool ParseLevelSource(const std::string& text, LevelSetSource* set, std::string*
   Parser parser;
   parser.set = set;
   parser.error = error;
-  std::istringstream in(text);
-  std::string line;
-  while (std::getline(in, line))
-    if (!parser.Line(line)) return false;
+  // LF, CRLF and CR alike end a line.
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find_first_of("\r\n", start);
+    if (end == std::string::npos) end = text.size();
+    if (!parser.Line(text.substr(start, end - start))) return false;
+    start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+  }
   if (parser.boardRowsLeft > 0) return parser.Fail("the last board has fewer than 14 rows");
+  if (set->levels.empty()) return parser.Fail("the source holds no level");
   return true;
 }
 

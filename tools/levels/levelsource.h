@@ -33,7 +33,11 @@ bool ParseCellToken(const std::string& token, int* code);
 // Keyword of an action 0..18 ("none", "rotate-left", ... "rebound").
 const char* ActionKeyword(int action);
 
-// Parses a whole source. On failure answers false with "line N: what" in *error.
+// The text with quotes, backslashes and bytes outside printable ASCII
+// escaped as in quoted source texts (\", \\, \xNN).
+std::string EscapeText(const std::string& text);
+
+// Parses a whole source (lines end in LF, CRLF or CR). On failure answers false with "line N: what" in *error.
 bool ParseLevelSource(const std::string& text, LevelSetSource* set, std::string* error);
 // The source text of a set; parsing it gives the same records back.
 std::string FormatLevelSource(const LevelSetSource& set);

@@ -6,9 +6,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "levels/levelsource.h"
 #include "model/levelset.h"
+#include "model/safefile.h"
 
 namespace {
 
@@ -16,25 +18,28 @@ const char Usage[] =
     "usage: tikko-levels compile SRC.lvl OUT.set\n"
     "       tikko-levels dump IN.set [-o FILE]\n";
 
+// Sources are text of a few hundred kilobytes; anything but a regular file
+// (a FIFO would block) or anything larger is refused.
+const long long MaxSourceBytes = 16LL << 20;
+
 bool ReadTextFile(const char* path, std::string* text) {
-  FILE* file = fopen(path, "rb");
-  if (file == nullptr) return false;
-  char buffer[4096];
-  size_t n;
-  while ((n = fread(buffer, 1, sizeof buffer, file)) > 0) text->append(buffer, n);
-  bool ok = ferror(file) == 0;
-  fclose(file);
-  return ok;
+  std::vector<unsigned char> bytes;
+  if (ReadRegularFile(path, MaxSourceBytes, &bytes) != 0) return false;
+  text->assign(bytes.begin(), bytes.end());
+  return true;
 }
 
-bool WriteAll(FILE* file, const void* data, size_t size) {
-  return fwrite(data, 1, size, file) == size;
+bool WriteAll(FILE* file, const std::string& text) {
+  return fwrite(text.data(), 1, text.size(), file) == text.size();
 }
 
+// The whole set is built in memory and put in place through a new file
+// renamed over the old one: a failed write leaves any old set as it was.
 int Compile(const char* sourcePath, const char* outPath) {
   std::string text, error;
   if (!ReadTextFile(sourcePath, &text)) {
-    fprintf(stderr, "tikko-levels: cannot read %s\n", sourcePath);
+    fprintf(stderr, "tikko-levels: cannot read %s (missing, not a regular file, or over 16 MB)\n",
+            sourcePath);
     return 1;
   }
   LevelSetSource set;
@@ -47,63 +52,68 @@ int Compile(const char* sourcePath, const char* outPath) {
     std::string problem = CheckSolutionTools(level);
     if (!problem.empty()) {
       fprintf(stderr, "%s: line %d: the solution of level \"%s\": %s\n", sourcePath, level.line,
-              level.record.name, problem.c_str());
+              EscapeText(level.record.name).c_str(), EscapeText(problem).c_str());
       return 1;
     }
   }
-  FILE* out = fopen(outPath, "wb");
-  if (out == nullptr) {
-    fprintf(stderr, "tikko-levels: cannot write %s\n", outPath);
-    return 1;
-  }
-  uint8_t header[LevelSetHeaderBytes];
-  EncodeHeader(&set.header, header);
-  bool ok = WriteAll(out, header, sizeof header);
-  for (const LevelSource& level : set.levels) {
-    uint8_t record[LevelRecordBytes];
-    EncodeLevel(&level.record, record);
-    ok = ok && WriteAll(out, record, sizeof record);
-  }
-  ok = fclose(out) == 0 && ok;
-  if (!ok) {
-    fprintf(stderr, "tikko-levels: writing %s failed\n", outPath);
-    remove(outPath);
+  std::vector<uint8_t> image(LevelSetHeaderBytes + set.levels.size() * LevelRecordBytes);
+  EncodeHeader(&set.header, image.data());
+  for (size_t i = 0; i < set.levels.size(); i++)
+    EncodeLevel(&set.levels[i].record, image.data() + LevelSetHeaderBytes + i * LevelRecordBytes);
+  if (ReplaceFileWith(outPath, image.data(), image.size()) != 0) {
+    fprintf(stderr, "tikko-levels: writing %s failed; it is left as it was\n", outPath);
     return 1;
   }
   return 0;
 }
 
-int Dump(const char* setPath, const char* outPath) {
-  LevelSetHeader* header = ReadHeader(setPath);
-  if (header == nullptr) {
-    fprintf(stderr, "tikko-levels: %s is not a level set (missing or shorter than its header)\n",
-            setPath);
-    return 1;
-  }
+// The source text of the header, then of each level in turn, so that even an
+// enormous set never has all its text in memory.
+bool WriteDump(FILE* out, const char* setPath, const LevelSetHeader& header) {
   LevelSetSource set;
-  set.header = *header;
-  free(header);
+  set.header = header;
+  std::string head = FormatLevelSource(set);
+  if (!WriteAll(out, head)) return false;
   int count = CountLevels(setPath);
+  set.levels.resize(1);
   for (int i = 0; i < count; i++) {
     LevelRecord* record = ReadLevel(setPath, i);
     if (record == nullptr) {
       fprintf(stderr, "tikko-levels: cannot read level %d of %s\n", i, setPath);
-      return 1;
+      return false;
     }
-    set.levels.emplace_back();
-    set.levels.back().record = *record;
+    set.levels[0].record = *record;
     FreeLevel(record);
+    if (!WriteAll(out, FormatLevelSource(set).substr(head.size()))) return false;
   }
-  std::string text = FormatLevelSource(set);
-  FILE* out = outPath != nullptr ? fopen(outPath, "wb") : stdout;
-  if (out == nullptr) {
-    fprintf(stderr, "tikko-levels: cannot write %s\n", outPath);
+  return true;
+}
+
+int Dump(const char* setPath, const char* outPath) {
+  LevelSetHeader* header = IsLevelSetFile(setPath) ? ReadHeader(setPath) : nullptr;
+  if (header == nullptr) {
+    fprintf(stderr,
+            "tikko-levels: %s is not a level set (missing, not a regular file, shorter than its "
+            "header, or a header whose texts do not end)\n",
+            setPath);
     return 1;
   }
-  bool ok = WriteAll(out, text.data(), text.size());
-  ok = (out == stdout ? fflush(out) : fclose(out)) == 0 && ok;
-  if (!ok) fprintf(stderr, "tikko-levels: writing the dump failed\n");
-  return ok ? 0 : 1;
+  LevelSetHeader copy = *header;
+  free(header);
+  if (outPath == nullptr) {
+    bool ok = WriteDump(stdout, setPath, copy) && fflush(stdout) == 0;
+    if (!ok) fprintf(stderr, "tikko-levels: writing the dump failed\n");
+    return ok ? 0 : 1;
+  }
+  char tempPath[4200] = "";
+  FILE* out = BeginReplacement(outPath, tempPath, sizeof tempPath) == 0 ? fopen(tempPath, "wb") : nullptr;
+  bool ok = out != nullptr && WriteDump(out, setPath, copy);
+  if (out != nullptr && fclose(out) != 0) ok = false;
+  if (FinishReplacement(tempPath, outPath, ok) != 0) {
+    fprintf(stderr, "tikko-levels: writing %s failed; it is left as it was\n", outPath);
+    return 1;
+  }
+  return 0;
 }
 
 }  // namespace

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# tikko-levels on files that are not what it expects, and on a full disk:
+#   level_tools_test.sh TIKKO_LEVELS DEFAULT_SET SCRATCH
+set -u
+tool=$1 set=$2 dir=$3
+rm -rf "$dir" && mkdir -p "$dir" || exit 1
+fail() { echo "FAIL: $*"; exit 1; }
+
+# dump refuses what is not a level set, saying so, without printing levels;
+# a FIFO does not block it (the test's time limit would stop a hang).
+head -c 5000 /dev/urandom | tr -d '\000' >"$dir/text.set"
+mkfifo "$dir/fifo.set"
+for f in "$dir/text.set" "$dir/fifo.set" /dev/zero "$dir/missing.set"; do
+  "$tool" dump "$f" >"$dir/out.txt" 2>"$dir/err.txt" && fail "dump of $f succeeded"
+  grep -q "is not a level set" "$dir/err.txt" || fail "dump of $f did not say why: $(cat "$dir/err.txt")"
+  [ ! -s "$dir/out.txt" ] || fail "dump of $f printed something"
+done
+
+# compile refuses a FIFO as its source instead of waiting on it.
+"$tool" compile "$dir/fifo.set" "$dir/new.set" 2>"$dir/err.txt" && fail "compile of a FIFO succeeded"
+[ ! -e "$dir/new.set" ] || fail "compile of a FIFO wrote a set"
+
+# compile onto an existing set on a full disk (files may grow to 1 KB only)
+# leaves the old set byte for byte, and nothing beside it.
+"$tool" dump "$set" -o "$dir/default.lvl" || fail "dump of the default set failed"
+cp "$set" "$dir/old.set"
+cp "$set" "$dir/keep.set"
+(trap '' XFSZ; ulimit -f 1; exec "$tool" compile "$dir/default.lvl" "$dir/old.set") 2>"$dir/err.txt" &&
+  fail "compile on a full disk reported success"
+grep -q "left as it was" "$dir/err.txt" || fail "no failure message: $(cat "$dir/err.txt")"
+cmp -s "$dir/old.set" "$dir/keep.set" || fail "the old set was changed"
+(trap '' XFSZ; ulimit -f 1; exec "$tool" dump "$set" -o "$dir/default.lvl") 2>/dev/null &&
+  fail "dump on a full disk reported success"
+cmp -s <("$tool" dump "$set") "$dir/default.lvl" || fail "the old dump was changed"
+leftovers=$(find "$dir" -name '*.new-*' | wc -l)
+[ "$leftovers" = 0 ] || fail "$leftovers new files left behind"
+echo PASS
