@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # A set of two levels: solving level 0 asks "Next Level!" or "Stay Here".
-# Staying keeps the placed curve and the spent tool, and a second solved run
-# asks again; Next Level! shows level 1 exactly as a game started on it
-# shows it (its parts, its counts on tool page 0), its own part locked and
-# level 0's locked cells free again.
+# Staying keeps the placed curve and the spent tool, and a second solved
+# run, started from the side panel's run button, asks again; Next Level!
+# shows level 1 exactly as a game started on it shows it (its parts, its
+# counts on tool page 0), its own part locked and level 0's locked cells
+# free again.
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/board_common.sh"
 . "$(dirname "$0")/results_common.sh"
@@ -52,7 +53,9 @@ board_region_same placed stay $BOARD || e2e_fail "Stay Here did not keep the boa
 board_region_same placed stay $TOOLS || e2e_fail "Stay Here did not keep the spent tool"
 board_region_same placed stay 544 16 32 448 || e2e_fail "the side panel did not come back"
 
-e2e_key p
+# This time the side panel's run button starts the machine.
+e2e_click 560 416
+board_park_pointer
 wait_alert asked_again stay || e2e_fail "no message box after solving level 0 again"
 e2e_key Return
 board_wait_steady next 60 || e2e_fail "no rest after Next Level!"
