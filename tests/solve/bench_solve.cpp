@@ -2,8 +2,9 @@
 // and state calls per second, one pass over every level per iteration.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <string>
+
+#include "../levels/default_source.h"
 
 #include "levels/levelsource.h"
 #include "solve/solver.h"
@@ -11,15 +12,9 @@
 namespace {
 
 LevelSetSource DefaultSet() {
-  std::string text;
-  FILE* file = fopen(DEFAULT_LEVELS_SOURCE, "rb");
-  char buffer[4096];
-  size_t n;
-  while (file != nullptr && (n = fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, n);
-  if (file != nullptr) fclose(file);
   LevelSetSource set;
   std::string error;
-  ParseLevelSource(text, &set, &error);
+  ParseLevelSource(ReadDefaultLevelSource(), &set, &error);
   return set;
 }
 
