@@ -1,6 +1,7 @@
-// How long building the colour map takes: every entry searches the palette.
-// The pure table computation, and BuildColorMap as "/cmap" runs it (palette
-// from the resource file, progress on the console).
+// How long building the colour map takes: the plain computation (every entry
+// searches the whole palette) beside the game's, which remembers each answer,
+// on the game's own palette and on a synthetic one; and BuildColorMap as
+// "/cmap" runs it (palette from the resource file, progress on the console).
 #include <allegro.h>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -9,6 +10,8 @@
 #include <fcntl.h>
 #include <vector>
 
+#include "palette.h"
+#include "plain_colormap.h"
 #include "shell/colortables.h"
 #include "shell/globals.h"
 #include "shell/resources.h"
@@ -20,16 +23,33 @@ static void MakePalette(PaletteColour* palette) {
                   (unsigned char)(i / 4)};
 }
 
+static void FillPalette(PaletteColour* palette, int64_t which) {
+  if (which == 0) BuildGamePalette(palette);
+  else MakePalette(palette);
+}
+
+// Argument 0: the game's palette; 1: the synthetic one.
+static void BM_PlainColorMap(benchmark::State& state) {
+  PaletteColour palette[256];
+  FillPalette(palette, state.range(0));
+  std::vector<unsigned char> table(ColorMapBytes);
+  for (auto _ : state) {
+    PlainComputeColorMap(table.data(), palette);
+    benchmark::DoNotOptimize(table.data());
+  }
+}
+BENCHMARK(BM_PlainColorMap)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 static void BM_ComputeColorMap(benchmark::State& state) {
   PaletteColour palette[256];
-  MakePalette(palette);
+  FillPalette(palette, state.range(0));
   std::vector<unsigned char> table(ColorMapBytes);
   for (auto _ : state) {
     ComputeColorMap(table.data(), palette, nullptr);
     benchmark::DoNotOptimize(table.data());
   }
 }
-BENCHMARK(BM_ComputeColorMap)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ComputeColorMap)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 static void BM_BuildColorMap(benchmark::State& state) {
   PaletteColour colours[256];

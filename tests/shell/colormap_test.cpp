@@ -6,6 +6,7 @@
 
 #include "shell/globals.h"
 #include "shell/startup.h"
+#include "plain_colormap.h"
 #include "test_support.h"
 
 namespace {
@@ -100,6 +101,40 @@ TEST(ColorMap, TableOfTheSyntheticPaletteIsUnchanged) {
   PaletteColour palette[256];
   MakeSyntheticPalette(palette);
   EXPECT_EQ(Fnv1a(Compute(palette)), 3188199006u);
+}
+
+// Remembering the answers must not change a single byte, whatever the
+// palette: random colours, many equal colours, and every entry alike.
+TEST(ColorMap, RememberedAnswersEqualThePlainSearchOnEveryPalette) {
+  PaletteColour palettes[4][256];
+  MakeSyntheticPalette(palettes[0]);
+  uint32_t seed = 12345;
+  for (int i = 0; i < 256; i++) {
+    seed = seed * 1103515245u + 12345u;
+    palettes[1][i] = {(unsigned char)((seed >> 8) % 64), (unsigned char)((seed >> 16) % 64),
+                      (unsigned char)((seed >> 24) % 64)};
+    palettes[2][i] = {(unsigned char)(i % 4 * 21), (unsigned char)(i / 4 % 4 * 21),
+                      (unsigned char)(i / 16 % 4 * 21)};
+    palettes[3][i] = {20, 40, 60};
+  }
+  for (int p = 0; p < 4; p++) {
+    std::vector<unsigned char> plain(ColorMapBytes);
+    PlainComputeColorMap(plain.data(), palettes[p]);
+    auto table = Compute(palettes[p]);
+    for (int i = 0; i < ColorMapBytes; i++)
+      ASSERT_EQ(table[i], plain[i]) << "palette " << p << " row " << i / 256 << " col " << i % 256;
+  }
+}
+
+TEST(ColorMap, NearestColourClampsAndPrefersTheLowerIndex) {
+  PaletteColour palette[256];
+  for (int i = 0; i < 256; i++) palette[i] = {63, 63, 63};
+  palette[9] = {0, 0, 0};
+  palette[4] = {10, 0, 0};
+  palette[200] = {10, 0, 0};
+  EXPECT_EQ(NearestColour(palette, -40, -3, -900), 9);
+  EXPECT_EQ(NearestColour(palette, 41, 2, 3), 4);
+  EXPECT_EQ(NearestColour(palette, 900, 300, 256), 0);
 }
 
 TEST(ColorMap, BuildColorMapPrintsProgressAndSelectsTheTable) {
