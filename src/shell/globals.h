@@ -20,7 +20,7 @@ extern char* LevelSetPath;  // heap string
 extern unsigned char CheatFlag;
 extern int StartMinutes;
 extern int PasswordLevel;
-extern int SoundInstalled;  // nonzero when install_sound succeeded
+extern int SoundInstalled;  // nonzero when a real sound driver started
 
 // Resource entries by index.
 inline BITMAP* ResBitmap(int entry) { return (BITMAP*)ResourceFile[entry].dat; }

@@ -64,8 +64,14 @@ static void LoadOrRecreateBestTimes() {
   SaveBestTimes();
 }
 
+// Without a sound device the library falls back to its silent driver and
+// still answers success: that counts as no sound, like a failure.
 static void StartSound() {
   SoundInstalled = install_sound(DIGI_AUTODETECT, MIDI_NONE, nullptr) == 0;
+  if (SoundInstalled && digi_card == DIGI_NONE) {
+    remove_sound();
+    SoundInstalled = 0;
+  }
   if (!SoundInstalled) printf("Unable to initialize sound, audio disabled.\n");
   fflush(stdout);
 }
