@@ -118,7 +118,8 @@ int StartUp(int argc, char** argv) {
   if (!hasSystem || set_gfx_mode(GFX_SAFE, 640, 480, 640, 960) < 0)
     return Fail("ERROR: Unable to set 640x480x256 video mode", ExitNoVideoMode);
 
-  set_palette((RGB*)ResourceFile[ResPalette].dat);
+  // Nothing is on the screen yet, so there is no retrace to wait for.
+  set_palette_range((RGB*)ResourceFile[ResPalette].dat, 0, PAL_SIZE - 1, FALSE);
   get_palette(GamePalette);
   FillMainMenu();
   LibraryFont = font;
