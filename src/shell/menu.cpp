@@ -85,14 +85,14 @@ static void ActOnChoice(int choice) {
   }
 }
 
-// do_dialog as the library runs it, but resting a millisecond between passes:
-// the library's own loop never waits and would keep a core busy. A new
-// dialog waits for a joystick to be let go, resting 40 ms in its first pass;
-// the game reads no joystick, so there is nothing to wait for.
+// do_dialog as the library runs it, but resting between passes: the
+// library's own loop never waits and would keep a core busy. A new dialog
+// waits for a joystick to be let go, resting 40 ms in its first pass; the
+// game reads no joystick, so there is nothing to wait for.
 static int RunMenuDialog() {
   DIALOG_PLAYER* player = init_dialog(MainMenuDialog, -1);
   player->joy_on = 0;
-  while (update_dialog(player)) rest(1);
+  while (update_dialog(player)) RestWhileIdle();
   return shutdown_dialog(player);
 }
 
