@@ -4,6 +4,8 @@
 
 #include <cstdio>
 #include <string>
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -75,6 +77,40 @@ TEST_F(TikkoRun, EventsAndBoard) {
   int lines = 0;
   for (char ch : out.text) lines += ch == '\n';
   EXPECT_EQ(lines, 5 + 14);
+}
+
+// Peak memory in kilobytes of one run of the tool, its output thrown away.
+long PeakKilobytes(const std::string& path, const char* steps) {
+  pid_t pid = fork();
+  if (pid == 0) {
+    int nowhere = open("/dev/null", O_WRONLY);
+    dup2(nowhere, 1);
+    dup2(nowhere, 2);
+    execl(TIKKO_RUN_PATH, TIKKO_RUN_PATH, path.c_str(), "3", "--steps", steps, "--events",
+          (char*)nullptr);
+    _exit(127);
+  }
+  int status = 0;
+  rusage usage = {};
+  wait4(pid, &status, 0, &usage);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << steps;
+  return usage.ru_maxrss;
+}
+
+// The events of a long run are printed as they happen, not gathered first:
+// a hundred times the steps, and some 60 000 more lines, take no more memory.
+TEST_F(TikkoRun, EventsOfALongRunKeepMemoryFlat) {
+  Output shortRun = RunTool(path + " 3 --steps 100000 --events");
+  Output longRun = RunTool(path + " 3 --steps 10000000 --events");
+  std::string shortEvents = shortRun.text.substr(shortRun.text.find('\n') + 1);
+  std::string longEvents = longRun.text.substr(longRun.text.find('\n') + 1);
+  EXPECT_EQ(longRun.text.substr(0, longRun.text.find('\n') + 1), "running 10000000\n");
+  // The first steps make the same events however long the run goes on.
+  EXPECT_EQ(longEvents.compare(0, shortEvents.size(), shortEvents), 0);
+  int longLines = 0;
+  for (char ch : longEvents) longLines += ch == '\n';
+  ASSERT_GT(longLines, 50000);
+  EXPECT_LT(PeakKilobytes(path, "10000000") - PeakKilobytes(path, "100000"), 1024);
 }
 
 TEST_F(TikkoRun, BadUsageAndUnreadableLevels) {

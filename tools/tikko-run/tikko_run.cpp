@@ -5,8 +5,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <string>
-#include <vector>
 
 #include "model/levelset.h"
 #include "run/runner.h"
@@ -18,19 +16,12 @@ namespace {
 const char Usage[] = "usage: tikko-run FILE.set INDEX [--steps N] [--events] [--board]\n";
 const int ExitBadUsage = 3;
 
-struct EventLog {
-  std::vector<std::string> lines;
-};
+// Events are printed as they happen, each with the number of the state
+// call in progress.
+void PrintSound(void*, int entry) { printf("%ld sound %d\n", RunStateCalls, entry); }
 
-void LogSound(void* context, int entry) {
-  EventLog* log = static_cast<EventLog*>(context);
-  log->lines.push_back(std::to_string(RunStateCalls) + " sound " + std::to_string(entry));
-}
-
-void LogEffect(void* context, int animation, int column, int row) {
-  EventLog* log = static_cast<EventLog*>(context);
-  log->lines.push_back(std::to_string(RunStateCalls) + " effect " + std::to_string(animation) +
-                       " " + std::to_string(column) + " " + std::to_string(row));
+void PrintEffect(void*, int animation, int column, int row) {
+  printf("%ld effect %d %d %d\n", RunStateCalls, animation, column, row);
 }
 
 int Fail(const char* message, const char* detail) {
@@ -71,15 +62,20 @@ int main(int argc, char** argv) {
   LevelRecord* level = ReadNamedLevel("tikko-run", path, index);
   if (level == nullptr) return ExitBadUsage;
 
-  EventLog log;
-  // Events are kept only when asked for: a long run of a bouncing level
-  // would otherwise pile up lines nobody reads.
-  if (events) TheRunHooks = {LogSound, LogEffect, &log};
+  // The outcome line comes first, so the level is run once to learn it and,
+  // for the events, once more printing each one as it happens: the machine
+  // does the same thing every time, and nothing piles up in memory however
+  // long the run. A board without exit keeps the exit position of the run
+  // before, so the second run starts from the same one.
+  CellPos exitBefore = ExitPosition;
   long calls = 0;
   int result = RunHeadless(level, maxCalls, &calls);
   printf("%s %ld\n", result == 1 ? "solved" : result == -1 ? "failed" : "running", calls);
-  if (events)
-    for (const std::string& line : log.lines) printf("%s\n", line.c_str());
+  if (events) {
+    ExitPosition = exitBefore;
+    TheRunHooks = {PrintSound, PrintEffect, nullptr};
+    RunHeadless(level, maxCalls, &calls);
+  }
   if (board) PrintBoard();
   FreeLevel(level);
   return result == 1 ? 0 : result == -1 ? 1 : 2;
