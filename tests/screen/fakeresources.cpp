@@ -77,7 +77,8 @@ void SetUpFakeScreen() {
   started = true;
   install_allegro(SYSTEM_NONE, &errno, atexit);
   set_color_depth(8);
-  screen = create_bitmap(640, 480);
+  // A test that brings its own memory screen (the dialog test kit) keeps it.
+  if (!screen) screen = create_bitmap(640, 480);
   clear_to_color(screen, 0);
   for (int e = 0; e < ResourceEntryCount; ++e) {
     Entries[e].dat = PictureOf(e);
