@@ -57,6 +57,23 @@ void MarkCell(RunTrace* trace, CellPos cell, int withNeighbours) {
   }
 }
 
+// Steps the runner surely stays in its cell: it moves at most a pixel along
+// each axis per step, so it reaches the cell's edge no sooner than this; the
+// one jump, a teleport, lands on a centre at least 14 steps from an edge.
+// Batches stay within 8 steps so a teleport inside one cannot hide a change.
+long StepsBeforeCellChange(CellPos cell) {
+  const int MaxBatch = 8;
+  int left = TheRunner.x - (CellSize * cell.x - CellSize / 2);
+  int right = CellSize * cell.x + CellSize / 2 - 1 - TheRunner.x;
+  int top = TheRunner.y - (CellSize * cell.y - CellSize / 2);
+  int bottom = CellSize * cell.y + CellSize / 2 - 1 - TheRunner.y;
+  int room = left < right ? left : right;
+  if (top < room) room = top;
+  if (bottom < room) room = bottom;
+  if (room < 0) room = 0;
+  return room + 1 < MaxBatch ? room + 1 : MaxBatch;
+}
+
 }  // namespace
 
 int LevelMovesParts(const LevelRecord* level) {
@@ -85,9 +102,11 @@ void TraceRun(const LevelRecord* level, int withNeighbours, int watch, long maxC
   long power = 1, sinceSave = 0;
   CellPos cell = CellOfPosition(TheRunner.x, TheRunner.y);
   MarkCell(trace, cell, withNeighbours);
-  while (trace->calls < maxCalls) {
-    trace->calls++;
-    int result = AdvanceRun(1);
+  while (RunStateCalls < maxCalls) {
+    long batch = StepsBeforeCellChange(cell);
+    if (batch > maxCalls - RunStateCalls) batch = maxCalls - RunStateCalls;
+    int result = AdvanceRun(static_cast<int>(batch));
+    trace->calls = RunStateCalls;
     if (result != 0) {
       trace->result = result;
       return;
@@ -104,6 +123,8 @@ void TraceRun(const LevelRecord* level, int withNeighbours, int watch, long maxC
           trace->watchFirstAct = trace->calls;
       }
     }
+    // The batch length depends only on the state, so the states at batch ends
+    // repeat exactly when the run does.
     if (SameState(saved)) {
       trace->result = 0;
       return;
