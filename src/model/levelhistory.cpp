@@ -1,3 +1,4 @@
+// The editor's undo history of one level: whole level records, stepped back and forth.
 #include "model/levelhistory.h"
 
 #include <cstring>

@@ -1,3 +1,4 @@
+// A finished game's time as text and the title that time earns.
 #include "results/titles.h"
 
 #include <cstdio>

@@ -6,6 +6,7 @@
 #include "run/runstep.h"
 #include "shell/globals.h"
 #include "shell/resources.h"
+#include "shell/screenshot.h"
 #include "shell/settings.h"
 
 int SpeedFactor = 1;

@@ -6,6 +6,7 @@
 #include "run/rundriver.h"
 #include "shell/globals.h"
 #include "shell/resources.h"
+#include "shell/screenshot.h"
 
 int PlayMode = 0;
 int CurrentLevelIndex = 0;

@@ -1,3 +1,4 @@
+// The board screen dialogs' common window, title and button shapes.
 #include "screen/dialogkit.h"
 
 int RunBoardDialog(DIALOG* dialog, int focus) {

@@ -1,3 +1,4 @@
+// Loading another level of the set as the board screen's current level.
 #include "model/levelset.h"
 #include "screen/boardmenus.h"
 #include "screen/boardscreen.h"

@@ -1,3 +1,4 @@
+// The part options' offered actions, count text and teleporter limit, on plain data.
 #include "screen/partrules.h"
 
 namespace {

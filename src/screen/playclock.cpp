@@ -1,3 +1,4 @@
+// The play clock: seconds of play kept up to date from the wall clock.
 #include "screen/playclock.h"
 
 #include <climits>

@@ -1,3 +1,4 @@
+// The placing, removing and turning rules of the board screen's clicks, on plain data.
 #include "screen/toolrules.h"
 
 #include "shell/resources.h"

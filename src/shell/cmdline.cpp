@@ -1,10 +1,12 @@
 // The command line: level set paths and the two switches.
+#include "shell/cmdline.h"
+
 #include <cstdio>
 #include <cstring>
 
 #include "results/besttimes.h"
+#include "shell/colormap.h"
 #include "shell/globals.h"
-#include "shell/startup.h"
 
 int ClassifyArgument(const char* argument) {
   if (argument[0] == 0) return ArgIgnored;  // names no file

@@ -1,11 +1,12 @@
 // The colour map of translucent drawing, rebuilt from the game palette.
+#include "shell/colormap.h"
+
 #include <cstdio>
 
 #include "model/safefile.h"
 #include "shell/colortables.h"
 #include "shell/globals.h"
 #include "shell/resources.h"
-#include "shell/startup.h"
 
 static void PrintProgressDot(int row) {
   if (row % 16 != 0) return;

@@ -1,3 +1,4 @@
+// The translucent drawing's colour map computed from a palette.
 #include "shell/colortables.h"
 
 #include <vector>

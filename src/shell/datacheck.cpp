@@ -1,3 +1,4 @@
+// The game's own checked reader of the library's datafiles.
 #include "shell/datacheck.h"
 
 #include "model/safefile.h"

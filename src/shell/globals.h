@@ -39,9 +39,5 @@ void RestWhileIdle();
 
 void PlayMenuSound(int entry);
 void SetMouseCursor(int kind);
-// Saves the picture on the visible screen, with the GamePalette, as a PCX file.
-int SaveScreenShot(const char* filename);
-void StartPlay(int level);
-int OpenEditor();
 
 #endif

@@ -1,3 +1,4 @@
+// Unpacking the library's LZSS-packed files.
 #include "shell/lzss.h"
 
 namespace {

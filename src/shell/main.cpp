@@ -1,6 +1,7 @@
 // Mr. Tikko: start up, then the main menu until the player picks Exit.
 #include <allegro.h>
 
+#include "shell/menu.h"
 #include "shell/startup.h"
 
 int main(int argc, char** argv) {

@@ -1,5 +1,7 @@
 // The main menu: six picture buttons over the menu picture, run again after
 // every choice until Exit.
+#include "shell/menu.h"
+
 #include <cstdio>
 #include <cstdlib>
 

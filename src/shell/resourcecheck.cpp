@@ -1,8 +1,9 @@
 // Checks the loaded resource file before anything takes an entry on trust: a
 // missing entry or one of another kind would be read as the wrong object.
+#include "shell/resourcecheck.h"
+
 #include "shell/colortables.h"
 #include "shell/resources.h"
-#include "shell/startup.h"
 
 struct EntryKindRange {
   int first, last;

@@ -1,4 +1,6 @@
 // Screenshots: the picture on the visible screen as a PCX file.
+#include "shell/screenshot.h"
+
 #include "model/safefile.h"
 #include "shell/globals.h"
 

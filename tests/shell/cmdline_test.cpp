@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "results/besttimes.h"
+#include "shell/cmdline.h"
 #include "shell/globals.h"
 #include "shell/settings.h"
-#include "shell/startup.h"
 #include "test_support.h"
 
 namespace {

@@ -12,10 +12,10 @@
 
 #include "palette.h"
 #include "plain_colormap.h"
+#include "shell/colormap.h"
 #include "shell/colortables.h"
 #include "shell/globals.h"
 #include "shell/resources.h"
-#include "shell/startup.h"
 
 static void MakePalette(PaletteColour* palette) {
   for (int i = 0; i < 256; i++)

@@ -7,7 +7,9 @@
 #include <cstring>
 
 #include "shell/globals.h"
-#include "shell/startup.h"
+#include "shell/colormap.h"
+#include "shell/menu.h"
+#include "shell/screenshot.h"
 #include "test_support.h"
 
 namespace {

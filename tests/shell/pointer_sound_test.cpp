@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "shell/globals.h"
+#include "shell/menu.h"
 #include "shell/resources.h"
-#include "shell/startup.h"
 #include "test_support.h"
 
 namespace {

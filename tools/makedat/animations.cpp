@@ -1,3 +1,4 @@
+// Drawing the frames of the run's animations.
 #include "animations.h"
 
 #include <allegro.h>

@@ -1,3 +1,4 @@
+// Writing a datafile byte by byte.
 #include "datafile.h"
 
 #include <allegro.h>

@@ -1,3 +1,4 @@
+// Drawing the help pages, the default backdrop and the default border tile.
 #include "helppics.h"
 
 #include <allegro.h>

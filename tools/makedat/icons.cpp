@@ -1,3 +1,4 @@
+// Pointers, action icons and digits drawn from character art.
 #include "icons.h"
 
 #include <allegro.h>

@@ -1,3 +1,4 @@
+// Text shapes cut from the library's built-in font.
 #include "lettering.h"
 
 #include <allegro.h>

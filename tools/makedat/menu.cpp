@@ -1,3 +1,4 @@
+// Drawing the main-menu picture and its highlight pictures.
 #include "menu.h"
 
 #include <allegro.h>

@@ -1,3 +1,4 @@
+// The game palette's colours and the bands they come in.
 #include "palette.h"
 
 struct Rgb {

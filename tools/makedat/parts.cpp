@@ -1,3 +1,4 @@
+// Drawing the pictures of the board parts.
 #include "parts.h"
 
 #include <allegro.h>

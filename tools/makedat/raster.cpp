@@ -1,3 +1,4 @@
+// The shape painter and renderer of the generated pictures.
 #include "raster.h"
 
 #include <allegro.h>

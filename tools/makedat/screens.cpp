@@ -1,3 +1,4 @@
+// Drawing the full-screen pictures and the side-panel pictures.
 #include "screens.h"
 
 #include <allegro.h>

@@ -1,3 +1,4 @@
+// Synthesising the sound effects.
 #include "sounds.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// Cutting the game's proportional text font.
 #include "textfont.h"
 
 #include <allegro.h>
