@@ -63,6 +63,9 @@ int ActOnKey(const BoardInput& input) {
     case KEY_H:
       ShowHelpForMode(PlayMode);
       return 1;
+    case KEY_F2:
+      BoardOptionsCommand();
+      return 1;
     default:
       return 1;  // every other key, Esc included, does nothing
   }

@@ -86,6 +86,9 @@ void SelectTool(int kind, ToolChoice how, int at);
 void SelectToolOfSlot(int slot);
 // The run command of key P and the run button: 0 when the screen must be left.
 int RunCommand();
+// F2: the Options dialog with the level-set chooser disabled, then the
+// screen drawn afresh with the new backdrop and border.
+void BoardOptionsCommand();
 // After a solved run in play mode: 0 when the screen must be left (the last
 // level was solved), -1 to stay on the screen.
 int LevelCompleted();

@@ -66,6 +66,15 @@ TEST_F(FileSelectorTest, EnterOnAFolderEntersItAndTheDialogStays) {
   EXPECT_EQ(std::string(path_), folder_ + "/sub/");
 }
 
+TEST_F(FileSelectorTest, ThePlacesListGoesToTheRootAndBackToTheGameFolder) {
+  const int Tab = KeyCode(KEY_TAB, '\t');
+  // Tab twice from the path field reaches the places: "/" first, "Game" last.
+  EXPECT_EQ(Run("x.set", {Tab, Tab, KeyCode(KEY_HOME), Enter, Escape}), 0);
+  EXPECT_EQ(std::string(path_), "/");
+  EXPECT_EQ(Run("/", {Tab, Tab, KeyCode(KEY_END), Enter, Escape}), 0);
+  EXPECT_EQ(std::string(path_), folder_ + "/");
+}
+
 TEST_F(FileSelectorTest, AnEmptyPathStartsInTheWorkingFolder) {
   EXPECT_EQ(Run("", {Escape}), 0);
   EXPECT_EQ(std::string(path_), folder_ + "/");

@@ -2,13 +2,15 @@
 # The Options dialog from the main menu: a check box, sliders by mouse and by
 # key, OK; Escape keeps changes too; every close saves all thirteen keys.
 # "Use Color Backdrop" opens the palette picker, whose colour becomes the
-# board's backdrop.
+# board's backdrop. F2 on the board screen opens Options with the level-set
+# chooser disabled, and the board comes back afterwards.
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/board_common.sh"
 e2e_init "$@"
 
 OPTIONS_BUTTON="310 327"
 EXIT_BUTTON="305 436"
+DIALOG_AREA="88 72 465 337"       # the centred Options dialog
 DIALOG_TOP="88 72 465 60"         # its top, where no menu highlight reaches
 SOUND_IN_GAME="120 110"
 VOLUME_RIGHT_END="310 176"
@@ -19,6 +21,8 @@ COLOUR_BACKDROP="200 305"
 OK_BUTTON="324 376"
 PICKER_AREA="96 163 133 133"
 COLOUR_200="166 265"              # palette cell column 8, row 12
+LEVEL_SET_BUTTON="432 112"
+SELECTOR_AREA="168 160 305 161"
 
 open_options() {
   e2e_click_until_change menu $OPTIONS_BUTTON $DIALOG_TOP || e2e_fail "Options did not open"
@@ -98,4 +102,24 @@ board_open_play
 backdrop=$(e2e_pixel board_entry 40 440)
 [ "$backdrop" = "$picked" ] || e2e_fail "the backdrop shows $backdrop, not the picked colour $picked"
 
+# F2 on the board screen: Options, with "Select Level Set" disabled.
+e2e_key F2
+e2e_wait_region_change board_entry $DIALOG_AREA 10 || e2e_fail "F2 did not open Options"
+sleep 0.4
+e2e_capture options_board
+click_apart $LEVEL_SET_BUTTON
+sleep 1
+e2e_capture options_board_clicked
+[ "$(e2e_region_diff options_board options_board_clicked $SELECTOR_AREA)" = 0 ] ||
+  e2e_fail "the disabled level-set chooser opened from the board screen"
+e2e_key Escape
+# The pointer leaves the board (moved afresh each try, so that the game sees
+# a move after the dialog has gone) and the board is as it was on entry.
+board_back() {
+  e2e_move 600 470
+  board_park_pointer
+  sleep 0.3
+  e2e_capture now && [ "$(e2e_region_diff board_entry now 16 16 512 448)" = 0 ]
+}
+e2e_wait_for 10 board_back || e2e_fail "the board did not come back after F2"
 e2e_pass
