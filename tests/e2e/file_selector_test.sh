@@ -41,8 +41,10 @@ before=$(listing)
 
 # Escape cancels: the menu comes back and no file is made or changed.
 open_selector selector_start
-e2e_key Escape
+# With the pointer off the buttons when the menu comes back, none is lit.
 e2e_move 40 40
+sleep 0.3
+e2e_key Escape
 e2e_wait_region_equal menu 0 0 640 480 10 || e2e_fail "Escape did not go back to the menu"
 [ "$(listing)" = "$before" ] || e2e_fail "cancelling changed the folder"
 cmp -s "$E2E_WORK/default.set" "$TIKKO_GAME_DIR/default.set" || e2e_fail "cancelling changed default.set"

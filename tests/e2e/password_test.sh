@@ -45,8 +45,10 @@ alert_shown() {
 }
 e2e_wait_for 10 alert_shown || e2e_fail "no alert for a wrong password"
 e2e_capture wrong_alert
-e2e_key Return
+# With the pointer off the buttons when the menu comes back, none is lit.
 e2e_move 40 40
+sleep 0.3
+e2e_key Return
 e2e_wait_region_equal menu 0 0 640 480 10 || e2e_fail "the menu did not come back after the alert"
 kill -0 "$GAME_PID" 2>/dev/null || e2e_fail "the game ended"
 
