@@ -221,3 +221,80 @@ TEST(LevelSource, DumpAndCompileGiveTheSameBytes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(KindWords, EveryToolKindHasItsOwnWordWithoutATurn) {
+  for (int kind = 0; kind <= LastToolKind; kind++) {
+    std::string word = KindWord(kind);
+    int back = -1;
+    ASSERT_TRUE(ParseKindWord(word, &back)) << word;
+    EXPECT_EQ(back, kind) << word;
+  }
+  struct {
+    const char* word;
+    int kind;
+  } examples[] = {{".", 0},   {"C11", 1}, {"C**", 9},  {"B11", 10}, {"O21", 22}, {"M12", 29},
+                  {"K1", 37}, {"K*", 39}, {"Z2", 41},  {"KK", 43},  {"ZZ", 44},  {"T4", 48}};
+  for (const auto& e : examples) {
+    int kind = -1;
+    ASSERT_TRUE(ParseKindWord(e.word, &kind)) << e.word;
+    EXPECT_EQ(kind, e.kind) << e.word;
+  }
+  for (const char* bad : {"CJ11", "C1", "$", "S11", "E11", "T5", ""}) {
+    int kind = 0;
+    EXPECT_FALSE(ParseKindWord(bad, &kind)) << bad;
+  }
+}
+
+// tool, action and needs lines, the older tool line with its action, and
+// comments after a row or a line.
+TEST(LevelSource, ToolActionAndNeedsLines) {
+  std::string text = "level \"A\"\n; 0    1\n" + Grid("S>11 . . . . . . . . . . . . . . . ; 0") +
+                     "tool C11 3 ; three curves\naction C11 rotate-right\naction . swap-up\n"
+                     "tool T2 1\naction T2 18\ntool B|12 2 vanish\nneeds C11 T2\n";
+  LevelSetSource set;
+  std::string error;
+  ASSERT_TRUE(ParseLevelSource(text, &set, &error)) << error;
+  const LevelSource& level = set.levels[0];
+  EXPECT_EQ(level.record.board[0], 141);
+  EXPECT_EQ(level.record.tools[1].count, 3);
+  EXPECT_EQ(level.record.tools[1].action, ActionRotateRight);
+  EXPECT_EQ(level.record.tools[0].action, ActionSwapUp);
+  EXPECT_EQ(level.record.tools[46].count, 1);
+  EXPECT_EQ(level.record.tools[46].action, ActionRebound);
+  EXPECT_EQ(level.record.tools[11].count, 2);
+  EXPECT_EQ(level.record.tools[11].action, ActionVanish);
+  ASSERT_EQ(level.needs.size(), 2u);
+  EXPECT_EQ(level.needs[0], 1);
+  EXPECT_EQ(level.needs[1], 46);
+  std::string formatted = FormatLevelSource(set);
+  EXPECT_NE(formatted.find("\ntool C11 3\n"), std::string::npos) << formatted;
+  EXPECT_NE(formatted.find("\naction B12 vanish\n"), std::string::npos) << formatted;
+  EXPECT_NE(formatted.find("\nneeds C11 T2\n"), std::string::npos) << formatted;
+  EXPECT_NE(formatted.find("\n; 0    1    2"), std::string::npos) << formatted;
+  EXPECT_NE(formatted.find(" ; 13\n"), std::string::npos) << formatted;
+}
+
+TEST(LevelSource, ToolActionAndNeedsErrors) {
+  struct {
+    std::string lines, error;
+  } cases[] = {
+      {"action C11 rotate-right\naction C11 none\n", "line 17: a second action line for 'C11'"},
+      {"tool C11 1 none\naction C11 vanish\n", "line 17: a second action line for 'C11'"},
+      {"tool C11 1\ntool CJ11 2\n", "line 17: a second tool line for 'C11'"},
+      {"action C11\n", "line 16: action needs: action KIND ACTION"},
+      {"tool C11\n", "line 16: tool needs: tool KIND COUNT"},
+      {"needs\n", "line 16: needs names at least one tool kind"},
+      {"needs C11 $\n", "line 16: '$' is not a tool part"},
+      {"needs .\n", "line 16: '.' is not a tool a level can need"},
+  };
+  for (const auto& c : cases) {
+    LevelSetSource set;
+    std::string error;
+    EXPECT_FALSE(ParseLevelSource("level \"A\"\n" + Grid() + c.lines, &set, &error)) << c.lines;
+    EXPECT_EQ(error.substr(0, c.error.size()), c.error) << c.lines;
+  }
+}
+
+}  // namespace

@@ -57,7 +57,8 @@ bool ParseHex(const std::string& text, int* value) {
 }
 
 // Splits a line into words; a word in double quotes may hold blanks and the
-// escapes \" \\ \xHH. Answers false on an unterminated or bad quote.
+// escapes \" \\ \xHH, and a ";" outside quotes starts a comment that runs to
+// the end of the line. Answers false on an unterminated or bad quote.
 bool SplitWords(const std::string& line, std::vector<std::string>* words) {
   size_t i = 0;
   while (i < line.size()) {
@@ -65,6 +66,7 @@ bool SplitWords(const std::string& line, std::vector<std::string>* words) {
       i++;
       continue;
     }
+    if (line[i] == ';') break;  // the rest of the line is a comment
     std::string word;
     if (line[i] == '"') {
       i++;
@@ -120,6 +122,7 @@ struct Parser {
   int lineNumber = 0;
   int boardRowsLeft = 0;
   std::vector<bool> toolSeen;
+  std::vector<bool> actionSeen;
 
   bool Fail(const std::string& what) {
     // The words quoted in messages come from the source: no raw control bytes
@@ -142,19 +145,61 @@ struct Parser {
     return true;
   }
 
-  bool Tool(const std::vector<std::string>& words) {
-    if (words.size() != 4) return Fail("tool needs: tool PART COUNT ACTION");
-    int code = 0, count = 0;
-    if (!ParseCellToken(words[1], &code) || code < 0 || code > LastCellCode ||
-        PartKindOf(code) > LastToolKind)
-      return Fail("'" + words[1] + "' is not a tool part");
-    int kind = PartKindOf(code);
-    if (toolSeen[kind]) return Fail("a second tool line for '" + words[1] + "'");
+  // The kind a tool, action or needs line names: a kind token ("C11"), or,
+  // in lines of the older form, a cell token of the kind ("CJ11").
+  bool ToolKind(const std::string& word, int* kind) {
+    if (ParseKindWord(word, kind)) return true;
+    int code = 0;
+    if (ParseCellToken(word, &code) && code >= 0 && code <= LastCellCode &&
+        PartKindOf(code) <= LastToolKind) {
+      *kind = PartKindOf(code);
+      return true;
+    }
+    return Fail("'" + word + "' is not a tool part");
+  }
+
+  bool SetCount(int kind, const std::string& word) {
+    if (toolSeen[kind]) return Fail("a second tool line for '" + KindWord(kind) + "'");
     toolSeen[kind] = true;
-    if (!ParseInt(words[2], 0, 99, &count)) return Fail("a tool count is 0..99");
-    int action = ParseAction(words[3]);
-    if (action < 0) return Fail("unknown action '" + words[3] + "'");
-    Current()->record.tools[kind] = {count, action};
+    int count = 0;
+    if (!ParseInt(word, 0, 99, &count)) return Fail("a tool count is 0..99");
+    Current()->record.tools[kind].count = count;
+    return true;
+  }
+
+  bool SetAction(int kind, const std::string& word) {
+    if (actionSeen[kind]) return Fail("a second action line for '" + KindWord(kind) + "'");
+    actionSeen[kind] = true;
+    int action = ParseAction(word);
+    if (action < 0) return Fail("unknown action '" + word + "'");
+    Current()->record.tools[kind].action = action;
+    return true;
+  }
+
+  // tool KIND COUNT, or the older tool PART COUNT ACTION.
+  bool Tool(const std::vector<std::string>& words) {
+    if (words.size() != 3 && words.size() != 4) return Fail("tool needs: tool KIND COUNT");
+    int kind = 0;
+    if (!ToolKind(words[1], &kind) || !SetCount(kind, words[2])) return false;
+    return words.size() == 3 || SetAction(kind, words[3]);
+  }
+
+  // action KIND ACTION: what the level's parts of that kind do in the run.
+  bool Action(const std::vector<std::string>& words) {
+    if (words.size() != 3) return Fail("action needs: action KIND ACTION");
+    int kind = 0;
+    return ToolKind(words[1], &kind) && SetAction(kind, words[2]);
+  }
+
+  // needs KIND...: tools without which the level cannot be solved.
+  bool Needs(const std::vector<std::string>& words) {
+    if (words.size() < 2) return Fail("needs names at least one tool kind");
+    for (size_t i = 1; i < words.size(); i++) {
+      int kind = 0;
+      if (!ToolKind(words[i], &kind)) return false;
+      if (kind == 0) return Fail("'.' is not a tool a level can need");
+      Current()->needs.push_back(kind);
+    }
     return true;
   }
 
@@ -179,6 +224,7 @@ struct Parser {
       return Fail("a level name has at most 39 characters");
     boardRowsLeft = BoardRows;
     toolSeen.assign(ToolKindCount, false);
+    actionSeen.assign(ToolKindCount, false);
     return true;
   }
 
@@ -200,6 +246,8 @@ struct Parser {
     }
     if (Current() == nullptr) return Fail("'" + key + "' outside a level");
     if (key == "tool") return Tool(words);
+    if (key == "action") return Action(words);
+    if (key == "needs") return Needs(words);
     if (key == "place") return Place(words);
     return Fail("unknown line '" + key + "'");
   }
@@ -250,6 +298,24 @@ std::string CellToken(int code) {
   }
 }
 
+std::string KindWord(int kind) {
+  if (kind <= 0 || kind >= PartKindCount) return ".";
+  std::string t = CellToken(KindFirstCode[kind]);
+  // Families with turns drop the turn: it means nothing for a whole kind.
+  if (DescribeCode(KindFirstCode[kind]).orientation >= 0 && t.size() >= 3) t.erase(1, 1);
+  return t;
+}
+
+bool ParseKindWord(const std::string& token, int* kind) {
+  for (int k = 0; k <= LastToolKind; k++) {
+    if (KindWord(k) == token) {
+      *kind = k;
+      return true;
+    }
+  }
+  return false;
+}
+
 bool ParseCellToken(const std::string& token, int* code) {
   if (!token.empty() && token[0] == '#')
     return ParseInt(token.substr(1), INT32_MIN, INT32_MAX, code);
@@ -284,26 +350,51 @@ bool ParseLevelSource(const std::string& text, LevelSetSource* set, std::string*
   return true;
 }
 
+namespace {
+
+const int TokenWidth = 5;  // a board token and its blanks
+
+// A ruler above each board, so that place lines can be read off it.
+std::string BoardRuler() {
+  std::string ruler = ";";
+  for (int x = 0; x < BoardColumns; x++) {
+    std::string label = std::to_string(x);
+    ruler += std::string(x == 0 ? 1 : TokenWidth - std::to_string(x - 1).size(), ' ') + label;
+  }
+  return ruler + "\n";
+}
+
+std::string BoardRow(const LevelRecord& record, int y) {
+  std::string row = "  ";
+  for (int x = 0; x < BoardColumns; x++) {
+    std::string t = CellToken(record.board[CellIndex(x, y)]);
+    t.resize(t.size() < TokenWidth - 1 ? TokenWidth - 1 : t.size(), ' ');
+    row += t + " ";
+  }
+  return row + "; " + std::to_string(y) + "\n";
+}
+
+}  // namespace
+
 std::string FormatLevelSource(const LevelSetSource& set) {
   std::string out = "; Mr. Tikko level set source: compile with tikko-levels\n";
   out += "set " + Quote(set.header.name) + "\n";
   out += "author " + Quote(set.header.author) + "\n";
   for (const LevelSource& level : set.levels) {
-    out += "\nlevel " + Quote(level.record.name) + "\n";
-    for (int y = 0; y < BoardRows; y++) {
-      std::string row;
-      for (int x = 0; x < BoardColumns; x++) {
-        std::string t = CellToken(level.record.board[CellIndex(x, y)]);
-        if (x + 1 < BoardColumns) t.resize(t.size() < 4 ? 4 : t.size(), ' ');
-        row += t + (x + 1 < BoardColumns ? " " : "");
-      }
-      out += row + "\n";
+    out += "\nlevel " + Quote(level.record.name) + "\n" + BoardRuler();
+    for (int y = 0; y < BoardRows; y++) out += BoardRow(level.record, y);
+    for (int k = 0; k < ToolKindCount; k++) {
+      const ToolAllowance& t = level.record.tools[k];
+      if (t.count != 0) out += "tool " + KindWord(k) + " " + std::to_string(t.count) + "\n";
     }
     for (int k = 0; k < ToolKindCount; k++) {
       const ToolAllowance& t = level.record.tools[k];
-      if (t.count == 0 && t.action == 0) continue;
-      out += "tool " + CellToken(KindFirstCode[k]) + " " + std::to_string(t.count) + " " +
-             ActionKeyword(t.action) + "\n";
+      if (t.action != 0) out += "action " + KindWord(k) + " " + ActionKeyword(t.action) + "\n";
+    }
+    if (!level.needs.empty()) {
+      out += "needs";
+      for (int kind : level.needs) out += " " + KindWord(kind);
+      out += "\n";
     }
     for (const Placement& p : level.solution)
       out += "place " + CellToken(p.code) + " " + std::to_string(p.column) + " " +

@@ -1,6 +1,7 @@
 // The readable text form of a level set: a header, then per level its name,
-// its board as 14 rows of 16 cell tokens, its tool allowances and optionally
-// the parts a player places to solve it.
+// its board as 14 rows of 16 cell tokens, the tools the player gets, the
+// action of each part kind, and optionally the tools the level needs and the
+// parts a player places to solve it.
 #ifndef TIKKO_TOOLS_LEVELSOURCE_H
 #define TIKKO_TOOLS_LEVELSOURCE_H
 
@@ -18,7 +19,8 @@ struct Placement {
 struct LevelSource {
   LevelRecord record;
   std::vector<Placement> solution;
-  int line;  // where the level starts in its source
+  std::vector<int> needs;  // tool kinds without which it cannot be solved
+  int line;                // where the level starts in its source
 };
 
 struct LevelSetSource {
@@ -30,6 +32,10 @@ struct LevelSetSource {
 std::string CellToken(int code);
 // The code of a token; false when it is none.
 bool ParseCellToken(const std::string& token, int* code);
+// Word for a part kind 0..48: its token without a turn ("C11" curve, "O*2", "K1",
+// "KK", "T3"; "." the empty cell's kind 0), and back; false when none.
+std::string KindWord(int kind);
+bool ParseKindWord(const std::string& token, int* kind);
 // Keyword of an action 0..18 ("none", "rotate-left", ... "rebound").
 const char* ActionKeyword(int action);
 
