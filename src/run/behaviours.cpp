@@ -16,17 +16,25 @@ int Opposite(int direction) { return (direction + 1) % 4 + 1; }
 
 // One pixel straight on. Answers true when the runner stayed in its cell and
 // is now on its centre; a change of cell has then already been handled.
-bool StepStraight(Runner* r, CellPos* cell) {
-  CellPos before = CellOfPosition(r->x, r->y);
+// The most frequent work of a run, so it is kept small: positions are
+// counted from 16 pixels left of and above the board, where the cells start
+// every 32 pixels, and the cell changes exactly when a bit above the lowest
+// five changes. A moving runner is never more than one pixel off the board
+// (entering a cell off the board ends the run), where this and
+// CellOfPosition agree.
+inline __attribute__((always_inline)) bool StepStraight(Runner* r, CellPos* cell) {
+  int fromX = r->x + 16, fromY = r->y + 16;
   r->x += r->dx;
   r->y += r->dy;
-  CellPos after = CellOfPosition(r->x, r->y);
-  if (Differs(before, after)) {
+  int toX = r->x + 16, toY = r->y + 16;
+  if (((fromX ^ toX) | (fromY ^ toY)) & ~31) {
+    CellPos after = CellOfPosition(r->x, r->y);
     EnterCell(r, after.x, after.y);
     return false;
   }
-  *cell = after;
-  return OnCentre(r, after);
+  // Still in the cell it was in, which is on the board.
+  *cell = {toX >> 5, toY >> 5};
+  return ((r->x | r->y) & 31) == 0;
 }
 
 // A quarter turn; aux tells which way (mirror orientation, curve parity).
@@ -152,12 +160,15 @@ void TriggerPart(int column, int row) {
 void EnterCell(Runner* r, int column, int row) {
   int direction = DirectionNumber(r->dx, r->dy);
   r->animation = NormalLook(r->colour, r->size);
-  if (!IsInsideBoard(column, row) ||
-      ClassifyCell(RunBoard[CellIndex(column, row)]).family == FamilyHazard) {
+  if (!IsInsideBoard(column, row)) {
     Fail(r);
     return;
   }
   CellClass part = ClassifyCell(RunBoard[CellIndex(column, row)]);
+  if (part.family == FamilyHazard) {
+    Fail(r);
+    return;
+  }
   if ((r->size & part.size) == 0 || (r->colour & part.colour) == 0) {
     Pass(r);
     return;

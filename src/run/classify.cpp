@@ -20,17 +20,35 @@ const AnimationShape AnimationShapes[AnimationCount] = {
     {ResPartChangedFrames, 8, 64, 64, 1},    // part changed, moved or swapped
 };
 
+namespace {
+
 // Size and colour values are masks (index + 1, so "any" is 3); the
 // orientation value is the orientation + 1, 0 for parts without one.
-CellClass ClassifyCell(int code) {
+CellClass ClassOfCode(int code) {
   PartVariant v = DescribeCode(code);
   if (v.family <= FamilyEmpty) return {v.family, 0, 0, 0};
   return {v.family, v.size + 1, v.colour + 1, v.orientation + 1};
 }
 
-// The cell under the centre of a 32-pixel picture at (x, y).
-CellPos CellOfPosition(int x, int y) {
-  return {x < -16 ? -1 : (x + 16) / 32, y < -16 ? -1 : (y + 16) / 32};
+// Every cell the runner enters is classified: each code's class is worked
+// out once, as the program is loaded (the code layout is a constant table).
+struct ClassTable {
+  CellClass of[LastCellCode + 1];
+};
+
+ClassTable BuildClassTable() {
+  ClassTable table;
+  for (int code = 0; code <= LastCellCode; code++) table.of[code] = ClassOfCode(code);
+  return table;
+}
+
+const ClassTable Classes = BuildClassTable();
+
+}  // namespace
+
+CellClass ClassifyCell(int code) {
+  if (code < 0 || code > LastCellCode) return ClassOfCode(code);
+  return Classes.of[code];
 }
 
 int DirectionNumber(int dx, int dy) {

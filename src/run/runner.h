@@ -90,7 +90,13 @@ extern RunHooks TheRunHooks;
 void PlayRunSound(int entry);
 void AddEffect(int animation, int column, int row);
 
-CellPos CellOfPosition(int x, int y);
+// The cell under the centre of a 32-pixel picture at (x, y): (x + 16) / 32
+// rounded down, -1 left of or above the board. Asked twice in every step,
+// so it is inline and shifts instead of dividing (the operand is never
+// negative there).
+inline CellPos CellOfPosition(int x, int y) {
+  return {x < -16 ? -1 : (x + 16) >> 5, y < -16 ? -1 : (y + 16) >> 5};
+}
 int DirectionNumber(int dx, int dy);
 CellPos NeighbourCell(int action, int x, int y);
 bool MoveCell(CellPos from, CellPos to);

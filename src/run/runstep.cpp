@@ -6,8 +6,11 @@
 
 int AdvanceRun(int steps) {
   AgeEffects(steps);
+  // Counted in a local and only written out: adding to the program-wide
+  // counter in memory would make every step wait for the one before it.
+  long calls = RunStateCalls;
   for (int i = 0; i < steps; ++i) {
-    ++RunStateCalls;
+    RunStateCalls = ++calls;  // the hooks read the number of the call in progress
     int result = StepRunner();
     if (result != 0) return result;
   }

@@ -357,4 +357,40 @@ TEST_F(Behaviour, UnknownCodesStayAndNeverAct) {
   TriggerPart(16, 0);
 }
 
+// A straight walk across the whole empty board in each direction: the part
+// of every cell acts when the runner is on its centre, and the board is left
+// where CellOfPosition first answers a cell off the board: 16 pixels past the
+// last centre moving right or down, 17 moving left or up.
+TEST_F(Behaviour, StraightWalksMeetEveryCentreAndLeaveWhereTheRoundingSays) {
+  SetAction(0, ActionRotate180);
+  struct {
+    int x, y, dx, dy, cells;
+  } walks[] = {{0, 6, 1, 0, 16}, {15, 6, -1, 0, 16}, {7, 0, 0, 1, 14}, {7, 13, 0, -1, 14}};
+  for (const auto& w : walks) {
+    events.clear();
+    calls = 0;
+    Aim(w.x, w.y, w.dx, w.dy);
+    long stepsToFail = 0;
+    while (TheRunner.state == Walking && stepsToFail < 1000) {
+      Step(1);
+      stepsToFail++;
+    }
+    ASSERT_EQ(TheRunner.state, Failing) << w.dx << " " << w.dy;
+    bool positive = w.dx > 0 || w.dy > 0;
+    EXPECT_EQ(stepsToFail, 32 * (w.cells - 1) + (positive ? 16 : 17)) << w.dx << " " << w.dy;
+    // Every cell after the start acts once, on the step that reaches its centre.
+    std::vector<RunEvent> effects;
+    for (const RunEvent& e : events)
+      if (!e.sound) effects.push_back(e);
+    ASSERT_EQ(effects.size(), static_cast<size_t>(w.cells - 1));
+    for (int k = 1; k < w.cells; k++) {
+      const RunEvent& e = effects[k - 1];
+      EXPECT_EQ(e.entry, AnimPartChanged);
+      EXPECT_EQ(e.call, 32 * k);
+      EXPECT_EQ(e.column, w.x + k * w.dx);
+      EXPECT_EQ(e.row, w.y + k * w.dy);
+    }
+  }
+}
+
 }  // namespace

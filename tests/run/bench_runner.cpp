@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "run/runner.h"
+#include "run/runstep.h"
 
 namespace {
 
@@ -44,6 +45,21 @@ void BM_StateCalls(benchmark::State& state) {
   state.counters["calls/s"] = benchmark::Counter(static_cast<double>(calls), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_StateCalls);
+
+// The same loop through the machine's stepping routine, in frames of the
+// highest speed, as the game, the headless runner and the solver step it.
+void BM_AdvanceRun(benchmark::State& state) {
+  LevelRecord level = BusyLevel();
+  PrepareRun(&level);
+  long calls = 0;
+  for (auto _ : state) {
+    for (int i = 0; i < 125; i++) benchmark::DoNotOptimize(AdvanceRun(MaxSpeedFactor));
+    calls += 125 * MaxSpeedFactor;
+  }
+  if (TheRunner.state == Failing || TheRunner.state == Succeeding) state.SkipWithError("loop ended");
+  state.counters["calls/s"] = benchmark::Counter(static_cast<double>(calls), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_AdvanceRun);
 
 void BM_PrepareRun(benchmark::State& state) {
   LevelRecord level = BusyLevel();
