@@ -44,7 +44,7 @@ const Group Groups[] = {
     {FamilySizeArrow, 121, 132, 0, 4, 4, 40, 0, 1},
     {FamilyColourSwitch, 133, 133, 0, 0, 1, 43, 0, 0},
     {FamilySizeSwitch, 134, 134, 0, 0, 1, 44, 0, 0},
-    {FamilyTeleporter, 135, 138, 0, 0, 1, 45, 0, 0},  // kind = code - 90
+    {FamilyTeleporter, 135, 138, 0, 0, 1, 45, 0, 0},
     {FamilyToken, 139, 139, 0, 0, 1, 49, 0, 0},
     {FamilyHazard, 140, 140, 0, 0, 1, 50, 0, 0},
     {FamilyStart, 141, 156, 8, 4, 4, 51, 2, 1},
@@ -148,7 +148,7 @@ int TransformOf(int code, int action) {
 int KindOf(int code) {
   const Group* g = GroupOf(code);
   if (g == nullptr) return 0;
-  if (g->family == FamilyTeleporter) return code - 90;
+  if (g->family == FamilyTeleporter) return g->firstKind + code - g->first;  // one kind a pair
   PartVariant v = DescribeCode(code);
   return g->firstKind + (g->kindSizeStride ? v.size * g->kindSizeStride : 0) +
          (g->kindColourStride ? v.colour * g->kindColourStride : 0);

@@ -15,7 +15,6 @@ namespace {
 const char NewName[] = "No Name";
 const char NewAuthor[] = "Anonymous";
 const int NameOffset = 1288;
-const int MaxToolCount = 99;
 
 void PutInt(uint8_t* out, int32_t value) {
   uint32_t u = static_cast<uint32_t>(value);

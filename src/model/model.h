@@ -76,8 +76,12 @@ constexpr int ToolKindCount = 49;  // kinds 0..48 have a ToolAllowance
 constexpr int LastToolKind = 48;
 constexpr int KindToken = 49;
 constexpr int KindHazard = 50;
-constexpr int FirstStartKind = 51;  // 51..54
-constexpr int FirstExitKind = 55;   // 55..58
+constexpr int FirstTeleporterKind = 45;  // 45..48, one per pair (KindFirstCode: 135..138)
+constexpr int LastTeleporterKind = 48;
+constexpr int FirstStartKind = 51;
+constexpr int LastStartKind = 54;
+constexpr int FirstExitKind = 55;
+constexpr int LastExitKind = 58;
 
 // Actions 0..18; 1..8 are the transforms answered by the catalogue.
 enum Action {
@@ -120,9 +124,11 @@ void BuildPartCatalogue();
 int ApplyTransform(int code, int action);
 // Plain lookups; codes outside 0..172 give 0.
 int PartKindOf(int code);
+// A start cell's picture is its direction arrow (141..144) alone.
 int PictureNumberOf(int code);
 
 // Tools a level gives for one part kind.
+constexpr int MaxToolCount = 99;
 struct ToolAllowance {
   int32_t count;   // file: 0..99; in play: -1 not given, 0 used up, >0 left
   int32_t action;  // 0..18

@@ -40,7 +40,6 @@ void BuildAnimationTable() {
 
 void DrawRunCell(int column, int row, int code) {
   if (code == CodeEmpty) return;
-  if (IsStartCode(code)) code = FirstStartCode + (code - FirstStartCode) % 4;  // arrow only
   int picture = PictureNumberOf(code);
   if (picture <= 0) return;
   int entry = ResPartPictures + picture;

@@ -71,10 +71,9 @@ void DrawScreenFrame() {
 
 void DrawPart(BITMAP* bitmap, int px, int py, int code) {
   if (code == CodeEmpty) return;
-  if (IsStartCode(code)) {
+  if (IsStartCode(code)) {  // the group's runner look below the direction arrow
     int group = (code - FirstStartCode) / 4;
     draw_rle_sprite(bitmap, ResSprite(ResStartBackgrounds + group), px, py);
-    code = FirstStartCode + (code - FirstStartCode) % 4;  // the direction arrow
   }
   int picture = PictureNumberOf(code);
   if (picture > 0) draw_rle_sprite(bitmap, ResSprite(ResPartPictures + picture), px, py);
@@ -147,7 +146,7 @@ void DrawToolFigures(BITMAP* bitmap, int slot) {
        SlotSize / 2, SlotSize);
   if (kind <= LastToolKind) {
     const ToolAllowance& allowance = CurrentLevel->tools[kind];
-    int count = allowance.count > 99 ? 99 : allowance.count;
+    int count = allowance.count > MaxToolCount ? MaxToolCount : allowance.count;
     int x = CountX - ox, y = SlotSize * slot + PanelTop + CountDy - oy;
     if (count >= 10) {
       DrawDigit(bitmap, count / 10, x - DigitWidth, y);

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int TeleporterCodeOffset = 90;  // kinds 45..48 place codes 135..138
-
 char CountText[3];
 int Offered[ActionCount];
 int OfferedRows = 0;
@@ -45,6 +43,6 @@ void PartOptionsDialog(int kind) {
   RunBoardDialog(PartDialog, CountField);
   // Whichever way the dialog closed, what it shows is taken.
   count = CountFromText(CountText, count);
-  tool->count = LimitTeleporterCount(kind, count, CountOnBoard(kind + TeleporterCodeOffset));
+  tool->count = LimitTeleporterCount(kind, count, CountOnBoard(KindFirstCode[kind]));
   tool->action = Offered[PartDialog[ActionList].d1];
 }

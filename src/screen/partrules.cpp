@@ -3,8 +3,6 @@
 
 namespace {
 
-constexpr int MaxCount = 99;
-constexpr int FirstTeleporterKind = 45, LastTeleporterKind = 48;
 constexpr int TeleporterEnds = 2;
 
 // Families of tool kinds as the list of actions sees them.
@@ -61,11 +59,11 @@ int CountFromText(const char* text, int oldCount) {
   if (*p < '0' || *p > '9') return oldCount;
   int value = 0;
   for (; *p >= '0' && *p <= '9'; p++)
-    if (value <= MaxCount) value = value * 10 + (*p - '0');
+    if (value <= MaxToolCount) value = value * 10 + (*p - '0');
   return negative ? 0 : ClampCount(value);
 }
 
-int ClampCount(int count) { return count < 0 ? 0 : count > MaxCount ? MaxCount : count; }
+int ClampCount(int count) { return count < 0 ? 0 : count > MaxToolCount ? MaxToolCount : count; }
 
 void CountToText(int count, char text[3]) {
   count = ClampCount(count);

@@ -15,10 +15,6 @@ const int ToolPages[ToolPageCount][ToolSlots] = {
 
 namespace {
 
-constexpr int FirstStartTool = 51, LastStartTool = 54;
-constexpr int FirstExitTool = 55, LastExitTool = 58;
-constexpr int FirstTeleporterKind = 45, LastTeleporterKind = 48;
-constexpr int TeleporterCodeOffset = 90;
 
 bool IsKnownCode(int code) { return code >= CodeEmpty && code <= LastCellCode; }
 
@@ -58,7 +54,7 @@ ClickOutcome MoveStartOrExit(BoardEdit* edit, int tool, int x, int y, int first,
 // Teleporters come in pairs: the level may never hold more of one code than
 // the mode allows, counting the tools still to be placed.
 bool TeleporterFits(const BoardEdit* edit, int kind) {
-  int onBoard = CountCodeOnBoard(edit->level, kind + TeleporterCodeOffset);
+  int onBoard = CountCodeOnBoard(edit->level, KindFirstCode[kind]);
   int tools = CountOrZero(edit->level->tools[kind].count);
   if (!edit->rules.playMode) return onBoard + tools <= 1;
   if (!edit->rules.cheatFlag) return onBoard + tools <= 2;
@@ -69,9 +65,9 @@ ClickOutcome ClickWithTool(BoardEdit* edit, int tool, int x, int y, int buttons)
   ClickOutcome out = {0, -1, -1};
   int index = CellIndex(x, y);
   if (buttons & 1) {
-    if (tool >= FirstExitTool && tool <= LastExitTool)
+    if (tool >= FirstExitKind && tool <= LastExitKind)
       return MoveStartOrExit(edit, tool, x, y, FirstExitCode, LastExitCode);
-    if (tool >= FirstStartTool && tool <= LastStartTool)
+    if (tool >= FirstStartKind && tool <= LastStartKind)
       return MoveStartOrExit(edit, tool, x, y, FirstStartCode, LastStartCode);
     if (edit->level->board[index] != CodeEmpty) return out;
     if (tool >= FirstTeleporterKind && tool <= LastTeleporterKind) {

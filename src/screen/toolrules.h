@@ -18,7 +18,6 @@ constexpr int PanelRows = 14;  // side-panel rows, each with a state (PanelRowSt
 
 constexpr int NoTool = -1;
 constexpr unsigned char LockedCell = 255;
-constexpr int MaxToolCount = 99;
 
 // Switches of the current game that loosen the play-mode tool counts.
 struct ToolRules {

@@ -43,8 +43,6 @@
 namespace {
 
 constexpr int LeftButton = 1, RightButton = 2;
-constexpr int TeleporterCodeOffset = 90;  // code of a teleporter kind's part
-constexpr int FirstTeleporterKind = 45, LastTeleporterKind = 48;
 
 struct Node {
   LevelRecord level;  // counts are what is left, as the board screen keeps them
@@ -165,7 +163,7 @@ bool Explore(Search* s, const Node* node, Newest newest) {
   for (int kind = 1; kind <= LastToolKind; kind++) {
     if (node->level.tools[kind].count <= 0) continue;
     bool anywhere = IsTeleporterKind(kind) &&
-                    teleporterSeen[kind + TeleporterCodeOffset - FirstTeleporterCode];
+                    teleporterSeen[kind - FirstTeleporterKind];
     for (int x = 0; x < BoardColumns; x++) {
       for (int y = 0; y < BoardRows; y++) {
         int index = CellIndex(x, y);
