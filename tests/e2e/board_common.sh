@@ -12,6 +12,8 @@
 #   board_open_play                      click Play! and wait for the board screen
 #   board_open_editor                    click Level Editor, take the current set in
 #                                        the chooser and wait likewise
+#   board_play_stays_in_menu WHAT        click Play! on a set without levels: the
+#                                        game goes on showing the main menu
 #   board_wait_steady NAME [T]           capture NAME once two captures agree
 #   board_region_same A B X Y W H        the rectangle is equal in captures A and B
 #   board_changed_columns A B X Y W H    "FIRST LAST" columns where A and B differ
@@ -112,6 +114,18 @@ board_open_screen() {
 
 board_open_play() { board_open_screen 316 165; }
 board_open_editor() { board_open_screen 307 386 1; }
+
+board_play_stays_in_menu() {
+  e2e_capture menu
+  e2e_move 316 165
+  sleep 0.3
+  e2e_click 316 165
+  board_park_pointer
+  sleep 2
+  board_wait_steady after_play || e2e_fail "no rest after Play! on $1"
+  kill -0 "$GAME_PID" 2>/dev/null || e2e_fail "the game ended on $1"
+  board_region_same menu after_play 576 16 48 448 || e2e_fail "Play! on $1 left the main menu"
+}
 
 # Fingerprint of a rectangle of a capture (cheap to compare).
 board_region_sum() {

@@ -13,15 +13,7 @@ e2e_start_xvfb
 e2e_start_game "$SET"
 e2e_wait_window
 e2e_wait_menu
-e2e_capture menu
-e2e_move 316 165
-sleep 0.3
-e2e_click 316 165
-board_park_pointer
-sleep 2
-board_wait_steady after_play || e2e_fail "no rest after Play!"
-kill -0 "$GAME_PID" 2>/dev/null || e2e_fail "the game ended on an empty level set"
-board_region_same menu after_play 576 16 48 448 || e2e_fail "Play! left the main menu"
+board_play_stays_in_menu "an empty level set"
 
 board_open_editor
 kill -0 "$GAME_PID" 2>/dev/null || e2e_fail "the editor ended on an empty level set"

@@ -6,6 +6,7 @@
 #include <string>
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -120,6 +121,12 @@ TEST_F(TikkoRun, BadUsageAndUnreadableLevels) {
     EXPECT_EQ(RunTool(path + " " + arguments).exitCode, 3) << arguments;
   EXPECT_EQ(RunTool("/nonexistent/file.set 0").exitCode, 3);
   EXPECT_EQ(RunTool("").exitCode, 3);
+  // A FIFO or a device is no level set; opening it must not block.
+  std::string fifo = path + ".fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_EQ(RunTool(fifo + " 0").exitCode, 3);
+  unlink(fifo.c_str());
+  EXPECT_EQ(RunTool("/dev/zero 0").exitCode, 3);
 }
 
 }  // namespace

@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# Level sets that are no ordinary files: a FIFO named as the level set is a
+# set without levels (Play! comes back to the menu instead of blocking); S in
+# the editor never writes into a text file taken for a set; and S on a full
+# disk leaves the set byte for byte, with no new file beside it, while with
+# room again S saves.
+. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/board_common.sh"
+e2e_init "$@"
+
+# A FIFO at Play!.
+FIFO=$E2E_WORK/fifo.set
+mkfifo "$FIFO"
+e2e_start_xvfb
+e2e_start_game "$FIFO"
+e2e_wait_window
+e2e_wait_menu
+board_play_stays_in_menu "a FIFO as level set"
+[ -p "$FIFO" ] || e2e_fail "the FIFO was replaced"
+kill "$GAME_PID"
+e2e_wait_exit 30
+
+# A text file chosen as the level set reads as one level of noise, but S in
+# the editor never writes into it. H after S shows help, so S was taken.
+TEXT=$E2E_WORK/notes.set
+for i in $(seq 1 60); do echo "Line $i of a text that is no level set at all."; done >"$TEXT"
+cp "$TEXT" "$E2E_WORK/notes.before"
+e2e_start_game "$TEXT"
+e2e_wait_window
+e2e_wait_menu
+board_open_editor
+e2e_capture before_s
+e2e_key s
+e2e_key h
+e2e_wait_region_change before_s 100 100 440 280 20 || e2e_fail "help did not open after S"
+cmp -s "$TEXT" "$E2E_WORK/notes.before" || e2e_fail "S wrote into a text file"
+kill "$GAME_PID"
+e2e_wait_exit 30
+
+# A full disk: a small file system filled up, or else a file size limit
+# below the set's size for the game.
+SMALL=$E2E_WORK/small
+mkdir -p "$SMALL"
+trap 'umount "$SMALL" 2>/dev/null; e2e_cleanup' EXIT
+ROOM=1  # whether the disk can be given room again while the game runs
+if ! mount -t tmpfs -o size=64k tmpfs "$SMALL" 2>/dev/null; then
+  ROOM=0
+fi
+SET=$SMALL/full.set
+board_set_begin "$SET"
+board_level_begin "Kept"
+board_cell 0 0 142
+board_cell 15 13 158
+board_cell 7 7 1
+board_level_end "$SET"
+cp "$SET" "$E2E_WORK/before.set"
+if [ "$ROOM" = 1 ]; then
+  dd if=/dev/zero of="$SMALL/filler" bs=1k 2>/dev/null
+  e2e_start_game "$SET"
+else
+  # Files of the game may grow to 1 KB only, less than the set's 1488 bytes.
+  trap '' XFSZ
+  ulimit -S -f 1
+  e2e_start_game "$SET"
+  ulimit -S -f unlimited
+fi
+e2e_wait_window
+e2e_wait_menu
+board_open_editor
+e2e_key s
+if [ "$ROOM" = 1 ]; then
+  # The second S, with room again, shows that the first one was taken.
+  rm -f "$SMALL/filler"
+  inode=$(stat -c %i "$SET")
+  e2e_key s
+  e2e_wait_for 20 test "$(stat -c %i "$SET")" != "$inode" || e2e_fail "S with room again did not save"
+else
+  e2e_capture before_help
+  e2e_key h  # shown after S was taken
+  e2e_wait_region_change before_help 100 100 440 280 20 || e2e_fail "help did not open after S"
+fi
+cmp -s "$SET" "$E2E_WORK/before.set" || e2e_fail "the set holds other bytes than the level shown"
+[ -z "$(find "$SMALL" -name '*.new-*')" ] || e2e_fail "a new file was left beside the set"
+kill -0 "$GAME_PID" 2>/dev/null || e2e_fail "the game ended"
+e2e_pass
