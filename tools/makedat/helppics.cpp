@@ -2,6 +2,7 @@
 #include "helppics.h"
 
 #include <allegro.h>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -9,39 +10,61 @@
 #include "parts.h"
 #include "textfont.h"
 
-// Items: "*Heading", "Key|what it does", or a paragraph; all are wrapped
-// to the page width.
+// Items: "*Heading", "Key|what it does", "@N|caption" (part picture N, "@S"
+// the start cell, "@E" a shut exit, beside its caption), or a paragraph;
+// all are wrapped to the page width.
 static const char* const GameHelp[] = {
     "*Mr. Tikko",
-    "Build a track that takes the ball from its start cell into the exit. The exit opens "
+    "Place parts so that the ball rolls from its start cell into the exit. The exit opens "
     "once every coin is collected, and it takes only a ball of its own size and colour "
-    "that enters the way its arrow points.",
+    "that rolls in the way its arrow points.",
     "*Placing parts",
-    "The side panel shows the tool pages. The tool bar shows each tool with the number "
-    "left and the action it does whenever the ball passes its centre.",
-    "1-9|pick a tool",
-    "Click|place the tool",
-    "Right click|turn a placed part",
-    "W|put the tool down",
+    "The lit icons of the side panel are the tool pages that hold tools for this level; "
+    "the tool bar beside it shows that page's parts and how many are left.",
+    "Icon, part|pick a page, a tool",
+    "1-9|pick a tool of the page",
+    "Click|place the tool on a free cell",
+    "Right click|turn a part you placed",
+    "W, arrow icon|put the tool down",
     "No tool, click|take a part back",
     "*Running",
-    "P|start the ball (or the play button)",
-    "Keypad + -|faster, slower",
-    "P|pause; P again steps",
-    "S|screenshot",
+    "P, play icon|start the ball",
+    "+ -|faster, slower (keypad or main keys; = is +)",
+    "P|pause; P again: one step",
+    "S|screenshot (shot.pcx)",
     "Other keys, click|stop the run",
-    "*Menus",
-    "F1|game menu and password",
+    "When the ball is home: Next Level! or Stay Here. After the last level you see your "
+    "time and title and may enter the best times.",
+    "*Keys and menus",
+    "F1, right click play|menu: level name, password, Restart Level, Exit to Main Menu",
     "F2|options",
-    "H|this help",
-    "Ctrl+Alt+S|screenshot",
+    "H, ? icon|this help",
+    "Ctrl+Alt+S|screenshot (shot_ed.pcx)",
+    "Close button|the window's: leave the game",
+    "The main menu: Play! starts at the first level, Password takes you back to a level "
+    "later with your time, Best Times, Options, Level Editor, Exit.",
     "*Parts",
     "Orange parts act on the orange ball, blue ones on the blue ball, silver ones on both. "
-    "Narrow parts are for the small ball, wide ones for the large ball, wide ones with a "
-    "dark groove for both.",
-    "Curves turn the ball, bumpers send it back, one-way bumpers only from the side their "
-    "arrows show, mirrors turn it aside. Arrows change colour or size, the split disc and "
-    "the double ring always do. Numbered rings teleport to their twin. Spikes end the run.",
+    "Narrow parts are for the small ball, wide ones for the large ball; a part that does "
+    "not fit lets the ball roll past.",
+    "@S|start: the ball and its direction",
+    "@E|exit, shut while coins are left",
+    "@145|exit, open: roll in its way",
+    "@4|curve: turns the ball round its corner",
+    "@37|bumper: sends the ball back",
+    "@55|one-way bumper: only when the ball rolls the arrow's way",
+    "@91|mirror: turns the ball aside",
+    "@109|colour arrow: changes colour going its way, back coming the other way",
+    "@121|size arrow: likewise for the size",
+    "@133|colour switch: always changes colour",
+    "@134|size switch: always changes size",
+    "@135|teleporter: on from its twin",
+    "@139|coin: collect them all",
+    "@140|spikes: end the run",
+    "*Actions",
+    "In some levels parts act when the ball passes their centre: they turn, flip, spin, "
+    "change colour or size, move, vanish, swap with a neighbour (round the edges too), or "
+    "are pushed ahead of the ball. Watch a run to see what they do.",
     nullptr};
 
 static const char* const EditorHelp[] = {
@@ -53,12 +76,12 @@ static const char* const EditorHelp[] = {
     "Right click|turn a part",
     "No tool, click|remove a part",
     "No tool, right click|remove it into the player's tools",
-    "Tool bar, right click|count and action of that part",
+    "Tool bar, right click|Part Options: count and action of that kind",
     "*Side panel",
     "Rows 1-6|part pages",
     "Coin, spikes|the next two rows",
     "Start, exit|the row below them",
-    "Pointer|drop the tool",
+    "Arrow|drop the tool",
     "Play|test the level",
     "Right click play|editor menu",
     "?|help; right click: game help",
@@ -67,13 +90,24 @@ static const char* const EditorHelp[] = {
     "W|put the tool down",
     "P|test the level",
     "S|save the level",
+    "Ctrl+Z, Ctrl+Y|undo, redo a change",
     "Ctrl+Alt+S|screenshot",
-    "F1|editor menu: add, save, select and name levels, level set options",
     "F2|options",
     "H|this help",
+    "*Editor menu (F1)",
+    "Append New Level|a new level at the end",
+    "Save Current Level|as S does",
+    "Save Level As|into another level set",
+    "Revert to Saved|drop the changes",
+    "Select Level|edit another level",
+    "Level Options|the level's name",
+    "Level Set Options|the set's name, author",
+    "Exit to Main Menu|without saving",
     "*Tools for the player",
     "Each kind of part has a count the player gets and an action it does whenever the "
-    "ball passes its centre. Set both with a right click in the tool bar.",
+    "ball passes its centre, on the level's parts of that kind and the player's alike.",
+    "tikko-solve, beside the game, tells whether a level can be solved, with the fewest "
+    "parts, and whether it can be solved without a tool.",
     nullptr};
 
 static const int LineHeight = 10, Margin = 5, KeyColumn = 56;
@@ -107,6 +141,32 @@ static void WrapText(HelpWriter& w, const char* text, int x, int indent, int col
   w.y += LineHeight;
 }
 
+// A part as it looks on the board, on a square of the board's colour.
+static void DrawPartSample(BITMAP* page, const char* which, int x, int y) {
+  rectfill(page, x, y, x + CellSize - 1, y + CellSize - 1, SlateFirst + 6);
+  BITMAP* part = nullptr;
+  if (which[0] == 'S') {
+    part = DrawRunnerLook(0, 0);
+    draw_sprite(page, part, x, y);
+    destroy_bitmap(part);
+    part = DrawPartPicture(141);
+  } else if (which[0] == 'E') {
+    part = DrawClosedExit(145);
+  } else {
+    part = DrawPartPicture(atoi(which));
+  }
+  draw_sprite(page, part, x, y);
+  destroy_bitmap(part);
+}
+
+static void WritePartItem(HelpWriter& w, const char* item, const char* bar) {
+  int top = w.y;
+  if (w.page) DrawPartSample(w.page, item + 1, Margin, top);
+  w.y = top + 4;
+  WrapText(w, bar + 1, Margin + CellSize + 6, Margin + CellSize + 6, ColGrey5);
+  if (w.y < top + CellSize + 3) w.y = top + CellSize + 3;
+}
+
 static void WriteItem(HelpWriter& w, const char* item) {
   if (item[0] == '*') {
     w.y += 4;
@@ -120,6 +180,10 @@ static void WriteItem(HelpWriter& w, const char* item) {
     return;
   }
   const char* bar = std::strchr(item, '|');
+  if (item[0] == '@' && bar) {
+    WritePartItem(w, item, bar);
+    return;
+  }
   if (!bar) {
     WrapText(w, item, Margin, Margin, ColGrey5);
     w.y += 3;
