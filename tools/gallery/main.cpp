@@ -13,6 +13,7 @@
 #include "dialogs/alertlayout.h"
 #include "dialogs/dialogs.h"
 #include "gallery.h"
+#include "shell/resourcereader.h"
 
 enum { ResTextFont = 0, ResPalette = 21 };
 
@@ -38,7 +39,7 @@ static void FallbackPalette(PALETTE palette) {
 static void LoadLook() {
   PALETTE palette;
   FallbackPalette(palette);
-  DATAFILE* data = load_datafile("tikko.dat");
+  DATAFILE* data = ReadDatafileFile("tikko.dat");  // checked: never the library's loader
   if (data) {
     int count = EntryCount(data);
     if (count > ResPalette && data[ResPalette].type == DAT_PALETTE)
