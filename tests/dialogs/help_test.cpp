@@ -1,6 +1,7 @@
 // The help viewer: files it refuses, and the picture view.
 #include <stdio.h>
 #include <string.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <string>
@@ -30,6 +31,11 @@ class Help : public ::testing::Test {
     FILE* f = fopen(path.c_str(), "wb");
     if (!bytes.empty()) fwrite(bytes.data(), 1, bytes.size(), f);
     fclose(f);
+    return path;
+  }
+  std::string Fifo(const char* name) {
+    std::string path = dir + "/" + name;
+    EXPECT_EQ(mkfifo(path.c_str(), 0600), 0);
     return path;
   }
   std::string dir;
@@ -68,6 +74,8 @@ TEST_F(Help, UnreadablePicturesAnswerNonZeroAndShowNothing) {
       Write("huge.hlp", PcxHeader(0, 0, 65535, 65535, 8, 1)),
       Write("fourbit.hlp", PcxHeader(0, 0, 159, 99, 4, 1)),
       Write("planes.hlp", PcxHeader(0, 0, 159, 99, 8, 4)),
+      Write("32mb.hlp", PcxHeader(0, 0, 4095, 8191, 8, 1)),  // within the sides, over 16 MB
+      Fifo("fifo.hlp"),  // would block the loader
   };
   std::vector<int> before = Grab(0, 0, 639, 479);
   for (const std::string& file : files) {
