@@ -11,7 +11,7 @@
 #include "shell/choosers.h"
 #include "shell/globals.h"
 #include "shell/options.h"
-#include "shell/password.h"
+#include "shell/passworddialog.h"
 #include "shell/resources.h"
 #include "shell/settings.h"
 #include "shell/startup.h"

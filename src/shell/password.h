@@ -22,9 +22,4 @@ void MakePassword(char* out, int levelIndex, int cheatFlag, int minutes, const c
 int CheckPassword(char* text, const char* levelSetPath, int* levelIndex, unsigned char* cheatFlag,
                   int* minutes);
 
-// Runs the password dialog. Answers 1 when a valid password was entered, with
-// PasswordLevel, CheatFlag and StartMinutes then holding its values, else 0
-// (a wrong password is answered with a message first).
-int AskPassword();
-
 #endif

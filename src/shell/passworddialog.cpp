@@ -4,6 +4,7 @@
 #include "dialogs/dialogs.h"
 #include "shell/globals.h"
 #include "shell/password.h"
+#include "shell/passworddialog.h"
 
 namespace {
 
