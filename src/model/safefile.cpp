@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 
@@ -51,6 +52,14 @@ int OpenRegularDescriptor(const char* path, int flags) {
     return -1;
   }
   return fd;
+}
+
+// The file a replacement goes to: the target of a symbolic link (so that a
+// linked file is replaced, not the link), else the path itself.
+const char* ReplacedFile(const char* path, char resolved[PATH_MAX]) {
+  struct stat info;
+  if (lstat(path, &info) == 0 && S_ISLNK(info.st_mode) && realpath(path, resolved)) return resolved;
+  return path;
 }
 
 }  // namespace
@@ -112,6 +121,8 @@ int ReadRegularFile(const char* path, long long maxBytes, std::vector<unsigned c
 
 int BeginReplacement(const char* path, char* tempPath, size_t tempPathSize) {
   if (!path || !tempPath || path[0] == '\0') return -1;
+  char resolved[PATH_MAX];
+  path = ReplacedFile(path, resolved);
   size_t length = strlen(path);
   if (length + sizeof TempSuffix > tempPathSize) return -1;
   memcpy(tempPath, path, length);
@@ -140,7 +151,8 @@ int FinishReplacement(const char* tempPath, const char* path, int written) {
     if (fd < 0 || fsync(fd) != 0) result = -1;
     if (fd >= 0) close(fd);
   }
-  if (result == 0 && rename(tempPath, path) != 0) result = -1;
+  char resolved[PATH_MAX];
+  if (result == 0 && rename(tempPath, ReplacedFile(path, resolved)) != 0) result = -1;
   if (result != 0) unlink(tempPath);
   return result;
 }
@@ -166,7 +178,8 @@ int WriteNewFileBeside(const char* path, const void* data, size_t size, char* te
 int ReplaceFileWith(const char* path, const void* data, size_t size) {
   char tempPath[TempPathBytes];
   if (WriteNewFileBeside(path, data, size, tempPath, sizeof tempPath) != 0) return -1;
-  if (rename(tempPath, path) == 0) return 0;
+  char resolved[PATH_MAX];
+  if (rename(tempPath, ReplacedFile(path, resolved)) == 0) return 0;
   unlink(tempPath);
   return -1;
 }

@@ -26,7 +26,8 @@ FILE* OpenRegularFile(const char* path, const char* mode);
 int ReadRegularFile(const char* path, long long maxBytes, std::vector<unsigned char>* bytes);
 
 // Replaces the file at path with size bytes of data: 0 on success, -1 on
-// failure, when the old file is left as it was and no new file remains.
+// failure, when the old file is left as it was and no new file remains. A
+// symbolic link keeps pointing at its file, which is the one replaced.
 int ReplaceFileWith(const char* path, const void* data, size_t size);
 
 // Creates a file at path holding size bytes of data, only when nothing exists

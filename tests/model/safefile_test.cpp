@@ -106,6 +106,25 @@ TEST_F(SafeFileTest, FailedReplacementLeavesTheOldFileAndNoLeftover) {
   EXPECT_EQ(EntryCount(), 3);
 }
 
+// A file reached through a symbolic link is replaced where it lies; the link
+// stays a link.
+TEST_F(SafeFileTest, ReplacingThroughALinkReplacesTheLinkedFile) {
+  ASSERT_EQ(mkdir(Path("elsewhere").c_str(), 0700), 0);
+  Put(Path("elsewhere/levels.set"), "old");
+  ASSERT_EQ(symlink("elsewhere/levels.set", Path("link.set").c_str()), 0);
+  EXPECT_EQ(ReplaceFileWith(Path("link.set").c_str(), "new", 3), 0);
+  char temp[4200];
+  ASSERT_EQ(BeginReplacement(Path("link.set").c_str(), temp, sizeof temp), 0);
+  EXPECT_EQ(std::string(temp).rfind(dir + "/elsewhere/", 0), 0u);  // beside the linked file
+  Put(temp, "newer");
+  EXPECT_EQ(FinishReplacement(temp, Path("link.set").c_str(), 1), 0);
+  struct stat info;
+  ASSERT_EQ(lstat(Path("link.set").c_str(), &info), 0);
+  EXPECT_TRUE(S_ISLNK(info.st_mode));
+  EXPECT_EQ(Get(Path("elsewhere/levels.set")), "newer");
+  EXPECT_EQ(EntryCount(), 2);
+}
+
 TEST_F(SafeFileTest, ReplacementByNameForOtherWriters) {
   Put(Path("shot"), "old picture");
   char temp[4200];
