@@ -218,7 +218,13 @@ TEST(Solver, AgreesWithExhaustiveSearchOnSmallLevels) {
   Random r = {12345};
   int solvable = 0, unsolvable = 0;
   long exhaustiveRuns = 0, solverRuns = 0;
-  for (int i = 0; i < 1000; i++) {
+  // The sanitizer build runs several times slower: a smaller sample there.
+  int levels = 1000;
+#if defined(__SANITIZE_ADDRESS__)
+  levels = 400;
+  printf("sanitizer build: %d random levels instead of 1000\n", levels);
+#endif
+  for (int i = 0; i < levels; i++) {
     LevelRecord level = RandomSmallLevel(&r, i % 2 == 0);
     long runs = 0;
     int fewest = FewestByExhaustiveSearch(level, &runs);
@@ -241,8 +247,8 @@ TEST(Solver, AgreesWithExhaustiveSearchOnSmallLevels) {
     long calls = 0;
     EXPECT_EQ(RunHeadless(&solved, 1000000, &calls), 1) << "level " << i;
   }
-  EXPECT_GE(solvable, 250);
-  EXPECT_GE(unsolvable, 250);
+  EXPECT_GE(solvable, levels / 4);
+  EXPECT_GE(unsolvable, levels / 4);
   printf("%d solvable, %d not; %ld exhaustive runs, %ld solver runs\n", solvable, unsolvable,
          exhaustiveRuns, solverRuns);
 }
