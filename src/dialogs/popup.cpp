@@ -1,7 +1,11 @@
 // Running a skinned dialog over the screen and restoring what it covered.
+#include "dialogs/closebutton.h"
 #include "dialogs/dialogs.h"
 
 int PopupSkinDialog(DIALOG* dialog, int focus) {
+  // Once the window is being closed, a dialog that would follow another
+  // closes at once, as Escape would close it.
+  if (CloseButtonPressed) return -1;
   int x = dialog->x;
   int y = dialog->y;
   int w = dialog->w + 1;

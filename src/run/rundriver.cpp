@@ -2,6 +2,7 @@
 // speed, pause and single-step the machine, and each frame is shown whole.
 #include "run/rundriver.h"
 
+#include "dialogs/closebutton.h"
 #include "run/effects.h"
 #include "run/runstep.h"
 #include "shell/globals.h"
@@ -41,12 +42,15 @@ int FrameLoop() {
   int last = TickCounter;
   for (;;) {
     if (paused) paused = Pause(&last);
-    if (mouse_b) return 0;
+    // Closing the window stops the run as a key would.
+    if (mouse_b || CloseButtonPressed) return 0;
     if (keypressed()) {
-      int scancode = readkey() >> 8;
-      if (scancode == KEY_PLUS_PAD) {
+      int key = readkey();
+      int scancode = key >> 8;
+      int change = SpeedChangeOfKey(key);
+      if (change > 0) {
         if (SpeedFactor < MaxSpeedFactor) SpeedFactor *= 2;
-      } else if (scancode == KEY_MINUS_PAD) {
+      } else if (change < 0) {
         if (SpeedFactor > 1) SpeedFactor /= 2;
       } else if (scancode == KEY_S) {
         SaveScreenShot("shot.pcx");
@@ -81,8 +85,17 @@ int RunFrame(int steps) {
   return result;
 }
 
+int SpeedChangeOfKey(int key) {
+  int scancode = key >> 8, character = key & 0xff;
+  // Keyboards without a keypad: + and = share a key on many layouts, and a
+  // layout with a + key of its own gives its character.
+  if (scancode == KEY_PLUS_PAD || scancode == KEY_EQUALS || character == '+') return 1;
+  if (scancode == KEY_MINUS_PAD || scancode == KEY_MINUS || character == '-') return -1;
+  return 0;
+}
+
 int WaitPauseKey() {
-  while (!keypressed()) rest(1);
+  while (!keypressed()) RestWhileIdle();
   return (readkey() >> 8) == KEY_P;
 }
 

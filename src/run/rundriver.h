@@ -45,5 +45,9 @@ void DrawRunPictures();
 void InstallRunHooks();
 // Waits for a key; nonzero when it was P.
 int WaitPauseKey();
+// The run's speed keys, for a key as readkey gives it: 1 for keypad +, the
+// main keyboard's + and =; -1 for keypad - and the main keyboard's -; 0 for
+// every other key.
+int SpeedChangeOfKey(int key);
 
 #endif

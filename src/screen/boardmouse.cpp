@@ -170,6 +170,17 @@ void Remove(int x, int y, int refund) {
   if (kind >= 0) RedrawKindFigures(kind);
 }
 
+void RemarkBoardHover() {
+  int x = mouse_x, y = mouse_y;
+  BoardHover.inside = IsOnBoardScreen(x, y) ? -1 : 0;
+  if (!BoardHover.inside) return;
+  BoardHover.a = CellOfPixel(x);
+  BoardHover.b = CellOfPixel(y);
+  scare_mouse();
+  MarkCell(BoardHover.a, BoardHover.b);
+  unscare_mouse();
+}
+
 void BoardMouse(const BoardInput& input) {
   TrackHover(input, &BoardHover, IsOnBoardScreen(input.x, input.y), CellOfPixel(input.x),
              CellOfPixel(input.y), MarkCell, RestoreCell);

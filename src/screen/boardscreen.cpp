@@ -1,6 +1,7 @@
 // Entry into the board screen, its loop and its keyboard commands.
 #include "screen/boardscreen.h"
 
+#include "dialogs/closebutton.h"
 #include "dialogs/dialogs.h"
 #include "model/levelset.h"
 #include "run/rundriver.h"
@@ -151,6 +152,7 @@ int RunCommand() {
   scare_mouse();
   DrawBoard();
   unscare_mouse();
+  RemarkBoardHover();
   if (!solved || !PlayMode) ShowPanel();
   // The click that stopped the run must not act on the board as well.
   IgnoreHeldButtons();
@@ -182,10 +184,12 @@ void BoardScreenLoop() {
     if (!ActOnKey(input)) break;
     if (!ActOnMouse(input)) leave = 1;
     if (LeaveRequested) leave = 1;
+    // Closing the window leaves the screen as "Exit to Main Menu" does.
+    if (CloseButtonPressed) leave = 1;
     // Idle passes give the processor away for a moment.
     int idle = input.scancode == 0 && input.x == lastX && input.y == lastY && !input.pressed &&
                !input.released;
-    if (idle) rest(1);
+    if (idle) RestWhileIdle();
     lastX = input.x;
     lastY = input.y;
   }

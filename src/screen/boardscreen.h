@@ -86,6 +86,9 @@ void SelectTool(int kind, ToolChoice how, int at);
 void SelectToolOfSlot(int slot);
 // The run command of key P and the run button: 0 when the screen must be left.
 int RunCommand();
+// After the board was drawn afresh: the cell under the pointer is marked
+// again (the hover mark follows the pointer from there).
+void RemarkBoardHover();
 // F2: the Options dialog with the level-set chooser disabled, then the
 // screen drawn afresh with the new backdrop and border.
 void BoardOptionsCommand();

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "dialogs/closebutton.h"
 #include "model/levelset.h"
 #include "results/results.h"
 #include "screen/boardscreen.h"
@@ -94,8 +95,10 @@ static void ActOnChoice(int choice) {
 static int RunMenuDialog() {
   DIALOG_PLAYER* player = init_dialog(MainMenuDialog, -1);
   player->joy_on = 0;
-  while (update_dialog(player)) RestWhileIdle();
-  return shutdown_dialog(player);
+  while (!CloseButtonPressed && update_dialog(player)) RestWhileIdle();
+  int choice = shutdown_dialog(player);
+  // Closing the window leaves the game as Exit does.
+  return CloseButtonPressed ? ChoiceExit : choice;
 }
 
 int RunMainMenu() {

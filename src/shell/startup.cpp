@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "dialogs/closebutton.h"
 #include "dialogs/dialogs.h"
 #include "model/model.h"
 #include "results/besttimes.h"
@@ -44,6 +45,7 @@ static int StartLibrary(int* hasSystem) {
   if (install_keyboard() < 0)
     return Fail("ERROR: Unable to initialize the keyboard", ExitNoLibraryService);
   set_window_title("Mr. Tikko");
+  InstallCloseButton();
   return 0;
 }
 

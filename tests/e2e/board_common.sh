@@ -18,6 +18,10 @@
 #   board_region_same A B X Y W H        the rectangle is equal in captures A and B
 #   board_changed_columns A B X Y W H    "FIRST LAST" columns where A and B differ
 #   board_run_and_watch BASE T REGION... press P and watch the run (see below)
+#   board_straight_set FILE              a set of one level whose runner goes
+#                                        straight along row 5 and off the board
+#   board_runner_right BASE NAME         right edge of the runner on board row 5
+#   board_step_frame BASE BEFORE AFTER   one paused frame: pixels the runner moved
 
 BOARD_CELLS=()
 BOARD_TOOLS=()
@@ -145,6 +149,34 @@ board_changed_columns() {
           \( -size 640x480 -depth 8 "rgb:$E2E_WORK/$2.rgb" -crop "$geometry" +repage \) \
           -compose difference -composite -threshold 0 -format '%@' info: 2>/dev/null |
     awk -v x0="$3" -F'[x+]' '$1 > 0 { print x0 + $3, x0 + $3 + $1 - 1 }'
+}
+
+# The runner starts at (0, 5) moving right and leaves the board after 496
+# steps: 8 s at speed factor 1.
+board_straight_set() {
+  board_set_begin "$1"
+  board_level_begin "Straight out"
+  board_cell 0 5 141
+  board_cell 15 13 158
+  board_tool 1 1 0
+  board_level_end "$1"
+}
+
+# Right edge of the runner's picture on board row 5 in capture NAME, against
+# capture BASE of the board without the runner.
+board_runner_right() { board_changed_columns "$1" "$2" 16 176 512 32 | awk '{ print $2 }'; }
+
+# In a paused run along board row 5: P lets one frame run; prints how many
+# pixels the runner moved between captures BEFORE and AFTER.
+board_step_frame() {
+  e2e_capture "$2"
+  e2e_key p
+  sleep 0.5
+  e2e_capture "$3"
+  local a b
+  a=$(board_runner_right "$1" "$2"); b=$(board_runner_right "$1" "$3")
+  [ -n "$a" ] && [ -n "$b" ] || e2e_fail "no runner on row 5 ($a, $b)"
+  echo $((b - a))
 }
 
 # Starts a run with P and watches it until the side panel is back, as it was

@@ -6,31 +6,11 @@
 . "$(dirname "$0")/board_common.sh"
 e2e_init "$@"
 
-# The runner starts at (0, 5) moving right and leaves the board after 496
-# steps: 8 s at speed factor 1.
-board_set_begin "$E2E_WORK/run.set"
-board_level_begin "Straight out"
-board_cell 0 5 141
-board_cell 15 13 158
-board_tool 1 1 0
-board_level_end "$E2E_WORK/run.set"
+board_straight_set "$E2E_WORK/run.set"  # the level starts at speed factor 1
 EDGE_BAND=edge:497:161:31:15
 BOARD="16 16 512 448"
-ROW5="16 176 512 32"
 
-# Right edge of the runner's picture on row 5 in capture NAME.
-runner_right() { board_changed_columns entry "$1" $ROW5 | awk '{ print $2 }'; }
-# One paused frame: pixels the runner moves between captures BEFORE and AFTER.
-step_frame() {
-  e2e_capture "$1"
-  e2e_key p
-  sleep 0.5
-  e2e_capture "$2"
-  local a b
-  a=$(runner_right "$1"); b=$(runner_right "$2")
-  [ -n "$a" ] && [ -n "$b" ] || e2e_fail "no runner on row 5 ($a, $b)"
-  echo $((b - a))
-}
+step_frame() { board_step_frame entry "$1" "$2"; }
 
 e2e_start_xvfb
 e2e_start_game run.set

@@ -30,6 +30,7 @@
 #   e2e_key KEY...          xdotool key --delay 80 KEY... (e.g. Escape Return)
 #   e2e_move X Y            move the pointer to screen pixel (X, Y)
 #   e2e_click X Y [BUTTON]  move there and hold the button (default 1) ~100 ms
+#   e2e_close_window        press the close button of the game's window
 #   e2e_capture NAME        screenshot into E2E_WORK/NAME.rgb (raw 640x480 RGB)
 #                           and NAME.png (for people to look at)
 #   e2e_pixel NAME X Y      print "R G B" of pixel (X, Y) of capture NAME
@@ -222,6 +223,10 @@ e2e_click() {
   DISPLAY=$E2E_DISPLAY xdotool mousedown "$button"
   sleep 0.1
   DISPLAY=$E2E_DISPLAY xdotool mouseup "$button"
+}
+
+e2e_close_window() {
+  DISPLAY=$E2E_DISPLAY "$TIKKO_E2E_TOOLS/e2e_close_window"
 }
 
 e2e_capture() {

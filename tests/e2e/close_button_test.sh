@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# The window's close button ends the game with exit code 0 from every screen:
+# the main menu, the idle board, a run, a paused run and an open dialog (each
+# first ends as Escape would end it), and the editor, whose unsaved changes
+# are lost as "Exit to Main Menu" loses them.
+. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/board_common.sh"
+e2e_init "$@"
+
+# A runner that bounces between two bumpers for ever.
+board_set_begin "$E2E_WORK/loop.set"
+board_level_begin "Bouncing"
+board_cell 0 5 37
+board_cell 2 5 141
+board_cell 9 5 37
+board_cell 15 13 158
+board_tool 1 1 0
+board_level_end "$E2E_WORK/loop.set"
+
+# close_and_expect_exit WHAT: the close button, then exit code 0 in time.
+close_and_expect_exit() {
+  e2e_close_window || e2e_fail "no window to close ($1)"
+  e2e_wait_exit 20
+  [ "$GAME_RC" = 0 ] || e2e_fail "closing the window $1 gave exit code $GAME_RC"
+}
+
+start_at_menu() {
+  e2e_start_game "$@"
+  e2e_wait_window 60
+  e2e_wait_menu 60
+}
+
+e2e_start_xvfb
+
+start_at_menu loop.set
+close_and_expect_exit "in the main menu"
+
+start_at_menu loop.set
+board_open_play
+close_and_expect_exit "on the idle board"
+
+start_at_menu loop.set
+board_open_play
+e2e_key p
+e2e_wait_region_change board_entry 16 176 512 32 10 || e2e_fail "the run did not start"
+close_and_expect_exit "during a run"
+
+start_at_menu loop.set
+board_open_play
+e2e_key p
+e2e_wait_region_change board_entry 16 176 512 32 10 || e2e_fail "the run did not start"
+e2e_key p
+board_wait_steady paused || e2e_fail "the paused run did not come to rest"
+close_and_expect_exit "in a paused run"
+
+start_at_menu loop.set
+board_open_play
+e2e_key h
+e2e_wait_region_change board_entry 16 16 512 448 15 || e2e_fail "help did not open"
+close_and_expect_exit "with the help viewer open"
+
+# The editor: a curve placed and not saved stays out of the file.
+cp "$E2E_WORK/loop.set" "$E2E_WORK/before.set"
+start_at_menu loop.set
+board_open_editor
+e2e_click "$(board_cell_x 5)" "$(board_cell_y 9)"
+board_park_pointer
+e2e_wait_region_change board_entry 16 16 512 448 15 || e2e_fail "no part placed in the editor"
+close_and_expect_exit "in the editor"
+cmp -s "$E2E_WORK/before.set" "$E2E_WORK/loop.set" || e2e_fail "the unsaved edit reached the file"
+e2e_pass
