@@ -166,15 +166,26 @@ board_straight_set() {
 # capture BASE of the board without the runner.
 board_runner_right() { board_changed_columns "$1" "$2" 16 176 512 32 | awk '{ print $2 }'; }
 
+# A capture of a screen that stands still, tried again when the screenshot
+# tool fails on a loaded machine.
+board_capture_surely() {
+  local try
+  for try in 1 2 3; do e2e_capture "$1" && return 0; done
+  e2e_fail "no screenshot $1"
+}
+
 # In a paused run along board row 5: P lets one frame run; prints how many
 # pixels the runner moved between captures BEFORE and AFTER.
 board_step_frame() {
-  e2e_capture "$2"
+  board_capture_surely "$2"
   e2e_key p
   sleep 0.5
-  e2e_capture "$3"
+  board_capture_surely "$3"
   local a b
   a=$(board_runner_right "$1" "$2"); b=$(board_runner_right "$1" "$3")
+  # A picture tool that failed once on a loaded machine is asked again.
+  [ -n "$a" ] || a=$(board_runner_right "$1" "$2")
+  [ -n "$b" ] || b=$(board_runner_right "$1" "$3")
   [ -n "$a" ] && [ -n "$b" ] || e2e_fail "no runner on row 5 ($a, $b)"
   echo $((b - a))
 }
