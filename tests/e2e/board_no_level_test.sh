@@ -18,7 +18,9 @@ board_play_stays_in_menu "an empty level set"
 board_open_editor
 kill -0 "$GAME_PID" 2>/dev/null || e2e_fail "the editor ended on an empty level set"
 e2e_key s
-e2e_wait_for 10 test "$(stat -c %s "$SET")" = 1488 || e2e_fail "S did not save the new level"
+# The size is looked at again on every try, until the save has happened.
+set_size_is() { [ "$(stat -c %s "$SET")" = "$1" ]; }
+e2e_wait_for 10 set_size_is 1488 || e2e_fail "S did not save the new level"
 [ "$(board_cell_code "$SET" 0 0 0)" = 142 ] || e2e_fail "the saved level has no start at (0, 0)"
 [ "$(board_cell_code "$SET" 0 15 13)" = 158 ] || e2e_fail "the saved level has no exit at (15, 13)"
 e2e_pass

@@ -73,7 +73,9 @@ if [ "$ROOM" = 1 ]; then
   rm -f "$SMALL/filler"
   inode=$(stat -c %i "$SET")
   e2e_key s
-  e2e_wait_for 20 test "$(stat -c %i "$SET")" != "$inode" || e2e_fail "S with room again did not save"
+  # The file is looked at again on every try, until the save has replaced it.
+  inode_changed() { [ "$(stat -c %i "$SET")" != "$1" ]; }
+  e2e_wait_for 20 inode_changed "$inode" || e2e_fail "S with room again did not save"
 else
   e2e_capture before_help
   e2e_key h  # shown after S was taken
