@@ -19,6 +19,7 @@ set(TIKKO_CORE_SOURCES
   ${TIKKO_CORE_DIR}/shell/datacheck.cpp
   ${TIKKO_CORE_DIR}/shell/lzss.cpp
   ${TIKKO_CORE_DIR}/shell/password.cpp
+  ${TIKKO_CORE_DIR}/shell/settingstext.cpp
 )
 set(TIKKO_CORE_HEADERS
   ${TIKKO_CORE_DIR}/model/model.h
@@ -36,4 +37,5 @@ set(TIKKO_CORE_HEADERS
   ${TIKKO_CORE_DIR}/shell/lzss.h
   ${TIKKO_CORE_DIR}/shell/password.h
   ${TIKKO_CORE_DIR}/shell/resources.h
+  ${TIKKO_CORE_DIR}/shell/settingstext.h
 )

@@ -182,5 +182,6 @@ void RunOptions(int fromBoardScreen) {
   if (!CheatFlag) CheatFlag = (s->AllowExtraTools || s->AllowAllTools) ? 1 : 0;
   PaintBoardBackdrop();
   LoadBorderTile();
-  SaveSettings();
+  if (SaveSettings() != 0)
+    SkinAlert("Unable to save the settings.", SettingsFileName, nullptr, "OK", nullptr, 13, 0);
 }

@@ -11,10 +11,12 @@
 #include "dialogs/pcxcheck.h"
 #include "model/safefile.h"
 #include "shell/globals.h"
+#include "shell/settingstext.h"
 
 static const char* const Section = "MrTikko";
 
 SettingsRecord Settings;
+const char* const SettingsFileName = "tik.cfg";
 
 static int ClampInt(int value, int low, int high) {
   return value < low ? low : (value > high ? high : value);
@@ -61,17 +63,23 @@ std::string CleanSettingsText(const unsigned char* bytes, size_t size) {
   return text;
 }
 
-// A regular settings file is cleaned on disk (when cleaning changes it) and
-// then used as the library's configuration file, which it writes back at
-// exit. Anything else at the path (a FIFO, a device, a folder) counts as
-// missing and is never opened for writing.
+// The library only ever holds the settings in memory: it would write them back
+// over "tik.cfg" in place at exit, where a full disk or a kill leaves a cut
+// file. SaveSettings writes the file itself, through a new file renamed over
+// the old one. A regular settings file is cleaned on disk when cleaning
+// changes it; anything else at the path (a FIFO, a device, a folder) counts
+// as missing and is never written.
+static std::string SettingsPath;
+static std::string SettingsText;  // what the file holds, as the library was given it
+static int SettingsWritable = 0;
+
 void OpenSettingsFile(const char* path) {
+  SettingsPath = path;
+  SettingsText.clear();
+  SettingsWritable = 1;
   if (RegularFileSize(path) < 0) {
-    if (access(path, F_OK) == 0) {
-      set_config_data("", 0);  // something else is there: defaults, never written
-    } else {
-      set_config_file(path);  // no file yet: the library creates it at exit
-    }
+    if (access(path, F_OK) == 0) SettingsWritable = 0;  // something else is there: defaults
+    set_config_data("", 0);
     return;
   }
   std::vector<unsigned char> bytes;
@@ -81,12 +89,10 @@ void OpenSettingsFile(const char* path) {
     bytes.resize(fread(bytes.data(), 1, bytes.size(), file));
     fclose(file);
   }
-  std::string clean = CleanSettingsText(bytes.data(), bytes.size());
-  if (clean != std::string(bytes.begin(), bytes.end()) && ReplaceFileWith(path, clean.data(), clean.size()) != 0) {
-    set_config_data(clean.data(), static_cast<int>(clean.size()));  // read it, at least
-    return;
-  }
-  set_config_file(path);
+  SettingsText = CleanSettingsText(bytes.data(), bytes.size());
+  if (SettingsText != std::string(bytes.begin(), bytes.end()))
+    ReplaceFileWith(path, SettingsText.data(), SettingsText.size());
+  set_config_data(SettingsText.data(), static_cast<int>(SettingsText.size()));
 }
 
 static int ReadInt(const char* key, int fallback) { return get_config_int(Section, key, fallback); }
@@ -116,21 +122,31 @@ void LoadSettings() {
   CheatFlag = (s->AllowExtraTools || s->AllowAllTools) ? 1 : 0;
 }
 
-void SaveSettings() {
+int SaveSettings() {
   const SettingsRecord* s = &Settings;
-  set_config_int(Section, "SoundInGame", AsSwitch(s->SoundInGame));
-  set_config_int(Section, "SoundInEditor", AsSwitch(s->SoundInEditor));
-  set_config_int(Section, "SoundVolume", s->SoundVolume);
-  set_config_int(Section, "GameSpeed", s->GameSpeed);
-  set_config_int(Section, "AllowExtraTools", AsSwitch(s->AllowExtraTools));
-  set_config_int(Section, "AllowAllTools", AsSwitch(s->AllowAllTools));
-  set_config_int(Section, "UseColorBackground", AsSwitch(s->UseColorBackground));
-  set_config_int(Section, "BackgroundColor", s->BackgroundColor);
-  set_config_string(Section, "BackgroundImage", s->BackgroundImage);
-  set_config_string(Section, "LevelSet", s->LevelSet);
-  set_config_int(Section, "MouseSpeedX", s->MouseSpeedX);
-  set_config_int(Section, "MouseSpeedY", s->MouseSpeedY);
-  set_config_string(Section, "SkinImage", s->SkinImage);
+  const SettingsPair pairs[] = {
+      {"SoundInGame", std::to_string(AsSwitch(s->SoundInGame))},
+      {"SoundInEditor", std::to_string(AsSwitch(s->SoundInEditor))},
+      {"SoundVolume", std::to_string(s->SoundVolume)},
+      {"GameSpeed", std::to_string(s->GameSpeed)},
+      {"AllowExtraTools", std::to_string(AsSwitch(s->AllowExtraTools))},
+      {"AllowAllTools", std::to_string(AsSwitch(s->AllowAllTools))},
+      {"UseColorBackground", std::to_string(AsSwitch(s->UseColorBackground))},
+      {"BackgroundColor", std::to_string(s->BackgroundColor)},
+      {"BackgroundImage", s->BackgroundImage ? s->BackgroundImage : ""},
+      {"LevelSet", s->LevelSet ? s->LevelSet : ""},
+      {"MouseSpeedX", std::to_string(s->MouseSpeedX)},
+      {"MouseSpeedY", std::to_string(s->MouseSpeedY)},
+      {"SkinImage", s->SkinImage ? s->SkinImage : ""},
+  };
+  const int count = static_cast<int>(sizeof pairs / sizeof pairs[0]);
+  for (const SettingsPair& pair : pairs) set_config_string(Section, pair.key, pair.value.c_str());
+  if (SettingsPath.empty()) return 0;  // no settings file opened: kept in memory only
+  if (!SettingsWritable) return -1;
+  std::string text = SetSectionValues(SettingsText, Section, pairs, count);
+  if (ReplaceFileWith(SettingsPath.c_str(), text.data(), text.size()) != 0) return -1;
+  SettingsText = text;
+  return 0;
 }
 
 // The largest backdrop or border picture taken; a header claiming more is

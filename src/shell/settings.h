@@ -22,16 +22,21 @@ struct SettingsRecord {
 };
 
 extern SettingsRecord Settings;
+extern const char* const SettingsFileName;  // "tik.cfg", in the working folder
 
 // Values outside the Options dialog's ranges are brought into range.
 void ClampSettings(SettingsRecord* s);
-// Points the library's configuration at the settings file, after making sure
-// its parser can read it quickly.
+// Hands the library a cleaned copy of the settings file, which its parser
+// reads quickly, and remembers the file for SaveSettings.
 void OpenSettingsFile(const char* path);
 // The text the library is given for the bytes of a settings file.
 std::string CleanSettingsText(const unsigned char* bytes, size_t size);
 void LoadSettings();
-void SaveSettings();
+// Sets the thirteen keys in the library's configuration and writes the
+// settings file (its other lines kept) through a new file renamed over it.
+// Answers 0, or -1 when the file could not be written. Before OpenSettingsFile
+// the settings live in memory only (answer 0).
+int SaveSettings();
 void PaintBoardBackdrop();
 void LoadBorderTile();
 

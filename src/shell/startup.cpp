@@ -106,7 +106,7 @@ int StartUp(int argc, char** argv) {
   int failed = StartLibrary(&hasSystem);
   if (failed) return failed;
 
-  OpenSettingsFile("tik.cfg");
+  OpenSettingsFile(SettingsFileName);
   LoadSettings();
 
   printf("Mr. TikKo V.0.1\n");

@@ -1,5 +1,7 @@
 // The settings of "tik.cfg": defaults, missing keys, values brought into
 // range, saving; and the two pictures made from them.
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,6 +10,7 @@
 
 #include "shell/globals.h"
 #include "shell/settings.h"
+#include "shell/settingstext.h"
 #include "test_support.h"
 
 namespace {
@@ -16,7 +19,7 @@ class SettingsTest : public ScratchFolderTest {
  protected:
   void LoadFrom(const std::string& text) {
     if (!text.empty()) WriteFileBytes("tik.cfg", std::vector<unsigned char>(text.begin(), text.end()));
-    set_config_file("tik.cfg");
+    OpenSettingsFile("tik.cfg");
     LoadSettings();
   }
   void TearDown() override {
@@ -113,9 +116,8 @@ TEST_F(SettingsTest, SavingWritesTheLevelSetSettingNotTheCurrentPath) {
   Settings.SoundInGame = 0;
   ReplaceString(&Settings.SkinImage, "stone.pcx");
   ReplaceString(&LevelSetPath, "elsewhere.set");
-  SaveSettings();
-  flush_config_file();
-  set_config_file("tik.cfg");
+  EXPECT_EQ(SaveSettings(), 0);
+  OpenSettingsFile("tik.cfg");  // what the file on disk holds
   LoadSettings();
   EXPECT_EQ(Settings.GameSpeed, 2);
   EXPECT_EQ(Settings.SoundInGame, 0);
@@ -130,8 +132,7 @@ TEST_F(SettingsTest, SavingWritesTheThirteenKeysInOrder) {
   Settings.SoundVolume = 17;
   Settings.AllowAllTools = 1;
   ReplaceString(&Settings.BackgroundImage, "wood.pcx");
-  SaveSettings();
-  flush_config_file();
+  EXPECT_EQ(SaveSettings(), 0);
   std::vector<unsigned char> bytes = ReadFileBytes("tik.cfg");
   std::string text(bytes.begin(), bytes.end());
   const char* const lines[] = {
@@ -146,6 +147,67 @@ TEST_F(SettingsTest, SavingWritesTheThirteenKeysInOrder) {
     ASSERT_NE(found, std::string::npos) << line << " missing or out of order in:\n" << text;
     at = found + strlen(line);
   }
+}
+
+// Saving keeps every other line of the file, comments and other sections
+// included, and never leaves a cut file.
+TEST_F(SettingsTest, SavingKeepsTheRestOfTheFileAndFailsWhole) {
+  const std::string before =
+      "# my settings\n[sound]\ndigi_card = 0\n[MrTikko]\nGameSpeed = 3\n; mine\nOwnKey = x\n";
+  LoadFrom(before);
+  Settings.GameSpeed = 1;
+  ASSERT_EQ(SaveSettings(), 0);
+  std::vector<unsigned char> bytes = ReadFileBytes("tik.cfg");
+  std::string text(bytes.begin(), bytes.end());
+  EXPECT_EQ(text.rfind("# my settings\n[sound]\ndigi_card = 0\n[MrTikko]\nGameSpeed = 1\n; mine\nOwnKey = x\n"
+                       "SoundInGame = 1\n",
+                       0),
+            0u)
+      << text;
+  EXPECT_EQ(get_config_int("sound", "digi_card", -1), 0);
+
+  // A disk that fills up: the old file stays whole.
+  Settings.GameSpeed = 2;
+  signal(SIGXFSZ, SIG_IGN);
+  struct rlimit old;
+  getrlimit(RLIMIT_FSIZE, &old);
+  struct rlimit small = {16, old.rlim_max};
+  setrlimit(RLIMIT_FSIZE, &small);
+  int result = SaveSettings();
+  setrlimit(RLIMIT_FSIZE, &old);
+  signal(SIGXFSZ, SIG_DFL);
+  EXPECT_EQ(result, -1);
+  EXPECT_EQ(ReadFileBytes("tik.cfg"), bytes);
+
+  // Something that is not a file is never written.
+  unlink("tik.cfg");
+  ASSERT_EQ(mkfifo("tik.cfg", 0600), 0);
+  OpenSettingsFile("tik.cfg");
+  EXPECT_EQ(SaveSettings(), -1);
+  struct stat info;
+  ASSERT_EQ(lstat("tik.cfg", &info), 0);
+  EXPECT_TRUE(S_ISFIFO(info.st_mode));
+  unlink("tik.cfg");
+}
+
+TEST(SettingsText, ValuesAreSetInTheirSection) {
+  const SettingsPair pairs[] = {{"A", "1"}, {"B", "two"}};
+  struct Case {
+    const char* name;
+    std::string text, expected;
+  } cases[] = {
+      {"empty file", "", "[S]\nA = 1\nB = two\n"},
+      {"other sections only", "[T]\nA = 9\n", "[T]\nA = 9\n\n[S]\nA = 1\nB = two\n"},
+      {"rewritten in place", "[s]\nb=old\n# note\na = 0\n", "[s]\nB = two\n# note\nA = 1\n"},
+      {"missing key after the section's last line",
+       "[S]\nA = 0\n\n[T]\nB = 9\n", "[S]\nA = 1\nB = two\n\n[T]\nB = 9\n"},
+      {"comments and look-alikes kept", "[S]\n#A = 5\nAB = 3\n", "[S]\n#A = 5\nAB = 3\nA = 1\nB = two\n"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(SetSectionValues(c.text, "S", pairs, 2), c.expected) << c.name;
+  }
+  const SettingsPair sneaky[] = {{"A", "1\n[S]\nB = 7\r"}};
+  EXPECT_EQ(SetSectionValues("", "S", sneaky, 1), "[S]\nA = 1[S]B = 7\n");
 }
 
 TEST(SettingsText, TheLibraryGetsACleanedCopy) {
