@@ -31,9 +31,12 @@ void TrackClick(HeldClick* previous, int x, int y, int buttons, BoardInput* inpu
 
 void ReadBoardInput(BoardInput* input) {
   input->scancode = 0;
+  input->character = 0;
   input->shifts = key_shifts;
   if (keypressed()) {
-    input->scancode = readkey() >> 8;
+    int key = readkey();
+    input->scancode = key >> 8;
+    input->character = key & 0xff;
     input->shifts = key_shifts;
   }
   TrackClick(&Held, mouse_x, mouse_y, mouse_b, input);

@@ -5,6 +5,7 @@
 #include "screen/boardscreen.h"
 
 #include "dialogs/dialogs.h"
+#include "screen/boardmenus.h"
 #include "shell/globals.h"
 #include "shell/resources.h"
 #include "shell/settings.h"
@@ -137,7 +138,7 @@ int ClickPanelRow(int row, int buttons) {
     SelectTool(NoTool, ChoiceNone, 0);
   } else if (row == RowRun) {
     if (buttons & ButtonLeft) return RunCommand();
-    // Other buttons will open the mode's menu here.
+    return OpenModeMenu();
   } else if (row == RowHelp) {
     ShowPanelHelp(buttons);
   }
@@ -150,7 +151,14 @@ void ClickToolSlot(int slot, int buttons) {
     SelectTool(kind, ChoiceSlot, slot);
     return;
   }
-  // A right click will open the part options of the slot's kind in the editor here.
+  if (buttons != ButtonRight || PlayMode || ToolPage >= StartExitPage) return;
+  SetMouseCursor(PointerNormal);
+  PartOptionsDialog(kind);
+  scare_mouse();
+  DrawToolFigures(screen, slot);
+  unscare_mouse();
+  if (SelectedTool == NoTool) SetMouseCursor(PointerNoTool);
+  IgnoreHeldButtons();
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "dialogs/dialogs.h"
 #include "model/levelset.h"
 #include "run/rundriver.h"
+#include "screen/boardmenus.h"
+#include "screen/editundo.h"
 #include "shell/globals.h"
 #include "shell/resources.h"
 #include "shell/screenshot.h"
@@ -19,9 +21,8 @@ unsigned char LockMask[BoardCells] = {0};
 
 namespace {
 
-constexpr int PointerNormal = 1;
-constexpr int PointerNoTool = 3;
 constexpr int ScreenWidth = 640, ScreenHeight = 480;
+constexpr int CtrlY = 25, CtrlZ = 26;  // characters of the keys with Ctrl held
 
 // Set when the screen can no longer show a level of the set (play mode): the
 // loop ends after the current pass.
@@ -54,7 +55,18 @@ int ActOnKey(const BoardInput& input) {
       if ((input.shifts & KB_CTRL_FLAG) && (input.shifts & KB_ALT_FLAG))
         SaveScreenShot("shot_ed.pcx");
       else if (!PlayMode)
-        WriteLevel(CurrentLevel, LevelSetPath, CurrentLevelIndex);
+        SaveCurrentLevel();
+      return 1;
+    case KEY_F1:
+      return OpenModeMenu();
+    case KEY_Z:
+      // Ctrl+Z undoes and Ctrl+Y redoes a change in the editor; plain Z and Y
+      // do nothing. The key's own character tells that Ctrl was held when it
+      // was pressed, even when it is let go before the key is read.
+      if (input.character == CtrlZ) UndoEditorChange();
+      return 1;
+    case KEY_Y:
+      if (input.character == CtrlY) RedoEditorChange();
       return 1;
     case KEY_P:
       return RunCommand();
@@ -170,6 +182,7 @@ void ResetForLevel() {
   SelectedTool = 1;
   ShowToolPage(0);
   unscare_mouse();
+  StartEditHistory();
 }
 
 // One pass: the input is read once, then the key and the mouse handlers act
@@ -183,6 +196,7 @@ void BoardScreenLoop() {
     ReadBoardInput(&input);
     if (!ActOnKey(input)) break;
     if (!ActOnMouse(input)) leave = 1;
+    NoteEditorChange();
     if (LeaveRequested) leave = 1;
     // Closing the window leaves the screen as "Exit to Main Menu" does.
     if (CloseButtonPressed) leave = 1;
@@ -225,6 +239,7 @@ int EnterBoardScreen(int playMode, int levelIndex, int startMinutes) {
   ShowToolPage(0);
   DrawSidePanel();
   show_mouse(screen);
+  StartEditHistory();
   BoardScreenLoop();
   FreeLevel(CurrentLevel);
   CurrentLevel = nullptr;

@@ -27,6 +27,11 @@ constexpr int RowDropTool = 11;
 constexpr int RowRun = 12;
 constexpr int RowHelp = 13;
 
+// Mouse pointers (SetMouseCursor): the normal one while a tool is selected
+// and in every menu and dialog, the other while no tool is selected.
+constexpr int PointerNormal = 1;
+constexpr int PointerNoTool = 3;
+
 // Looks of a side-panel button for DrawSideButton.
 constexpr int LookBlank = -1;
 constexpr int LookState0 = 0;

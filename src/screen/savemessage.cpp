@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int PointerNormal = 1;
-constexpr int PointerNoTool = 3;
 constexpr int WidestShownPath = 560;  // the message box stays on the 640-pixel screen
 const char Ellipsis[] = "...";
 

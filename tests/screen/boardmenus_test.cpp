@@ -1,6 +1,7 @@
-// The editor's dialogs run with scripted keys on a memory screen: part
-// options, the choice of a level, the level's and the set's names, and the
-// message of a failed save.
+// The board screen's menus and the editor's dialogs run with scripted keys on
+// a memory screen: the play menu's labels and answers, part options, the
+// choice of a level, the level's and the set's names, and the message of a
+// failed save.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -18,6 +19,7 @@
 #include "screen/boardmenus.h"
 #include "screen/boardscreen.h"
 #include "shell/globals.h"
+#include "shell/password.h"
 
 namespace {
 
@@ -68,6 +70,57 @@ class EditorDialogs : public ::testing::Test {
   LevelRecord level;
   std::string path;
 };
+
+// The text in colour 235 exactly where the screen shows it: every pixel of
+// the text's box is lit where the font's glyphs are and only there.
+void ExpectTextAt(const std::vector<int>& shot, const char* text, int x, int y) {
+  int w = text_length(font, text), h = text_height(font);
+  BITMAP* glyphs = create_bitmap(w, h);
+  clear_to_color(glyphs, 0);
+  textout_ex(glyphs, font, text, 0, 0, 1, -1);
+  int wrong = 0;
+  for (int j = 0; j < h; j++)
+    for (int i = 0; i < w; i++) wrong += (shot[(y + j) * 640 + x + i] == 235) != (getpixel(glyphs, i, j) == 1);
+  destroy_bitmap(glyphs);
+  EXPECT_EQ(0, wrong) << '"' << text << "\" at " << x << ", " << y;
+}
+
+TEST_F(EditorDialogs, PlayMenuShowsTheLevelsNameAndPassword) {
+  strcpy(level.name, "A Level With A Name");
+  CurrentLevelIndex = 3;
+  CheatFlag = 1;
+  StartClock(7);
+  char password[PasswordLength + 1];
+  MakePassword(password, 3, 1, 7, LevelSetPath);
+  FeedDialogKeys({Escape});
+  EXPECT_EQ(0, PlayMenu()) << "Escape stays";
+  const int left = (640 - 232) / 2, top = (480 - 200) / 2;  // centred
+  const std::vector<int>& shot = ScreenAtFirstKey();
+  ExpectTextAt(shot, "Password: ", left + 24, top + 64);
+  ExpectTextAt(shot, password, left + 114, top + 64);
+  ExpectTextAt(shot, level.name, left + 116 - text_length(font, level.name) / 2, top + 48);
+  ExpectTextAt(shot, "Level:", left + 116 - text_length(font, "Level:") / 2, top + 32);
+  CheatFlag = 0;
+}
+
+TEST_F(EditorDialogs, PlayMenuAnswers) {
+  const int Space = KeyCode(KEY_SPACE, ' ');
+  const struct {
+    const char* name;
+    std::vector<int> keys;
+    int want;
+  } cases[] = {
+      {"OK", {Enter}, 0},
+      {"Enter is OK's key wherever the focus is", {Tab, Tab, Enter}, 0},
+      {"Exit to Main Menu leaves", {Tab, Tab, Space}, -1},
+      {"Restart Level of a level that cannot be read stays", {Tab, Space}, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FeedDialogKeys(c.keys);
+    EXPECT_EQ(c.want, PlayMenu());
+  }
+}
 
 struct PartCase {
   const char* name;

@@ -1,0 +1,118 @@
+// The editor's menu: every command on the level set being edited.
+#include <cstdlib>
+
+#include "model/levelset.h"
+#include "screen/boardmenus.h"
+#include "screen/boardscreen.h"
+#include "screen/dialogkit.h"
+#include "shell/globals.h"
+#include "shell/choosers.h"
+
+namespace {
+
+enum {
+  AppendItem = 4,
+  SaveItem,
+  SaveAsItem,
+  RevertItem,
+  SelectItem,
+  ExitItem,
+  OKItem,
+  LevelOptionsItem,
+  LevelSetOptionsItem,
+};
+DIALOG EditorMenuDialog[] = {
+    BOARD_DIALOG_HEAD(232, 330, "Editor"),
+    BOARD_BUTTON(16, 32, 200, 18, 0, "Append New Level"),
+    BOARD_BUTTON(16, 64, 200, 18, 0, "Save Current Level"),
+    BOARD_BUTTON(16, 96, 200, 18, 0, "Save Level As"),
+    BOARD_BUTTON(16, 128, 200, 18, 0, "Revert to Saved"),
+    BOARD_BUTTON(16, 160, 200, 18, 0, "Select Level"),
+    BOARD_BUTTON(16, 256, 200, 18, 0, "Exit to Main Menu"),
+    BOARD_OK_BUTTON(288),
+    BOARD_BUTTON(16, 192, 200, 18, 0, "Level Options"),
+    BOARD_BUTTON(16, 224, 200, 18, 0, "Level Set Options"),
+    BOARD_DIALOG_END,
+};
+
+// A new level at the end of the set becomes the level edited. When it cannot
+// be written the level being edited stays.
+void AppendNewLevel() {
+  LevelRecord* level = NewLevel();
+  if (level == nullptr) return;
+  int result = ReportSaveResult(AppendLevel(level, LevelSetPath), LevelSetPath);
+  FreeLevel(level);
+  if (result == 0) LoadCurrentLevel(CountLevels(LevelSetPath) - 1);
+}
+
+// Writes the level edited into an existing set, at a level the designer picks
+// or after its last one.
+void SaveIntoExistingSet(const char* path) {
+  int index = SelectLevelDialog(1, path);
+  if (index < 0) return;
+  int result = index == CountLevels(path) ? AppendLevel(CurrentLevel, path)
+                                         : WriteLevel(CurrentLevel, path, index);
+  ReportSaveResult(result, path);
+}
+
+// A new set holds only the level edited.
+void SaveAsNewSet(const char* path) {
+  LevelSetHeader header;
+  MakeNewHeader(&header);
+  int result = CreateLevelSet(path, &header);
+  if (result == 0) result = WriteLevel(CurrentLevel, path, 0);
+  ReportSaveResult(result, path);
+}
+
+// Editing goes on in the set that was open before, whatever was chosen.
+void SaveLevelAs() {
+  char* path = ChooseLevelSet();
+  if (path != nullptr) {
+    if (FileExists(path))
+      SaveIntoExistingSet(path);
+    else
+      SaveAsNewSet(path);
+    free(path);
+  }
+  scare_mouse();
+  DrawBoard();
+  unscare_mouse();
+}
+
+void SelectAnotherLevel() {
+  int index = SelectLevelDialog(0, LevelSetPath);
+  if (index >= 0 && index != CurrentLevelIndex) LoadCurrentLevel(index);
+}
+
+}  // namespace
+
+int EditorMenu() {
+  switch (RunBoardDialog(EditorMenuDialog, -1)) {
+    case AppendItem:
+      AppendNewLevel();
+      break;
+    case SaveItem:
+      SaveCurrentLevel();
+      break;
+    case SaveAsItem:
+      SaveLevelAs();
+      break;
+    case RevertItem:
+      LoadCurrentLevel(CurrentLevelIndex);
+      break;
+    case SelectItem:
+      SelectAnotherLevel();
+      break;
+    case LevelOptionsItem:
+      LevelOptionsDialog();
+      break;
+    case LevelSetOptionsItem:
+      LevelSetOptionsDialog();
+      break;
+    case ExitItem:
+      return -1;  // nothing is saved
+    default:
+      break;  // OK or Escape
+  }
+  return 0;
+}

@@ -1,0 +1,37 @@
+#include "screen/editundo.h"
+
+#include "model/levelhistory.h"
+#include "screen/boardscreen.h"
+#include "shell/globals.h"
+
+namespace {
+
+LevelHistory EditHistory;
+
+// The board and the tool bar's counts and actions as the restored level has them.
+void ShowRestoredLevel() {
+  scare_mouse();
+  DrawBoard();
+  ComposeToolBar();
+  blit(SidePanelBitmap, screen, ToolIconX - SidePanelX, 0, ToolIconX, PanelTop, PanelWidth - (ToolIconX - SidePanelX),
+       PanelHeight);
+  unscare_mouse();
+}
+
+}  // namespace
+
+void StartEditHistory() {
+  if (CurrentLevel) StartHistory(&EditHistory, CurrentLevel);
+}
+
+void NoteEditorChange() {
+  if (!PlayMode && CurrentLevel) NoteLevelState(&EditHistory, CurrentLevel);
+}
+
+void UndoEditorChange() {
+  if (!PlayMode && CurrentLevel && UndoLevelChange(&EditHistory, CurrentLevel)) ShowRestoredLevel();
+}
+
+void RedoEditorChange() {
+  if (!PlayMode && CurrentLevel && RedoLevelChange(&EditHistory, CurrentLevel)) ShowRestoredLevel();
+}

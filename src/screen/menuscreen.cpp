@@ -1,0 +1,26 @@
+// How the menus meet the board screen: the menu of the mode, and loading
+// another level of the set.
+#include "model/levelset.h"
+#include "screen/boardmenus.h"
+#include "screen/boardscreen.h"
+#include "shell/globals.h"
+
+int OpenModeMenu() {
+  SetMouseCursor(PointerNormal);
+  int answer = PlayMode ? PlayMenu() : EditorMenu();
+  if (answer != 0) return 0;
+  if (SelectedTool == NoTool) SetMouseCursor(PointerNoTool);
+  // The press that closed the last dialog is no click on the board screen.
+  IgnoreHeldButtons();
+  return 1;
+}
+
+int LoadCurrentLevel(int index) {
+  LevelRecord* level = ReadLevel(LevelSetPath, index);
+  if (level == nullptr) return -1;
+  FreeLevel(CurrentLevel);
+  CurrentLevel = level;
+  CurrentLevelIndex = index;
+  ResetForLevel();
+  return 0;
+}

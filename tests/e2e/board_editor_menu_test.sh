@@ -1,0 +1,170 @@
+#!/usr/bin/env bash
+# The editor's menu and dialogs on a scratch level set: "Append New Level"
+# makes the set one level longer on disk, "Level Options" renames the level
+# and S writes the name, "Level Set Options" writes name and author at once,
+# "Select Level" loads another level, "Revert to Saved" restores the saved
+# level, a right click on a tool-bar slot sets count and action, which S
+# saves, and "Save Level As" writes the level as edited into a new set of its
+# own and after the last level of an existing set ("<Append New>"), leaving
+# the edited set as it was.
+. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/board_common.sh"
+e2e_init "$@"
+
+SET=$E2E_WORK/edit.set
+board_set_begin "$SET"
+board_level_begin "First"
+board_cell 0 0 142
+board_cell 15 13 158
+board_cell 5 5 139
+board_level_end "$SET"
+LEVELS_TOOL=$TIKKO_BUILD_DIR/tools/levels/tikko-levels
+
+# Editor menu buttons (the 232 x 330 menu centred at 204, 75).
+APPEND="320 116"; SAVE_AS="320 180"; REVERT="320 212"; SELECT="320 244"
+LEVEL_OPTIONS="320 276"; SET_OPTIONS="320 308"
+MENU_AREA="204 75 233 331"
+MENU_TITLE="204 75 232 18"
+TOKEN_CELL="176 176 32 32"; PLACED_CELL="272 272 32 32"; BOARD="16 16 512 448"
+
+# The dialog manager acts on a press only after it has seen the pointer
+# arrive on the button.
+dialog_click() {
+  e2e_move "$1" "$2"
+  sleep 0.3
+  e2e_click "$1" "$2"
+}
+
+# Opens the menu with F1 and chooses a command; a click lost on a busy
+# machine is tried again while the menu's title still stands. The pointer
+# stays where it clicked: a list keeps the keyboard only while the pointer is
+# on the dialog.
+menu_command() {
+  local try
+  board_wait_steady before_menu || e2e_fail "no rest before the menu"
+  e2e_key F1
+  e2e_wait_region_change before_menu $MENU_AREA 10 || e2e_fail "F1 showed no editor menu"
+  board_wait_steady menu_shown || e2e_fail "the menu did not come to rest"
+  for try in 1 2 3; do
+    dialog_click "$@"
+    e2e_wait_region_change menu_shown $MENU_TITLE 5 && return 0
+  done
+  e2e_fail "the menu did not take the click at $1, $2"
+}
+
+# Texts of the file: the name of level N, the set's name and its author.
+level_name() { dd if="$SET" bs=1 skip=$((160 + 1328 * $1 + 1288)) count=40 2>/dev/null | tr -d '\0'; }
+header_text() { dd if="$SET" bs=1 skip=$1 count=80 2>/dev/null | tr -d '\0'; }
+file_size_is() { [ "$(stat -c %s "$SET")" = "$1" ]; }
+file_size_of() { [ "$(stat -c %s "$E2E_WORK/$1")" = "$2" ]; }
+name_is() { [ "$(level_name "$1")" = "$2" ]; }
+header_is() { [ "$(header_text 0)" = "$1" ] && [ "$(header_text 80)" = "$2" ]; }
+
+e2e_start_xvfb
+e2e_start_game edit.set
+e2e_wait_window
+e2e_wait_menu
+board_open_editor
+cp "$E2E_WORK/board_entry.rgb" "$E2E_WORK/first.rgb"
+
+# Append New Level: one level more on disk, and the new empty level is shown.
+menu_command $APPEND
+board_park_pointer
+e2e_wait_for 10 file_size_is $((160 + 2 * 1328)) || e2e_fail "Append New Level did not lengthen the set"
+e2e_wait_region_change first $TOKEN_CELL 10 || e2e_fail "the new level is not shown"
+board_wait_steady second || e2e_fail "no rest after appending"
+
+# Level Options renames the shown level; S writes the name into its record.
+menu_command $LEVEL_OPTIONS
+sleep 0.5
+DISPLAY=$E2E_DISPLAY xdotool type --delay 80 "Z"
+e2e_key Return
+board_park_pointer
+e2e_key s
+e2e_wait_for 10 name_is 1 "No NameZ" || e2e_fail "the new name did not reach the file: '$(level_name 1)'"
+name_is 0 "First" || e2e_fail "the first level's name changed"
+
+# Level Set Options: name and author are on disk at once, without S.
+menu_command $SET_OPTIONS
+sleep 0.5
+DISPLAY=$E2E_DISPLAY xdotool type --delay 80 "Q"
+e2e_key Tab
+DISPLAY=$E2E_DISPLAY xdotool type --delay 80 "R"
+e2e_key Return
+e2e_wait_for 10 header_is "No NameQ" "AnonymousR" ||
+  e2e_fail "the set's name and author are '$(header_text 0)' and '$(header_text 80)'"
+
+# Select Level loads the first level again.
+menu_command $SELECT
+sleep 0.5
+e2e_key Up Return
+board_park_pointer
+e2e_wait_region_equal first $BOARD 10 || e2e_fail "Select Level did not load the first level"
+board_wait_steady selected || e2e_fail "no rest after selecting"
+
+# Revert to Saved takes a part placed since away again.
+e2e_click "$(board_cell_x 8)" "$(board_cell_y 8)"
+board_park_pointer
+e2e_wait_region_change selected $PLACED_CELL 10 || e2e_fail "no part was placed"
+menu_command $REVERT
+board_park_pointer
+e2e_wait_region_equal selected $BOARD 10 || e2e_fail "Revert to Saved did not restore the level"
+
+# A right click on tool-bar slot 2 (curve kind 3) sets its count and action.
+board_wait_steady reverted || e2e_fail "no rest after reverting"
+e2e_move 592 80
+sleep 0.3
+e2e_click 592 80 3
+e2e_wait_region_change reverted 204 92 233 297 10 || e2e_fail "no part options for the slot"
+sleep 0.3
+e2e_key BackSpace 7 Tab End Return
+board_park_pointer
+e2e_wait_region_change reverted 608 80 16 32 10 || e2e_fail "the slot's count and action did not change"
+e2e_key s
+tools_are() {
+  "$LEVELS_TOOL" dump "$SET" -o "$E2E_WORK/dump.lvl" &&
+    awk '/^level /{n++} n == 1 && /^tool /' "$E2E_WORK/dump.lvl" | grep -qx "tool CJ1\* 7 rebound"
+}
+e2e_wait_for 10 tools_are || e2e_fail "the tools in the file are: $(awk '/^level /{n++} n == 1 && /^tool /' "$E2E_WORK/dump.lvl")"
+
+# Save Level As: the chooser starts on the edited set; its name is replaced.
+save_as() {
+  menu_command $SAVE_AS
+  e2e_wait_region_change menu_shown 168 160 305 161 10 || e2e_fail "Save Level As showed no chooser"
+  board_wait_steady chooser || e2e_fail "the chooser did not come to rest"
+  e2e_key End
+  for i in $(seq 1 8); do e2e_key BackSpace; done  # "edit.set"
+  DISPLAY=$E2E_DISPLAY xdotool type --delay 80 "$1"
+  e2e_key Return
+}
+other_level() {
+  board_level_begin "Other $1"
+  board_level_end "$E2E_WORK/other.set"
+}
+board_set_begin "$E2E_WORK/other.set"
+other_level 1
+other_level 2
+cp "$E2E_WORK/other.set" "$E2E_WORK/other_before.set"
+
+e2e_click "$(board_cell_x 10)" "$(board_cell_y 10)"
+board_park_pointer
+cp "$SET" "$E2E_WORK/edit_before.set"
+code_in() { [ "$(board_cell_code "$E2E_WORK/$1" "$2" 10 10)" = 1 ]; }
+save_as new
+board_park_pointer
+e2e_wait_file new.set 10 || e2e_fail "Save Level As made no new set"
+e2e_wait_for 10 code_in new.set 0 || e2e_fail "the new set does not hold the level as edited"
+[ "$(stat -c %s "$E2E_WORK/new.set")" = 1488 ] || e2e_fail "the new set holds more than the one level"
+[ "$(head -c 80 "$E2E_WORK/new.set" | tr -d '\0')" = "No Name" ] || e2e_fail "the new set is not named No Name"
+
+save_as other
+e2e_wait_region_change chooser 204 108 233 265 10 || e2e_fail "no choice of a level of the existing set"
+sleep 0.5
+e2e_key End Return
+board_park_pointer
+e2e_wait_for 10 file_size_of other.set $((160 + 3 * 1328)) || e2e_fail "the existing set did not get one level more"
+code_in other.set 2 || e2e_fail "the appended level is not the level as edited"
+cmp -s <(head -c $((160 + 2 * 1328)) "$E2E_WORK/other.set") "$E2E_WORK/other_before.set" ||
+  e2e_fail "the existing set's levels changed"
+cmp -s "$SET" "$E2E_WORK/edit_before.set" || e2e_fail "Save Level As changed the edited set"
+e2e_pass
