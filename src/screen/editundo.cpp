@@ -1,3 +1,5 @@
+// Undo in the level editor: the history of the level edited, noted after each
+// pass of the loop, and the steps back and forth that Ctrl+Z and Ctrl+Y take.
 #include "screen/editundo.h"
 
 #include "model/levelhistory.h"
