@@ -6,9 +6,6 @@
 #include "shell/options.h"
 #include "shell/resources.h"
 
-static const int PointerNormal = 1;
-static const int PointerNoTool = 3;
-
 void BoardOptionsCommand() {
   SetMouseCursor(PointerNormal);
   // The side panel and tool bar come back exactly as they were, covers and

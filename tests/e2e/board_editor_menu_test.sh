@@ -121,11 +121,12 @@ e2e_key BackSpace 7 Tab End Return
 board_park_pointer
 e2e_wait_region_change reverted 608 80 16 32 10 || e2e_fail "the slot's count and action did not change"
 e2e_key s
+first_level_tools() { awk '/^level /{n++} n == 1 && /^(tool|action) /' "$E2E_WORK/dump.lvl"; }
 tools_are() {
   "$LEVELS_TOOL" dump "$SET" -o "$E2E_WORK/dump.lvl" &&
-    awk '/^level /{n++} n == 1 && /^tool /' "$E2E_WORK/dump.lvl" | grep -qx "tool CJ1\* 7 rebound"
+    [ "$(first_level_tools)" = "$(printf 'tool C1* 7\naction C1* rebound')" ]
 }
-e2e_wait_for 10 tools_are || e2e_fail "the tools in the file are: $(awk '/^level /{n++} n == 1 && /^tool /' "$E2E_WORK/dump.lvl")"
+e2e_wait_for 10 tools_are || e2e_fail "the tools in the file are: $(first_level_tools)"
 
 # Save Level As: the chooser starts on the edited set; its name is replaced.
 save_as() {
