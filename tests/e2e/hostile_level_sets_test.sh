@@ -7,6 +7,7 @@
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/board_common.sh"
 e2e_init "$@"
+MESSAGE_AREA="220 220 200 40"  # the middle of the message of a failed save
 
 # A FIFO at Play!.
 FIFO=$E2E_WORK/fifo.set
@@ -21,7 +22,8 @@ kill "$GAME_PID"
 e2e_wait_exit 30
 
 # A text file chosen as the level set reads as one level of noise, but S in
-# the editor never writes into it. H after S shows help, so S was taken.
+# the editor never writes into it: it says the set cannot be saved. H after
+# the message shows help, so the keys were taken.
 TEXT=$E2E_WORK/notes.set
 for i in $(seq 1 60); do echo "Line $i of a text that is no level set at all."; done >"$TEXT"
 cp "$TEXT" "$E2E_WORK/notes.before"
@@ -31,6 +33,9 @@ e2e_wait_menu
 board_open_editor
 e2e_capture before_s
 e2e_key s
+e2e_wait_region_change before_s $MESSAGE_AREA 20 || e2e_fail "S into a text file showed no message"
+e2e_key Return
+e2e_wait_region_equal before_s $MESSAGE_AREA 20 || e2e_fail "the message did not close"
 e2e_key h
 e2e_wait_region_change before_s 100 100 440 280 20 || e2e_fail "help did not open after S"
 cmp -s "$TEXT" "$E2E_WORK/notes.before" || e2e_fail "S wrote into a text file"
@@ -67,9 +72,14 @@ fi
 e2e_wait_window
 e2e_wait_menu
 board_open_editor
+e2e_capture before_full_s
 e2e_key s
+# The failed save says so; its message is closed before going on.
+e2e_wait_region_change before_full_s $MESSAGE_AREA 20 || e2e_fail "S on a full disk showed no message"
+e2e_key Return
+e2e_wait_region_equal before_full_s $MESSAGE_AREA 20 || e2e_fail "the message did not close"
 if [ "$ROOM" = 1 ]; then
-  # The second S, with room again, shows that the first one was taken.
+  # The second S, with room again, saves.
   rm -f "$SMALL/filler"
   inode=$(stat -c %i "$SET")
   e2e_key s
