@@ -68,10 +68,13 @@ void SaveAsNewSet(const char* path) {
 void SaveLevelAs() {
   char* path = ChooseLevelSet();
   if (path != nullptr) {
-    if (FileExists(path))
+    // A file that is no level set (a picture, a text) is never written into.
+    if (!FileExists(path))
+      SaveAsNewSet(path);
+    else if (IsLevelSetFile(path))
       SaveIntoExistingSet(path);
     else
-      SaveAsNewSet(path);
+      ReportSaveResult(LevelSetNotASet, path);
     free(path);
   }
   scare_mouse();

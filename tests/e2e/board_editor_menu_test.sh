@@ -6,7 +6,7 @@
 # level, a right click on a tool-bar slot sets count and action, which S
 # saves, and "Save Level As" writes the level as edited into a new set of its
 # own and after the last level of an existing set ("<Append New>"), leaving
-# the edited set as it was.
+# the edited set as it was, and never into a file that is no level set.
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/board_common.sh"
 e2e_init "$@"
@@ -168,4 +168,15 @@ code_in other.set 2 || e2e_fail "the appended level is not the level as edited"
 cmp -s <(head -c $((160 + 2 * 1328)) "$E2E_WORK/other.set") "$E2E_WORK/other_before.set" ||
   e2e_fail "the existing set's levels changed"
 cmp -s "$SET" "$E2E_WORK/edit_before.set" || e2e_fail "Save Level As changed the edited set"
+
+# A text file is no level set: the save says it cannot be made, and the text stays.
+for i in $(seq 1 60); do echo "Line $i of a text that is no level set."; done >"$E2E_WORK/notes.set"
+cp "$E2E_WORK/notes.set" "$E2E_WORK/notes_before.set"
+board_wait_steady before_notes || e2e_fail "no rest before saving onto the text"
+save_as notes
+e2e_wait_region_change chooser 220 220 200 40 10 || e2e_fail "saving onto a text file showed no message"
+cmp -s "$E2E_WORK/notes.set" "$E2E_WORK/notes_before.set" || e2e_fail "Save Level As wrote into a text file"
+e2e_key Return
+board_park_pointer
+e2e_wait_region_equal before_notes $BOARD 10 || e2e_fail "the board was not shown again after the message"
 e2e_pass
