@@ -8,7 +8,7 @@
 . "$(dirname "$0")/../e2e/lib.sh"
 build=$(cd "${1:-build}" && pwd)
 seconds=${2:-10}
-e2e_init "${3:-$build/game}" "$build"
+e2e_init "$(cd "${3:-$build/game}" && pwd)" "$build"
 e2e_start_xvfb
 
 # One line per thread: id, nanoseconds on a processor, voluntary switches.

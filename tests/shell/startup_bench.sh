@@ -5,6 +5,6 @@
 # given to compare two versions on the same machine.)
 . "$(dirname "$0")/../e2e/lib.sh"
 build=$(cd "${1:-build}" && pwd)
-e2e_init "${3:-$build/game}" "$build"
+e2e_init "$(cd "${3:-$build/game}" && pwd)" "$build"
 e2e_start_xvfb
 DISPLAY=$E2E_DISPLAY "$build/tests/shell/startup_bench" "$TIKKO_GAME_DIR" "$E2E_WORK" "${2:-15}"
