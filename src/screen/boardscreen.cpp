@@ -200,10 +200,12 @@ void BoardScreenLoop() {
     if (LeaveRequested) leave = 1;
     // Closing the window leaves the screen as "Exit to Main Menu" does.
     if (CloseButtonPressed) leave = 1;
-    // Idle passes give the processor away for a moment.
+    // Idle passes give the processor away for a moment; while a button is
+    // held only briefly, so that its release is seen before the next press.
     int idle = input.scancode == 0 && input.x == lastX && input.y == lastY && !input.pressed &&
                !input.released;
-    if (idle) RestWhileIdle();
+    if (idle && (input.buttons || input.holding)) rest(1);
+    else if (idle) RestWhileIdle();
     lastX = input.x;
     lastY = input.y;
   }

@@ -31,6 +31,9 @@ e2e_click 592 "$(row_y 4)"                            # exit, moving right
 e2e_click "$(board_cell_x 8)" "$(board_cell_y 8)"
 e2e_click "$(board_cell_x 0)" "$(board_cell_y 0)" 3  # right click turns the start
 board_park_pointer
+# A key is read before the mouse in a pass: S goes only after the turn shows,
+# or a loaded machine could read both in one pass and save the start unturned.
+e2e_wait_region_change page6 16 16 32 32 10 || e2e_fail "the start cell did not turn on the screen"
 e2e_key s
 e2e_wait_for 10 code_is 5 5 139 || e2e_fail "the token did not reach the file"
 code_is 8 8 157 || e2e_fail "the exit is not at (8, 8): $(board_cell_code "$SET" 0 8 8)"
