@@ -52,6 +52,18 @@ int SkinAlert(const char* s1, const char* s2, const char* s3, const char* b1,
               const char* b2, int c1, int c2);
 int ShowHelp(const char* filename, const char* title);
 
+// Gives the processor away while a loop has nothing to do: long enough for
+// the resting game to cost next to nothing, short enough that the loop still
+// looks at the keys and the mouse about a hundred times a second.
+void RestWhileIdle();
+
+// do_dialog as the library runs it, but resting between passes (the
+// library's own loop never waits and keeps a core busy while a dialog is
+// open) and without waiting for a joystick to be let go (the game reads
+// none, and a new dialog would rest 40 ms in its first pass). Closing the
+// window ends the dialog as Escape would (answer -1).
+int RunDialog(DIALOG* dialog, int focus);
+
 // popup_dialog for skinned dialogs: the window item paints one column and one
 // row more than its w and h, so that much more of the screen is saved and
 // put back when the dialog closes.

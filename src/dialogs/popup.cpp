@@ -16,7 +16,7 @@ int PopupSkinDialog(DIALOG* dialog, int focus) {
     blit(screen, saved, x, y, 0, 0, w, h);
     unscare_mouse();
   }
-  int result = do_dialog(dialog, focus);
+  int result = RunDialog(dialog, focus);
   if (saved) {
     scare_mouse_area(x, y, w, h);
     blit(saved, screen, 0, 0, x, y, w, h);

@@ -52,5 +52,5 @@ void RunResultsDialog() {
   SetMouseCursor(ResPointerNormal);
   // A key pressed while the machine was still running must not close it unseen.
   clear_keybuf();
-  do_dialog(ResultsDialog, -1);
+  RunDialog(ResultsDialog, -1);
 }

@@ -3,6 +3,7 @@
 #include "run/rundriver.h"
 
 #include "dialogs/closebutton.h"
+#include "dialogs/dialogs.h"
 #include "run/effects.h"
 #include "run/runstep.h"
 #include "shell/globals.h"

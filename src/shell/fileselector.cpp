@@ -232,7 +232,7 @@ int SelectFile(const char* title, char* path, const char* extensions) {
   while (gui_mouse_b()) rest(1);
   centre_dialog(SelectorDialog);
   set_dialog_color(SelectorDialog, gui_fg_color, gui_bg_color);
-  int closedBy = do_dialog(SelectorDialog, SelPath);
+  int closedBy = RunDialog(SelectorDialog, SelPath);
   if (closedBy < 0 || closedBy == SelCancel) return 0;
   const char* slash = strrchr(path, '/');
   const char* name = slash ? slash + 1 : path;

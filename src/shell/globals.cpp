@@ -42,8 +42,6 @@ int FileExists(const char* path) {
   return path && path[0] && file_exists(path, anyFile, nullptr) ? 1 : 0;
 }
 
-void RestWhileIdle() { rest(10); }
-
 void PlayMenuSound(int entry) {
   if (!SoundInstalled || !ResourceFile) return;
   play_sample(ResSample(entry), 255, 128, 1000, 0);

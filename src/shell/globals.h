@@ -32,11 +32,6 @@ void ReplaceString(char** target, const char* text);
 // Nonzero when path names an existing file (not a folder), hidden or not.
 int FileExists(const char* path);
 
-// Gives the processor away while a loop has nothing to do: long enough for
-// the resting game to cost next to nothing, short enough that the loop still
-// looks at the keys and the mouse about a hundred times a second.
-void RestWhileIdle();
-
 void PlayMenuSound(int entry);
 void SetMouseCursor(int kind);
 

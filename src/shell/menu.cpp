@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "dialogs/closebutton.h"
+#include "dialogs/dialogs.h"
 #include "model/levelset.h"
 #include "results/results.h"
 #include "screen/boardscreen.h"
@@ -88,15 +89,8 @@ static void ActOnChoice(int choice) {
   }
 }
 
-// do_dialog as the library runs it, but resting between passes: the
-// library's own loop never waits and would keep a core busy. A new dialog
-// waits for a joystick to be let go, resting 40 ms in its first pass; the
-// game reads no joystick, so there is nothing to wait for.
 static int RunMenuDialog() {
-  DIALOG_PLAYER* player = init_dialog(MainMenuDialog, -1);
-  player->joy_on = 0;
-  while (!CloseButtonPressed && update_dialog(player)) RestWhileIdle();
-  int choice = shutdown_dialog(player);
+  int choice = RunDialog(MainMenuDialog, -1);
   // Closing the window leaves the game as Exit does.
   return CloseButtonPressed ? ChoiceExit : choice;
 }

@@ -1,0 +1,15 @@
+// Running a dialog without holding a core: the library's dialog loop with a
+// rest between passes.
+#include "dialogs/closebutton.h"
+#include "dialogs/dialogs.h"
+
+void RestWhileIdle() { rest(10); }
+
+int RunDialog(DIALOG* dialog, int focus) {
+  DIALOG_PLAYER* player = init_dialog(dialog, focus);
+  if (!player) return -1;
+  player->joy_on = 0;
+  while (!CloseButtonPressed && update_dialog(player)) RestWhileIdle();
+  int result = shutdown_dialog(player);
+  return CloseButtonPressed ? -1 : result;
+}
