@@ -47,6 +47,24 @@ click_apart() {
   e2e_click "$@"
 }
 
+# A click on an item that must change the rectangle X Y W H. On a starved
+# machine the library's double-click timer runs late, so even clicks well
+# apart can merge into one double click that the item ignores: the click is
+# made again only when nothing changed for a long while.
+click_item() {
+  local x=$1 y=$2 try
+  shift 2
+  sleep 0.6
+  e2e_move "$x" "$y"
+  sleep 0.3
+  e2e_capture before_click
+  for try in 1 2 3; do
+    e2e_click "$x" "$y"
+    e2e_wait_region_change before_click "$@" 10 && return 0
+  done
+  e2e_fail "the click at $x $y changed nothing"
+}
+
 cfg_value() { sed -n "s/^$1 *= *//p" "$E2E_WORK/tik.cfg" | tr -d '\r'; }
 
 e2e_start_xvfb
@@ -55,17 +73,17 @@ e2e_start_at_menu
 
 open_options
 e2e_capture options_menu
-click_apart $SOUND_IN_GAME
-click_apart $VOLUME_RIGHT_END
+click_item $SOUND_IN_GAME 100 100 120 20
+click_item $VOLUME_RIGHT_END 210 165 110 20
 e2e_move $GAME_SPEED
 sleep 0.3
 e2e_key Right
-click_apart $MOUSE_X_LEFT_END
-click_apart $OK_BUTTON
+click_item $MOUSE_X_LEFT_END 450 135 95 20
+click_item $OK_BUTTON $DIALOG_TOP
 back_at_menu
 
 open_options
-click_apart $EXTRA_TOOLS
+click_item $EXTRA_TOOLS 100 230 140 20
 e2e_key Escape
 back_at_menu
 
@@ -93,9 +111,8 @@ e2e_click_until_change options_again $COLOUR_BACKDROP $PICKER_AREA ||
 sleep 0.4
 e2e_capture picker
 picked=$(e2e_pixel picker ${COLOUR_200% *} ${COLOUR_200#* })
-click_apart $COLOUR_200
-e2e_wait_region_change picker $PICKER_AREA 10 || e2e_fail "the palette picker did not close"
-click_apart $OK_BUTTON
+click_item $COLOUR_200 $PICKER_AREA
+click_item $OK_BUTTON $DIALOG_TOP
 back_at_menu
 
 board_open_play
