@@ -5,6 +5,7 @@
 #include <allegro.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -77,7 +78,8 @@ void OpenSettingsFile(const char* path) {
   SettingsPath = path;
   SettingsText.clear();
   SettingsWritable = 1;
-  if (RegularFileSize(path) < 0) {
+  long long size = RegularFileSize(path);
+  if (size < 0) {
     if (access(path, F_OK) == 0) SettingsWritable = 0;  // something else is there: defaults
     set_config_data("", 0);
     return;
@@ -85,7 +87,8 @@ void OpenSettingsFile(const char* path) {
   std::vector<unsigned char> bytes;
   FILE* file = OpenRegularFile(path, "rb");
   if (file) {
-    bytes.resize(MaxSettingsFileBytes);
+    // Only as much as the file holds: a settings file is a few hundred bytes.
+    bytes.resize(std::min(static_cast<size_t>(size), MaxSettingsFileBytes));
     bytes.resize(fread(bytes.data(), 1, bytes.size(), file));
     fclose(file);
   }

@@ -7,6 +7,16 @@
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/board_common.sh"
 e2e_init "$@"
+
+# S in the editor shows the save-failed message (compared with capture NAME
+# taken just before) and Return closes it again.
+save_says_failed() {
+  e2e_capture "$1"
+  e2e_key s
+  e2e_wait_region_change "$1" $MESSAGE_AREA 20 || e2e_fail "$2 showed no message"
+  e2e_key Return
+  e2e_wait_region_equal "$1" $MESSAGE_AREA 20 || e2e_fail "the message did not close"
+}
 MESSAGE_AREA="220 220 200 40"  # the middle of the message of a failed save
 
 # A FIFO at Play!.
@@ -31,11 +41,7 @@ e2e_start_game "$TEXT"
 e2e_wait_window
 e2e_wait_menu
 board_open_editor
-e2e_capture before_s
-e2e_key s
-e2e_wait_region_change before_s $MESSAGE_AREA 20 || e2e_fail "S into a text file showed no message"
-e2e_key Return
-e2e_wait_region_equal before_s $MESSAGE_AREA 20 || e2e_fail "the message did not close"
+save_says_failed before_s "S into a text file"
 e2e_key h
 e2e_wait_region_change before_s 100 100 440 280 20 || e2e_fail "help did not open after S"
 cmp -s "$TEXT" "$E2E_WORK/notes.before" || e2e_fail "S wrote into a text file"
@@ -72,12 +78,8 @@ fi
 e2e_wait_window
 e2e_wait_menu
 board_open_editor
-e2e_capture before_full_s
-e2e_key s
 # The failed save says so; its message is closed before going on.
-e2e_wait_region_change before_full_s $MESSAGE_AREA 20 || e2e_fail "S on a full disk showed no message"
-e2e_key Return
-e2e_wait_region_equal before_full_s $MESSAGE_AREA 20 || e2e_fail "the message did not close"
+save_says_failed before_full_s "S on a full disk"
 if [ "$ROOM" = 1 ]; then
   # The second S, with room again, saves.
   rm -f "$SMALL/filler"
