@@ -9,7 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "model/levelset.h"
+#include "core/model/levelset.h"
 
 struct ToolOutput {
   std::string text;

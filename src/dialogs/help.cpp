@@ -1,6 +1,6 @@
 // The help viewer: a PCX picture in a window that scrolls while a mouse
 // button is held on it.
-#include "dialogs/pcxcheck.h"
+#include "system/pcxcheck.h"
 #include "dialogs/widgetkit.h"
 
 enum HelpItem { HelpWindow, HelpTitleBar, HelpTitleShadow, HelpTitle, HelpView, HelpOk, HelpItemCount };

@@ -3,8 +3,8 @@
 #include "results/results.h"
 
 #include "dialogs/dialogs.h"
-#include "shell/globals.h"
-#include "shell/resources.h"
+#include "system/globals.h"
+#include "core/resources/resources.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-#include "model/safefile.h"
+#include "core/model/safefile.h"
 
 BestTimeEntry BestTimesTable[BestTimeCount];
 const char* BestTimesFile = "tikko.bst";

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "shell/globals.h"
+#include "system/globals.h"
 
 int ShowCompletion(int32_t minutes) {
   // The time shown is the whole time; the title and the best times count

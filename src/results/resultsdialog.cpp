@@ -5,8 +5,8 @@
 #include <cstdio>
 
 #include "dialogs/dialogs.h"
-#include "shell/globals.h"
-#include "shell/resources.h"
+#include "system/globals.h"
+#include "core/resources/resources.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The run's pictures: the animation table built from the resource file, and
 // the drawing of run cells, the runner and the effects on the RunBitmap.
-#include "run/effects.h"
+#include "core/run/effects.h"
 #include "run/rundriver.h"
-#include "shell/globals.h"
-#include "shell/resources.h"
+#include "system/globals.h"
+#include "core/resources/resources.h"
 
 AnimationRecord AnimationTable[AnimationCount];
 BITMAP* RunBitmap = nullptr;

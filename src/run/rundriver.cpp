@@ -4,12 +4,12 @@
 
 #include "dialogs/closebutton.h"
 #include "dialogs/dialogs.h"
-#include "run/effects.h"
-#include "run/runstep.h"
-#include "shell/globals.h"
-#include "shell/resources.h"
-#include "shell/screenshot.h"
-#include "shell/settings.h"
+#include "core/run/effects.h"
+#include "core/run/runstep.h"
+#include "system/globals.h"
+#include "core/resources/resources.h"
+#include "system/screenshot.h"
+#include "system/settings.h"
 
 int SpeedFactor = 1;
 

@@ -4,8 +4,8 @@
 #define TIKKO_RUN_RUNDRIVER_H
 
 #include <allegro.h>
-#include "model/model.h"
-#include "run/runner.h"
+#include "core/model/model.h"
+#include "core/run/runner.h"
 
 struct AnimationRecord {
   RLE_SPRITE* frames[10];

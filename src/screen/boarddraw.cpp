@@ -2,9 +2,9 @@
 // buttons, the tool bar with counts and action icons, and the sliding covers.
 #include "screen/boardscreen.h"
 
-#include "shell/globals.h"
-#include "shell/resources.h"
-#include "shell/settings.h"
+#include "system/globals.h"
+#include "core/resources/resources.h"
+#include "system/settings.h"
 
 namespace {
 

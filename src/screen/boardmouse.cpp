@@ -6,9 +6,9 @@
 
 #include "dialogs/dialogs.h"
 #include "screen/boardmenus.h"
-#include "shell/globals.h"
-#include "shell/resources.h"
-#include "shell/settings.h"
+#include "system/globals.h"
+#include "core/resources/resources.h"
+#include "system/settings.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // drawn afresh, since the backdrop and the border tile may have changed.
 #include "screen/boardinput.h"
 #include "screen/boardscreen.h"
-#include "shell/globals.h"
-#include "shell/options.h"
-#include "shell/resources.h"
+#include "system/globals.h"
+#include "dialogs/options.h"
+#include "core/resources/resources.h"
 
 void BoardOptionsCommand() {
   SetMouseCursor(PointerNormal);

@@ -3,13 +3,13 @@
 
 #include "dialogs/closebutton.h"
 #include "dialogs/dialogs.h"
-#include "model/levelset.h"
+#include "core/model/levelset.h"
 #include "run/rundriver.h"
 #include "screen/boardmenus.h"
 #include "screen/editundo.h"
-#include "shell/globals.h"
-#include "shell/resources.h"
-#include "shell/screenshot.h"
+#include "system/globals.h"
+#include "core/resources/resources.h"
+#include "system/screenshot.h"
 
 int PlayMode = 0;
 int CurrentLevelIndex = 0;

@@ -4,10 +4,10 @@
 #define TIKKO_SCREEN_BOARDSCREEN_H
 
 #include <allegro.h>
-#include "model/model.h"
+#include "core/model/model.h"
 #include "screen/boardinput.h"
-#include "screen/playclock.h"
-#include "screen/toolrules.h"
+#include "core/board/playclock.h"
+#include "core/board/toolrules.h"
 
 // Screen layout (pixels of the 640 x 480 screen).
 constexpr int SidePanelX = 544;   // 14 buttons of 32 x 32

@@ -1,12 +1,12 @@
 // The editor's menu: every command on the level set being edited.
 #include <cstdlib>
 
-#include "model/levelset.h"
+#include "core/model/levelset.h"
 #include "screen/boardmenus.h"
 #include "screen/boardscreen.h"
 #include "screen/dialogkit.h"
-#include "shell/globals.h"
-#include "shell/choosers.h"
+#include "system/globals.h"
+#include "dialogs/choosers.h"
 
 namespace {
 

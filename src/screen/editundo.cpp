@@ -2,9 +2,9 @@
 // pass of the loop, and the steps back and forth that Ctrl+Z and Ctrl+Y take.
 #include "screen/editundo.h"
 
-#include "model/levelhistory.h"
+#include "core/model/levelhistory.h"
 #include "screen/boardscreen.h"
-#include "shell/globals.h"
+#include "system/globals.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // After a solved run in play mode: on to the next level of the set, stay on
 // this one, or, after the last level, the completion screen.
 #include "dialogs/dialogs.h"
-#include "model/levelset.h"
+#include "core/model/levelset.h"
 #include "results/results.h"
 #include "screen/boardscreen.h"
-#include "shell/globals.h"
-#include "shell/resources.h"
+#include "system/globals.h"
+#include "core/resources/resources.h"
 
 int LevelCompleted() {
   if (CurrentLevelIndex + 1 == CountLevels(LevelSetPath)) {

@@ -2,11 +2,11 @@
 // set's name and author, and the choice of a level of a set.
 #include <cstdlib>
 
-#include "model/levelset.h"
+#include "core/model/levelset.h"
 #include "screen/boardmenus.h"
 #include "screen/boardscreen.h"
 #include "screen/dialogkit.h"
-#include "shell/globals.h"
+#include "system/globals.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // How the menus meet the board screen: the menu of the mode, and loading
 // another level of the set.
-#include "model/levelset.h"
+#include "core/model/levelset.h"
 #include "screen/boardmenus.h"
 #include "screen/boardscreen.h"
-#include "shell/globals.h"
+#include "system/globals.h"
 
 int OpenModeMenu() {
   SetMouseCursor(PointerNormal);

@@ -1,10 +1,10 @@
 // The editor's part options: how many tools of one part kind the player gets
 // and what the run does to parts of that kind.
-#include "model/model.h"
+#include "core/model/model.h"
 #include "screen/boardmenus.h"
 #include "screen/boardscreen.h"
 #include "screen/dialogkit.h"
-#include "screen/partrules.h"
+#include "core/board/partrules.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "screen/boardmenus.h"
 #include "screen/boardscreen.h"
 #include "screen/dialogkit.h"
-#include "shell/globals.h"
-#include "shell/password.h"
+#include "system/globals.h"
+#include "core/progress/password.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 // saved elsewhere.
 #include <cstdio>
 
-#include "model/levelset.h"
+#include "core/model/levelset.h"
 #include "screen/boardmenus.h"
 #include "screen/boardscreen.h"
 #include "screen/dialogkit.h"
-#include "shell/globals.h"
+#include "system/globals.h"
 
 namespace {
 

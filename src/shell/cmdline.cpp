@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "results/besttimes.h"
-#include "shell/colormap.h"
-#include "shell/globals.h"
+#include "system/colormap.h"
+#include "system/globals.h"
 
 int ClassifyArgument(const char* argument) {
   if (argument[0] == 0) return ArgIgnored;  // names no file

@@ -7,15 +7,15 @@
 
 #include "dialogs/closebutton.h"
 #include "dialogs/dialogs.h"
-#include "model/levelset.h"
+#include "core/model/levelset.h"
 #include "results/results.h"
 #include "screen/boardscreen.h"
-#include "shell/choosers.h"
-#include "shell/globals.h"
-#include "shell/options.h"
-#include "shell/passworddialog.h"
-#include "shell/resources.h"
-#include "shell/settings.h"
+#include "dialogs/choosers.h"
+#include "system/globals.h"
+#include "dialogs/options.h"
+#include "dialogs/passworddialog.h"
+#include "core/resources/resources.h"
+#include "system/settings.h"
 #include "shell/startup.h"
 
 enum MenuChoice { ChoicePlay = 1, ChoicePassword, ChoiceBestTimes, ChoiceOptions, ChoiceEditor, ChoiceExit };

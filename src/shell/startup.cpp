@@ -9,16 +9,16 @@
 
 #include "dialogs/closebutton.h"
 #include "dialogs/dialogs.h"
-#include "model/model.h"
+#include "core/model/model.h"
 #include "results/besttimes.h"
 #include "run/rundriver.h"
 #include "shell/cmdline.h"
-#include "shell/globals.h"
+#include "system/globals.h"
 #include "shell/menu.h"
-#include "shell/resourcecheck.h"
-#include "shell/resourcereader.h"
-#include "shell/resources.h"
-#include "shell/settings.h"
+#include "system/resourcecheck.h"
+#include "system/resourcereader.h"
+#include "core/resources/resources.h"
+#include "system/settings.h"
 
 static void TickTimer() { TickCounter = TickCounter + 1; }
 END_OF_STATIC_FUNCTION(TickTimer)

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "artfixture.h"
-#include "shell/datacheck.h"
+#include "core/resources/datacheck.h"
 #include "datafile.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "artfixture.h"
-#include "shell/resources.h"
+#include "core/resources/resources.h"
 
 namespace {
 

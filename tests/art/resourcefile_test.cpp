@@ -5,9 +5,9 @@
 #include <cstring>
 
 #include "artfixture.h"
-#include "run/runner.h"
-#include "shell/colortables.h"
-#include "shell/resources.h"
+#include "core/run/runner.h"
+#include "core/resources/colortables.h"
+#include "core/resources/resources.h"
 
 namespace {
 

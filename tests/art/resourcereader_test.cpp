@@ -15,9 +15,9 @@
 
 #include "artfixture.h"
 #include "datafile.h"
-#include "shell/datacheck.h"
-#include "shell/resourcereader.h"
-#include "shell/resources.h"
+#include "core/resources/datacheck.h"
+#include "system/resourcereader.h"
+#include "core/resources/resources.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The file selector run on the memory screen with scripted keys, in a
 // scratch working folder.
-#include "shell/fileselector.h"
+#include "dialogs/fileselector.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -10,7 +10,7 @@
 #include <cstring>
 #include <string>
 
-#include "shell/filelist.h"
+#include "core/files/filelist.h"
 #include "testkit.h"
 
 namespace {

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "shell/globals.h"
-#include "shell/options.h"
-#include "shell/settings.h"
+#include "system/globals.h"
+#include "dialogs/options.h"
+#include "system/settings.h"
 #include "testkit.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "shell/password.h"
+#include "core/progress/password.h"
 
 int main(int argc, char** argv) {
   if (argc != 5) {

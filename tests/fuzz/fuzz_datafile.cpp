@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "shell/datacheck.h"
+#include "core/resources/datacheck.h"
 
 namespace {
 

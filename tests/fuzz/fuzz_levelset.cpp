@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "model/levelset.h"
-#include "run/effects.h"
-#include "run/runner.h"
-#include "run/runstep.h"
+#include "core/model/levelset.h"
+#include "core/run/effects.h"
+#include "core/run/runner.h"
+#include "core/run/runstep.h"
 
 namespace {
 

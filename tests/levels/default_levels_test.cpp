@@ -5,9 +5,9 @@
 #include <string>
 
 #include "default_source.h"
-#include "levels/levelsource.h"
-#include "run/runner.h"
-#include "run/runstep.h"
+#include "core/levels/levelsource.h"
+#include "core/run/runner.h"
+#include "core/run/runstep.h"
 
 namespace {
 

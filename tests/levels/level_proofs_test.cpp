@@ -8,9 +8,9 @@
 #include <string>
 
 #include "default_source.h"
-#include "levels/levelsource.h"
-#include "run/runstep.h"
-#include "solve/solver.h"
+#include "core/levels/levelsource.h"
+#include "core/run/runstep.h"
+#include "core/solve/solver.h"
 
 namespace {
 

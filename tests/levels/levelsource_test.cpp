@@ -3,8 +3,8 @@
 #include <cstring>
 #include <string>
 
-#include "levels/levelsource.h"
-#include "model/levelset.h"
+#include "core/levels/levelsource.h"
+#include "core/model/levelset.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <vector>
 
-#include "model/levelhistory.h"
-#include "model/levelset.h"
+#include "core/model/levelhistory.h"
+#include "core/model/levelset.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "model/levelset.h"
+#include "core/model/levelset.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Regular-file checks and whole-file replacement.
-#include "model/safefile.h"
+#include "core/model/safefile.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>

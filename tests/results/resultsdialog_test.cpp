@@ -9,8 +9,8 @@
 
 #include "dialogs/alertlayout.h"
 #include "results/results.h"
-#include "shell/globals.h"
-#include "shell/resources.h"
+#include "system/globals.h"
+#include "core/resources/resources.h"
 #include "scratchfolder.h"
 #include "testkit.h"
 

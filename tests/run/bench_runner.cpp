@@ -5,8 +5,8 @@
 
 #include <cstring>
 
-#include "run/runner.h"
-#include "run/runstep.h"
+#include "core/run/runner.h"
+#include "core/run/runstep.h"
 
 namespace {
 

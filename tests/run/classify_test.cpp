@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "run/runner.h"
+#include "core/run/runner.h"
 
 namespace {
 

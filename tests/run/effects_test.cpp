@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "run/effects.h"
-#include "run/runner.h"
+#include "core/run/effects.h"
+#include "core/run/runner.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <cstring>
 #include <vector>
 
-#include "run/runner.h"
-#include "run/runstep.h"
+#include "core/run/runner.h"
+#include "core/run/runstep.h"
 
 struct RunEvent {
   long call;

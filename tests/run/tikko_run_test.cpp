@@ -10,7 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "model/levelset.h"
+#include "core/model/levelset.h"
 #include "../toolrun.h"
 
 namespace {

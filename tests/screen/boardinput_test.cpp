@@ -8,7 +8,7 @@
 
 #include "fakeresources.h"
 #include "screen/boardscreen.h"
-#include "shell/globals.h"
+#include "system/globals.h"
 
 namespace {
 

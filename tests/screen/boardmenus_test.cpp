@@ -15,11 +15,11 @@
 #include "../dialogs/testkit.h"
 #include "dialogs/alertlayout.h"
 #include "fakeresources.h"
-#include "model/levelset.h"
+#include "core/model/levelset.h"
 #include "screen/boardmenus.h"
 #include "screen/boardscreen.h"
-#include "shell/globals.h"
-#include "shell/password.h"
+#include "system/globals.h"
+#include "core/progress/password.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <cstring>
 
 #include "fakeresources.h"
-#include "run/effects.h"
+#include "core/run/effects.h"
 #include "run/rundriver.h"
 #include "screen/boardscreen.h"
-#include "shell/globals.h"
+#include "system/globals.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <cerrno>
 #include <cstdlib>
 
-#include "shell/globals.h"
-#include "shell/resources.h"
+#include "system/globals.h"
+#include "core/resources/resources.h"
 
 namespace {
 

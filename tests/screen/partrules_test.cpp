@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "screen/partrules.h"
+#include "core/board/partrules.h"
 
 namespace {
 

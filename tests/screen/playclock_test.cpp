@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "screen/playclock.h"
+#include "core/board/playclock.h"
 
 TEST(PlayClockTest, CountsWholeSecondsAcrossReads) {
   StartClockAt(5, 1000);

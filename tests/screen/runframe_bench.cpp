@@ -5,9 +5,9 @@
 #include <cstring>
 
 #include "fakeresources.h"
-#include "run/effects.h"
+#include "core/run/effects.h"
 #include "run/rundriver.h"
-#include "shell/globals.h"
+#include "system/globals.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include <string>
 
 #include "fakeresources.h"
-#include "levels/levelsource.h"
+#include "core/levels/levelsource.h"
 #include "../levels/default_source.h"
-#include "run/effects.h"
+#include "core/run/effects.h"
 #include "run/rundriver.h"
-#include "run/runstep.h"
-#include "shell/settings.h"
+#include "core/run/runstep.h"
+#include "system/settings.h"
 
 namespace {
 

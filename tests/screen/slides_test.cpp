@@ -10,7 +10,7 @@
 #include "fakeresources.h"
 #include "run/rundriver.h"
 #include "screen/boardscreen.h"
-#include "shell/globals.h"
+#include "system/globals.h"
 
 namespace {
 

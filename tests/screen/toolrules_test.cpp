@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "screen/toolrules.h"
+#include "core/board/toolrules.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "results/besttimes.h"
 #include "shell/cmdline.h"
-#include "shell/globals.h"
-#include "shell/settings.h"
+#include "system/globals.h"
+#include "system/settings.h"
 #include "test_support.h"
 
 namespace {

@@ -12,10 +12,10 @@
 
 #include "palette.h"
 #include "plain_colormap.h"
-#include "shell/colormap.h"
-#include "shell/colortables.h"
-#include "shell/globals.h"
-#include "shell/resources.h"
+#include "system/colormap.h"
+#include "core/resources/colortables.h"
+#include "system/globals.h"
+#include "core/resources/resources.h"
 
 static void MakePalette(PaletteColour* palette) {
   for (int i = 0; i < 256; i++)

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/colormap.h"
-#include "shell/globals.h"
+#include "system/colormap.h"
+#include "system/globals.h"
 #include "plain_colormap.h"
 #include "test_support.h"
 

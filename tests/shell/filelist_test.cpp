@@ -1,6 +1,6 @@
 // The file selector's rules on a scratch folder: listing order, filter and
 // limits, the typing filter, the extension rule and canonical paths.
-#include "shell/filelist.h"
+#include "core/files/filelist.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

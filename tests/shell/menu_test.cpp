@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "shell/globals.h"
-#include "shell/colormap.h"
+#include "system/globals.h"
+#include "system/colormap.h"
 #include "shell/menu.h"
-#include "shell/screenshot.h"
+#include "system/screenshot.h"
 #include "test_support.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "shell/password.h"
+#include "core/progress/password.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #ifndef TIKKO_TESTS_SHELL_PLAIN_COLORMAP_H
 #define TIKKO_TESTS_SHELL_PLAIN_COLORMAP_H
 
-#include "shell/colortables.h"
+#include "core/resources/colortables.h"
 
 void PlainComputeColorMap(unsigned char* table, const PaletteColour* palette);
 

@@ -4,9 +4,9 @@
 // dialog player and allegro_exit itself and keeps what it was asked.
 #include <vector>
 
-#include "shell/globals.h"
+#include "system/globals.h"
 #include "shell/menu.h"
-#include "shell/resources.h"
+#include "core/resources/resources.h"
 #include "test_support.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // The resource file is checked before any entry is taken on trust.
 #include <vector>
 
-#include "shell/resourcecheck.h"
-#include "shell/resources.h"
+#include "system/resourcecheck.h"
+#include "core/resources/resources.h"
 #include "test_support.h"
 
 namespace {

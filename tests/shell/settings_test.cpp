@@ -8,9 +8,9 @@
 #include <cstring>
 #include <string>
 
-#include "shell/globals.h"
-#include "shell/settings.h"
-#include "shell/settingstext.h"
+#include "system/globals.h"
+#include "system/settings.h"
+#include "core/settings/settingstext.h"
 #include "test_support.h"
 
 namespace {

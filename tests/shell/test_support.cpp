@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "shell/resources.h"
+#include "core/resources/resources.h"
 
 void MakeSyntheticPalette(PaletteColour* palette) {
   for (int i = 0; i < 256; i++) {

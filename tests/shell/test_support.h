@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "scratchfolder.h"
-#include "shell/colortables.h"
+#include "core/resources/colortables.h"
 
 // A palette of 256 distinct colours that still leaves the nearest-colour
 // search real work (not a plain grey ramp).

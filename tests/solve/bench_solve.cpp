@@ -6,8 +6,8 @@
 
 #include "../levels/default_source.h"
 
-#include "levels/levelsource.h"
-#include "solve/solver.h"
+#include "core/levels/levelsource.h"
+#include "core/solve/solver.h"
 
 namespace {
 

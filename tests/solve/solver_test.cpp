@@ -5,9 +5,9 @@
 #include <cstring>
 #include <string>
 
-#include "levels/levelsource.h"
-#include "run/runner.h"
-#include "solve/solver.h"
+#include "core/levels/levelsource.h"
+#include "core/run/runner.h"
+#include "core/solve/solver.h"
 
 namespace {
 

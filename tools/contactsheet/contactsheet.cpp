@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "shell/resourcereader.h"
+#include "system/resourcereader.h"
 
 static const int SheetWidth = 1600, Pad = 6, LabelHeight = 10;
 

@@ -13,7 +13,7 @@
 #include "dialogs/alertlayout.h"
 #include "dialogs/dialogs.h"
 #include "gallery.h"
-#include "shell/resourcereader.h"
+#include "system/resourcereader.h"
 
 enum { ResTextFont = 0, ResPalette = 21 };
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "levels/levelsource.h"
-#include "model/levelset.h"
-#include "model/safefile.h"
+#include "core/levels/levelsource.h"
+#include "core/model/levelset.h"
+#include "core/model/safefile.h"
 
 namespace {
 

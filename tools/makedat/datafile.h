@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/colortables.h"
+#include "core/resources/colortables.h"
 
 struct BITMAP;
 

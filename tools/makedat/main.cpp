@@ -15,8 +15,8 @@
 #include "palette.h"
 #include "parts.h"
 #include "screens.h"
-#include "shell/colortables.h"
-#include "shell/resources.h"
+#include "core/resources/colortables.h"
+#include "core/resources/resources.h"
 #include "sounds.h"
 #include "textfont.h"
 

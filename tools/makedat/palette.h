@@ -6,7 +6,7 @@
 #ifndef TIKKO_MAKEDAT_PALETTE_H
 #define TIKKO_MAKEDAT_PALETTE_H
 
-#include "shell/colortables.h"
+#include "core/resources/colortables.h"
 
 // Bands of related shades, darkest first.
 constexpr int SlateFirst = 1, SlateCount = 15;      // dark blue-greys

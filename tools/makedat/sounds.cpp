@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "shell/resources.h"
+#include "core/resources/resources.h"
 
 static const double TwoPi = 6.283185307179586;
 

@@ -7,9 +7,9 @@
 #include <cstring>
 #include <ctime>
 
-#include "levels/levelsource.h"
-#include "model/levelset.h"
-#include "solve/solver.h"
+#include "core/levels/levelsource.h"
+#include "core/model/levelset.h"
+#include "core/solve/solver.h"
 #include "toolkit/toolargs.h"
 
 namespace {

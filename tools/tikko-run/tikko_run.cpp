@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "model/levelset.h"
-#include "run/runner.h"
-#include "run/runstep.h"
+#include "core/model/levelset.h"
+#include "core/run/runner.h"
+#include "core/run/runstep.h"
 #include "toolkit/toolargs.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "model/levelset.h"
+#include "core/model/levelset.h"
 
 long ParseCount(const char* text) {
   if (*text < '0' || *text > '9') return -1;

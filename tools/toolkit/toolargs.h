@@ -3,7 +3,7 @@
 #ifndef TIKKO_TOOLS_TOOLARGS_H
 #define TIKKO_TOOLS_TOOLARGS_H
 
-#include "model/model.h"
+#include "core/model/model.h"
 
 // A whole non-negative decimal number, or -1.
 long ParseCount(const char* text);

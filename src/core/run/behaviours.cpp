@@ -1,0 +1,350 @@
+// What the Runner does in one step, and how every part reacts to it and acts
+// on the board. Each state moves one pixel (or plays an end animation); a
+// change of cell goes through EnterCell, a cell's centre through TriggerPart.
+#include "core/run/runner.h"
+#include "core/resources/resources.h"
+
+namespace {
+
+const CellPos Placeholder = {100, 100};  // keeps two pair ends apart in a swap
+const CellPos NoCell = {-1, -1};
+
+bool IsPositive(const Runner* r) { return r->dx > 0 || r->dy > 0; }
+bool OnCentre(const Runner* r, CellPos c) { return r->x == 32 * c.x && r->y == 32 * c.y; }
+bool Differs(CellPos a, CellPos b) { return a.x != b.x || a.y != b.y; }
+int Opposite(int direction) { return (direction + 1) % 4 + 1; }
+
+// One pixel straight on. Answers true when the runner stayed in its cell and
+// is now on its centre; a change of cell has then already been handled.
+// The most frequent work of a run, so it is kept small: positions are
+// counted from 16 pixels left of and above the board, where the cells start
+// every 32 pixels, and the cell changes exactly when a bit above the lowest
+// five changes. A moving runner is never more than one pixel off the board
+// (entering a cell off the board ends the run), where this and
+// CellOfPosition agree.
+inline __attribute__((always_inline)) bool StepStraight(Runner* r, CellPos* cell) {
+  int fromX = r->x + 16, fromY = r->y + 16;
+  r->x += r->dx;
+  r->y += r->dy;
+  int toX = r->x + 16, toY = r->y + 16;
+  if (((fromX ^ toX) | (fromY ^ toY)) & ~31) {
+    CellPos after = CellOfPosition(r->x, r->y);
+    EnterCell(r, after.x, after.y);
+    return false;
+  }
+  // Still in the cell it was in, which is on the board.
+  *cell = {toX >> 5, toY >> 5};
+  return ((r->x | r->y) & 31) == 0;
+}
+
+// A quarter turn; aux tells which way (mirror orientation, curve parity).
+void TurnQuarter(Runner* r) {
+  int dx = r->dx, dy = r->dy;
+  r->dx = r->aux != 0 ? dy : -dy;
+  r->dy = r->aux != 0 ? dx : -dx;
+}
+
+void Fail(Runner* r) {
+  r->state = Failing;
+  r->frame = 0;
+  r->animation = AnimFailure;
+  r->x -= 15;
+  r->y -= 15;
+  r->aux = 0;
+}
+
+void Pass(Runner* r) {
+  r->state = Walking;
+  r->frame = 0;
+}
+
+// A colour or size value flips between 1 and 2; the change animation runs
+// forward on the way up and backward on the way down.
+void StartChange(Runner* r, int32_t* value, int soundUp, int soundDown) {
+  bool up = *value == 1;
+  r->steps = 0;
+  r->frame = up ? 0 : 6;
+  r->state = up ? ChangingUp : ChangingDown;
+  *value = up ? 2 : 1;
+  PlayRunSound(up ? soundUp : soundDown);
+}
+
+void ChangeColour(Runner* r) {
+  r->animation = r->size == 1 ? AnimColourChangeSize1 : AnimColourChangeSize2;
+  StartChange(r, &r->colour, SndColourUp, SndColourDown);
+}
+
+void ChangeSize(Runner* r) {
+  r->animation = r->colour == 1 ? AnimSizeChangeColour1 : AnimSizeChangeColour2;
+  StartChange(r, &r->size, SndSizeUp, SndSizeDown);
+}
+
+int& BoardAt(CellPos c) { return RunBoard[CellIndex(c.x, c.y)]; }
+
+void CollectToken(CellPos c) {
+  BoardAt(c) = CodeEmpty;
+  TokenCount--;
+  AddEffect(AnimToken, c.x, c.y);
+  PlayRunSound(SndToken);
+  if (TokenCount == 0) AddEffect(AnimToken, ExitPosition.x, ExitPosition.y);
+}
+
+bool MovePart(CellPos c, CellPos target) {
+  if (!MoveCell(c, target)) return false;
+  AddEffect(AnimPartChanged, c.x, c.y);
+  AddEffect(AnimPartChanged, target.x, target.y);
+  return true;
+}
+
+// Trades the part with its neighbour, wrapping round the board's edges.
+void SwapPart(CellPos c, int action) {
+  CellPos target = NeighbourCell(action, c.x, c.y);
+  target.x = (target.x + BoardColumns) % BoardColumns;
+  target.y = (target.y + BoardRows) % BoardRows;
+  int code = BoardAt(c);
+  int other = BoardAt(target);
+  if (IsTeleporterCode(other)) RelocatePairEnd(target, Placeholder);
+  if (IsExitCode(other)) ExitPosition = c;
+  if (IsTeleporterCode(code)) RelocatePairEnd(c, target);
+  BoardAt(target) = code;
+  BoardAt(c) = other;
+  if (IsTeleporterCode(other)) RelocatePairEnd(Placeholder, c);
+  AddEffect(AnimPartChanged, c.x, c.y);
+  AddEffect(AnimPartChanged, target.x, target.y);
+}
+
+// Carries out the action; answers true when the board changed.
+bool ActOn(CellPos c, int code, int action) {
+  if (action >= ActionRotateLeft && action <= ActionSwitchSize) {
+    BoardAt(c) = ApplyTransform(code, action);
+    AddEffect(AnimPartChanged, c.x, c.y);
+    return true;
+  }
+  if (action >= ActionMoveUp && action <= ActionMoveLeft)
+    return MovePart(c, NeighbourCell(action, c.x, c.y));
+  if (action == ActionVanish) {
+    if (IsTeleporterCode(code)) RelocatePairEnd(c, NoCell);
+    BoardAt(c) = CodeEmpty;
+    AddEffect(AnimVanish, c.x, c.y);
+    return true;
+  }
+  if (action >= ActionSwapUp && action <= ActionSwapLeft) {
+    SwapPart(c, action);
+    return true;
+  }
+  if (action == ActionRebound) {
+    // One cell further in the runner's direction of travel.
+    return MovePart(c, {c.x + TheRunner.dx, c.y + TheRunner.dy});
+  }
+  return false;
+}
+
+}  // namespace
+
+void TriggerPart(int column, int row) {
+  if (!IsInsideBoard(column, row)) return;
+  CellPos c = {column, row};
+  int code = BoardAt(c);
+  if (code == CodeToken) {
+    CollectToken(c);
+    return;
+  }
+  if (code < 0 || code > LastCellCode) return;  // unknown codes never act
+  int kind = PartKindOf(code);
+  if (kind > LastToolKind || RunLevel == nullptr) return;
+  int action = RunLevel->tools[kind].action;
+  if (action == ActionNone) return;
+  if (ActOn(c, code, action)) PlayRunSound(SndPartAction);
+}
+
+void EnterCell(Runner* r, int column, int row) {
+  int direction = DirectionNumber(r->dx, r->dy);
+  r->animation = NormalLook(r->colour, r->size);
+  if (!IsInsideBoard(column, row)) {
+    Fail(r);
+    return;
+  }
+  CellClass part = ClassifyCell(RunBoard[CellIndex(column, row)]);
+  if (part.family == FamilyHazard) {
+    Fail(r);
+    return;
+  }
+  if ((r->size & part.size) == 0 || (r->colour & part.colour) == 0) {
+    Pass(r);
+    return;
+  }
+  int ov = part.orientation;
+  bool horizontal = direction == 1 || direction == 3;
+  switch (part.family) {
+    case FamilyCurve:
+      if (direction == ov || direction == ov % 4 + 1) {
+        r->state = Curving;
+        r->aux = (ov - 1) % 2;
+        r->steps = 0;
+        r->turned = 0;
+        return;
+      }
+      break;
+    case FamilyBumper:
+      if ((ov == 1 && horizontal) || (ov == 2 && (direction == 2 || direction == 4))) {
+        r->state = Reversing;
+        return;
+      }
+      break;
+    case FamilyOneWay:
+      if (direction == ov) {
+        r->state = Reversing;
+        return;
+      }
+      break;
+    case FamilyMirror:
+      r->state = Deflecting;
+      r->aux = ov - 1;
+      return;
+    case FamilyColourArrow:
+      if ((r->colour == 1 && direction == ov) || (r->colour == 2 && direction == Opposite(ov))) {
+        ChangeColour(r);
+        return;
+      }
+      break;
+    case FamilySizeArrow:
+      if ((r->size == 1 && direction == ov) || (r->size == 2 && direction == Opposite(ov))) {
+        ChangeSize(r);
+        return;
+      }
+      break;
+    case FamilyColourSwitch: ChangeColour(r); return;
+    case FamilySizeSwitch: ChangeSize(r); return;
+    case FamilyTeleporter: r->state = Teleporting; return;
+    case FamilyExit:
+      if (direction == ov && TokenCount == 0) {
+        r->state = EnteringExit;
+        return;
+      }
+      break;
+    default: break;  // tokens and start cells are passed
+  }
+  Pass(r);
+}
+
+int Walking(Runner* r, int) {
+  CellPos c;
+  if (StepStraight(r, &c)) TriggerPart(c.x, c.y);
+  return 0;
+}
+
+int Teleporting(Runner* r, int) {
+  CellPos c;
+  if (!StepStraight(r, &c)) return 0;
+  CellPos partner;
+  if (FindPartner(c, &partner)) {
+    AddEffect(AnimTeleport, c.x, c.y);
+    AddEffect(AnimTeleport, partner.x, partner.y);
+    PlayRunSound(SndTeleport);
+    r->x = 32 * partner.x + r->dx;
+    r->y = 32 * partner.y + r->dy;
+  }
+  // The entered teleporter acts, not its partner.
+  TriggerPart(c.x, c.y);
+  return 0;
+}
+
+int Reversing(Runner* r, int) {
+  CellPos c;
+  if (!StepStraight(r, &c)) return 0;
+  TriggerPart(c.x, c.y);
+  PlayRunSound(SndBounce);
+  r->dx = -r->dx;
+  r->dy = -r->dy;
+  return 0;
+}
+
+int Deflecting(Runner* r, int) {
+  CellPos c;
+  if (!StepStraight(r, &c)) return 0;
+  TriggerPart(c.x, c.y);
+  PlayRunSound(SndBounce);
+  TurnQuarter(r);
+  r->aux = 0;
+  return 0;
+}
+
+// Entering in a positive direction: 8 pixels straight, 8 diagonally, the turn
+// and straight out; in a negative one 8 straight, 7 diagonally, a turn
+// without movement, then straight out. The part acts after the 11th step.
+int Curving(Runner* r, int) {
+  int t = r->steps;
+  bool positive = IsPositive(r);
+  CellPos before = CellOfPosition(r->x, r->y);
+  if (t == 8) PlayRunSound(SndCurve);
+  if (t <= 7) {
+    r->x += r->dx;
+    r->y += r->dy;
+  } else if ((t <= 15 && positive) || (t <= 14 && !positive)) {
+    if (r->aux != 0) {
+      r->x += r->dx + r->dy;
+      r->y += r->dx + r->dy;
+    } else {
+      r->x += r->dx - r->dy;
+      r->y += r->dy - r->dx;
+    }
+  } else if (((t == 16 && positive) || (t == 15 && !positive)) && !r->turned) {
+    TurnQuarter(r);
+    r->turned = 1;
+  }
+  if (t > 15) {
+    r->x += r->dx;
+    r->y += r->dy;
+  }
+  r->steps = t + 1;
+  CellPos after = CellOfPosition(r->x, r->y);
+  if (Differs(before, after)) EnterCell(r, after.x, after.y);
+  if (r->steps == 11) TriggerPart(after.x, after.y);
+  return 0;
+}
+
+// Frames 0..6 of the change animation over the runner's stay in the cell.
+int ChangingUp(Runner* r, int) {
+  r->steps++;
+  r->frame = (7 * r->steps) / 32;
+  CellPos c;
+  if (StepStraight(r, &c)) TriggerPart(c.x, c.y);
+  return 0;
+}
+
+int ChangingDown(Runner* r, int) {
+  r->steps++;
+  r->frame = 6 - (7 * r->steps) / 32;
+  CellPos c;
+  if (StepStraight(r, &c)) TriggerPart(c.x, c.y);
+  return 0;
+}
+
+int EnteringExit(Runner* r, int) {
+  r->x += r->dx;
+  r->y += r->dy;
+  CellPos c = CellOfPosition(r->x, r->y);
+  if (OnCentre(r, c)) {
+    PlayRunSound(SndExitReached);
+    r->state = Succeeding;
+    r->frame = 0;
+    r->aux = 0;
+    r->x -= 16;
+    r->y -= 16;
+    r->animation = AnimSuccess;
+  }
+  return 0;
+}
+
+int Succeeding(Runner* r, int step) {
+  r->aux += step;
+  r->frame = r->aux / 10;
+  return r->frame >= AnimationShapes[AnimSuccess].count ? 1 : 0;
+}
+
+int Failing(Runner* r, int step) {
+  r->aux += step;
+  r->frame = r->aux / 10;
+  if (r->aux == 1) PlayRunSound(SndFailure);
+  return r->frame >= AnimationShapes[AnimFailure].count ? -1 : 0;
+}

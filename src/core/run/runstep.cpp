@@ -1,0 +1,36 @@
+// The machine's one stepping loop, and the headless run built on it.
+#include "core/run/runstep.h"
+
+#include "core/run/effects.h"
+#include "core/run/runner.h"
+
+int AdvanceRun(int steps) {
+  AgeEffects(steps);
+  // Counted in a local and only written out: adding to the program-wide
+  // counter in memory would make every step wait for the one before it.
+  long calls = RunStateCalls;
+  for (int i = 0; i < steps; ++i) {
+    RunStateCalls = ++calls;  // the hooks read the number of the call in progress
+    int result = StepRunner();
+    if (result != 0) return result;
+  }
+  return 0;
+}
+
+int SpeedFactorOf(int gameSpeed) {
+  if (gameSpeed < 0) gameSpeed = 0;
+  if (gameSpeed > 3) gameSpeed = 3;
+  return 1 << gameSpeed;
+}
+
+int RunHeadless(const LevelRecord* level, long maxCalls, long* calls) {
+  int result = PrepareRun(level) ? 0 : -1;
+  while (result == 0 && RunStateCalls < maxCalls) {
+    // Batches as large as a frame at the highest speed; the outcome and the
+    // number of calls do not depend on the batch size.
+    long left = maxCalls - RunStateCalls;
+    result = AdvanceRun(left < MaxSpeedFactor ? static_cast<int>(left) : MaxSpeedFactor);
+  }
+  *calls = RunStateCalls;
+  return result;
+}

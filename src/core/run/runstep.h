@@ -1,0 +1,25 @@
+// Stepping a prepared run: the one routine through which the game's frame
+// loop, the headless runner, the tools and the fuzzer advance the machine.
+#ifndef TIKKO_RUN_RUNSTEP_H
+#define TIKKO_RUN_RUNSTEP_H
+
+#include "core/model/model.h"
+
+constexpr int MaxSpeedFactor = 8;
+
+// Ages the effects by `steps`, then calls the runner's state with step 1 up
+// to `steps` times, counting each call in RunStateCalls. Answers 1 solved,
+// -1 failed (both stop the batch at once), 0 to go on.
+int AdvanceRun(int steps);
+// Speed factor (1, 2, 4 or 8) for a GameSpeed setting; values outside 0..3
+// are brought in.
+int SpeedFactorOf(int gameSpeed);
+
+// Runs a level as the machine does, without drawing: PrepareRun, then
+// AdvanceRun until a state answers 1 or -1, or maxCalls calls were made.
+// Hooks may read RunStateCalls for the number of the call in progress;
+// *calls gets the calls made. Answers 1 solved, -1 failed (a board without
+// start cell fails at once with 0 calls), 0 still running.
+int RunHeadless(const LevelRecord* level, long maxCalls, long* calls);
+
+#endif

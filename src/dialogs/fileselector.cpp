@@ -1,0 +1,243 @@
+// The file selector dialog. The places list offers the file system's root,
+// the home folder and the game's folder (the working folder).
+#include "dialogs/fileselector.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "dialogs/dialogs.h"
+#include "core/files/filelist.h"
+
+namespace {
+
+enum SelectorItem {
+  SelWindow, SelTitle, SelOk, SelCancel, SelPath, SelFiles, SelPlaces, SelItemCount
+};
+
+// The path field takes typing up to the buffer's size: folders on Linux
+// often have full paths longer than the 79 characters a drive path needed.
+constexpr int PathTypedMax = SelectorPathSize - 1;
+constexpr int PlaceCountMax = 3;
+
+struct Place {
+  const char* label;
+  char folder[SelectorPathSize];  // ends with "/"
+};
+
+char* ListEntry(int index, int* size);
+char* PlaceEntry(int index, int* size);
+
+DIALOG SelectorDialog[SelItemCount + 1] = {
+    {SkinBoxProc, 0, 0, 304, 160, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr},
+    {SkinCTextProc, 152, 8, 1, 1, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr},
+    {SkinButtonProc, 208, 107, 80, 16, 0, 0, 0, D_EXIT, 0, 0, nullptr, nullptr, nullptr},
+    {SkinButtonProc, 208, 129, 80, 16, 0, 0, 27, D_EXIT, 0, 0, nullptr, nullptr, nullptr},
+    {PathEditProc, 16, 28, 272, 8, 0, 0, 0, 0, PathTypedMax, 0, nullptr, nullptr, nullptr},
+    {FileListProc, 16, 46, 176, 99, 0, 0, 0, D_EXIT, 0, 0, (void*)ListEntry, nullptr, nullptr},
+    {DriveListProc, 208, 46, 80, 51, 0, 0, 0, D_EXIT, 0, 0, (void*)PlaceEntry, nullptr, nullptr},
+    {nullptr, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr},
+};
+
+FileList Listing;
+const char* ListedExtensions = nullptr;
+Place Places[PlaceCountMax];
+int PlaceCount = 0;
+int ListNesting = 0;
+
+char* PathText() { return static_cast<char*>(SelectorDialog[SelPath].dp); }
+
+char* ListEntry(int index, int* size) {
+  if (index < 0) {
+    *size = Listing.count;
+    return nullptr;
+  }
+  return index < Listing.count ? Listing.names[index] : nullptr;
+}
+
+char* PlaceEntry(int index, int* size) {
+  if (index < 0) {
+    *size = PlaceCount;
+    return nullptr;
+  }
+  return index < PlaceCount ? const_cast<char*>(Places[index].label) : nullptr;
+}
+
+int IsFolder(const char* path) {
+  struct stat info;
+  return stat(path, &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// Adds a place when folder is an absolute path to a folder that fits.
+void AddPlace(const char* label, const char* folder) {
+  if (!folder || folder[0] != '/' || !IsFolder(folder)) return;
+  size_t length = strlen(folder);
+  int slash = folder[length - 1] != '/';
+  if (length + slash + 1 > SelectorPathSize) return;
+  Place* place = &Places[PlaceCount++];
+  place->label = label;
+  strcpy(place->folder, folder);
+  if (slash) strcat(place->folder, "/");
+}
+
+void FindPlaces() {
+  PlaceCount = 0;
+  AddPlace("/", "/");
+  AddPlace("Home", getenv("HOME"));
+  char working[SelectorPathSize];
+  if (getcwd(working, sizeof(working))) AddPlace("Game", working);
+}
+
+// The working folder, or "/" when it cannot be named in a path buffer.
+void WorkingFolder(char* out) {
+  if (!getcwd(out, SelectorPathSize)) strcpy(out, "/");
+}
+
+// Turns the path field's text into its canonical full path; a text whose
+// full path would not fit gives the working folder instead.
+void CanonicalisePathText() {
+  char* text = PathText();
+  char working[SelectorPathSize];
+  WorkingFolder(working);
+  char result[SelectorPathSize];
+  if (CanonicalPath(text, working, result, sizeof(result)) != 0 &&
+      CanonicalPath("./", working, result, sizeof(result)) != 0)
+    strcpy(result, "/");
+  strcpy(text, result);
+}
+
+void Restart(int item) {
+  object_message(&SelectorDialog[item], MSG_START, 0);
+  scare_mouse();
+  object_message(&SelectorDialog[item], MSG_DRAW, 0);
+  unscare_mouse();
+}
+
+// Lists the path's folder afresh and shows it, with the path field.
+void RestartListAndPath() {
+  Restart(SelFiles);
+  Restart(SelPath);
+}
+
+// Replaces the file-name part of the path with name, when the result fits.
+void SetPathName(const char* folder, const char* name) {
+  if (strlen(folder) + strlen(name) + 1 > SelectorPathSize) return;
+  char* text = PathText();
+  strcpy(text, folder);
+  strcat(text, name);
+}
+
+// Enter in the path field: a folder is entered, anything else confirms.
+int EnterPath() {
+  char* text = PathText();
+  if (!text[0]) strcpy(text, "./");
+  size_t length = strlen(text);
+  if (text[length - 1] != '/') {
+    if (!IsFolder(text)) return D_CLOSE;
+    if (length + 2 > SelectorPathSize) return D_O_K;  // no room to enter it
+    strcat(text, "/");
+  }
+  RestartListAndPath();
+  return D_O_K;
+}
+
+}  // namespace
+
+int PathEditProc(int msg, DIALOG* d, int c) {
+  if (msg == MSG_START) {
+    CanonicalisePathText();
+    return EditFieldProc(msg, d, c);
+  }
+  if (msg == MSG_KEY) return EnterPath();
+  if (msg == MSG_CHAR) {
+    int ch = c & 0xFF;
+    // Enter, Escape and Tab belong to the dialog.
+    if (ch == '\r' || ch == '\n' || ch == 27 || ch == '\t') return D_O_K;
+    int passed = FilterPathCharacter(ch);
+    // A dropped key is used up here, so that a blank does not also act as
+    // Enter on the field.
+    if (passed < 0) return D_USED_CHAR;
+    return EditFieldProc(msg, d, (c & ~0xFF) | passed);
+  }
+  return EditFieldProc(msg, d, c);
+}
+
+int FileListProc(int msg, DIALOG* d, int c) {
+  if (msg == MSG_START) {
+    if (ListFolder(&Listing, PathText(), ListedExtensions) != 0)
+      alert(get_config_text("Disk error"), nullptr, nullptr, get_config_text("OK"), nullptr, 13, 0);
+    d->d1 = 0;
+    d->d2 = 0;
+    return D_O_K;
+  }
+  if (msg == MSG_END) {
+    FreeFileList(&Listing);
+    return D_O_K;
+  }
+  int before = d->d1;
+  ListNesting++;
+  int result = SkinListProc(msg, d, c);
+  ListNesting--;
+  if (ListNesting > 0 || Listing.count == 0) return result;
+  if (d->d1 == before && !(result & D_CLOSE)) return result;
+  SetPathName(Listing.folder, Listing.names[d->d1]);
+  Restart(SelPath);
+  if (!(result & D_CLOSE)) return result;
+  int answer = object_message(&SelectorDialog[SelPath], MSG_KEY, 0);
+  if (answer & D_REDRAWME) {
+    answer &= ~D_REDRAWME;
+    SelectorDialog[SelPath].flags |= D_DIRTY;
+  }
+  return answer;
+}
+
+int DriveListProc(int msg, DIALOG* d, int c) {
+  if (msg == MSG_START) {
+    // The place the path lies in, the deepest one when several hold it.
+    const char* text = PathText();
+    int best = 0;
+    size_t bestLength = 0;
+    for (int i = 0; i < PlaceCount; i++) {
+      size_t length = strlen(Places[i].folder);
+      if (length > bestLength && strncmp(text, Places[i].folder, length) == 0) {
+        best = i;
+        bestLength = length;
+      }
+    }
+    d->d1 = best;
+    d->d2 = 0;
+    return D_O_K;
+  }
+  int result = SkinListProc(msg, d, c);
+  if (!(result & D_CLOSE) || d->d1 < 0 || d->d1 >= PlaceCount) return result;
+  strcpy(PathText(), Places[d->d1].folder);
+  RestartListAndPath();
+  return D_O_K;
+}
+
+int SelectFile(const char* title, char* path, const char* extensions) {
+  SelectorDialog[SelTitle].dp = const_cast<char*>(title);
+  SelectorDialog[SelPath].dp = path;
+  SelectorDialog[SelOk].dp = const_cast<char*>(get_config_text("OK"));
+  SelectorDialog[SelCancel].dp = const_cast<char*>(get_config_text("Cancel"));
+  ListedExtensions = extensions;
+  FindPlaces();
+  if (!path[0]) {
+    WorkingFolder(path);
+    if (strlen(path) + 2 <= SelectorPathSize && path[strlen(path) - 1] != '/') strcat(path, "/");
+  }
+  clear_keybuf();
+  while (gui_mouse_b()) rest(1);
+  centre_dialog(SelectorDialog);
+  set_dialog_color(SelectorDialog, gui_fg_color, gui_bg_color);
+  int closedBy = RunDialog(SelectorDialog, SelPath);
+  if (closedBy < 0 || closedBy == SelCancel) return 0;
+  const char* slash = strrchr(path, '/');
+  const char* name = slash ? slash + 1 : path;
+  if (!name[0]) return 0;
+  // A name with no room left for its extension is not confirmed as another.
+  if (AddDefaultExtension(path, SelectorPathSize, extensions) != 0) return 0;
+  return 1;
+}

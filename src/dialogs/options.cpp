@@ -1,0 +1,187 @@
+// The Options dialog: what takes effect at once (the backdrop colour and
+// picture, the level set, the border picture) changes the Settings while it
+// is open; volume, mouse speed, the extra-tools flag and the two pictures
+// follow when it closes, and then every setting is saved.
+#include "dialogs/options.h"
+
+#include <cstdlib>
+
+#include "dialogs/widgetkit.h"
+#include "dialogs/choosers.h"
+#include "system/globals.h"
+#include "system/settings.h"
+
+namespace {
+
+enum OptionsItem {
+  OptWindow, OptTitleBar, OptTitleShadow, OptTitle, OptSoundInGame, OptSoundInEditor,
+  OptVolumeLabel, OptVolume, OptSpeedLabel, OptSpeed, OptExtraTools, OptAllTools,
+  OptColourBackdrop, OptImageBackdrop, OptOk, OptLevelSet, OptMouseXLabel, OptMouseX,
+  OptMouseYLabel, OptMouseY, OptSkin, OptItemCount
+};
+
+constexpr int MouseSpeedMax = 20;  // the sliders show 20 minus the setting
+
+int ChooseLevelSetCallback(void*, int);
+int ChooseSkinCallback(void*, int);
+
+char TitleText[] = "Options";
+
+#define OPTION(proc, x, y, w, h, fg, bg, key, flags, d1, dp, dp2) \
+  {proc, x, y, w, h, fg, bg, key, flags, d1, 0, (void*)(dp), (void*)(dp2), nullptr}
+
+DIALOG OptionsDialog[OptItemCount + 1] = {
+    OPTION(SkinBoxProc, 0, 0, 464, 336, 0, 25, 0, 0, 0, nullptr, nullptr),
+    OPTION(SkinBoxProc, 0, 0, 464, 18, 1, 31, 0, 0, 0, nullptr, nullptr),
+    OPTION(SkinCTextProc, 232, 1, 63, 17, 1, -1, 0, 0, 0, TitleText, nullptr),
+    OPTION(SkinCTextProc, 231, 1, 63, 17, 235, -1, 0, 0, 0, TitleText, nullptr),
+    OPTION(SkinCheckProc, 16, 32, 208, 13, 235, 233, 0, 0, 0, "Sound In Game", nullptr),
+    OPTION(SkinCheckProc, 16, 64, 208, 13, 235, 233, 0, 0, 0, "Sound In Editor", nullptr),
+    OPTION(SkinTextProc, 16, 96, 96, 17, 235, -1, 0, 0, 0, "SFX Volume", nullptr),
+    OPTION(SkinSliderProc, 128, 96, 96, 17, 229, 233, 0, 0, 63, nullptr, nullptr),
+    OPTION(SkinTextProc, 16, 128, 96, 17, 235, -1, 0, 0, 0, "Game Speed", nullptr),
+    OPTION(SkinSliderProc, 128, 128, 96, 17, 229, 233, 0, 0, 3, nullptr, nullptr),
+    OPTION(SkinCheckProc, 16, 160, 208, 13, 235, 233, 0, 0, 0, "Allow Extra Tools", nullptr),
+    OPTION(SkinCheckProc, 16, 192, 208, 13, 235, 233, 0, 0, 0, "Allow All Tools", nullptr),
+    OPTION(BackdropChoiceProc, 16, 224, 208, 18, 235, 251, 0, 0, 0, "Use Color Backdrop", nullptr),
+    OPTION(BackdropChoiceProc, 16, 256, 208, 18, 235, 251, 0, 0, 0, "Use Image Backdrop", nullptr),
+    OPTION(SkinButtonProc, 196, 288, 80, 32, 235, 251, 13, D_EXIT, 0, "OK", nullptr),
+    OPTION(CallbackButtonProc, 240, 32, 208, 18, 235, 251, 0, 0, 0, "Select Level Set",
+           ChooseLevelSetCallback),
+    OPTION(SkinTextProc, 240, 64, 96, 18, 235, -1, 0, 0, 0, "Mouse Speed X", nullptr),
+    OPTION(SkinSliderProc, 368, 64, 80, 17, 229, 233, 0, 0, MouseSpeedMax, nullptr, nullptr),
+    OPTION(SkinTextProc, 240, 96, 96, 17, 235, -1, 0, 0, 0, "Mouse Speed Y", nullptr),
+    OPTION(SkinSliderProc, 368, 96, 80, 17, 229, 233, 0, 0, MouseSpeedMax, nullptr, nullptr),
+    OPTION(CallbackButtonProc, 240, 128, 208, 18, 235, 251, 0, 0, 0, "Select Skin",
+           ChooseSkinCallback),
+    {nullptr, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr},
+};
+
+#undef OPTION
+
+void SetSelected(int item, int on) {
+  if (on)
+    OptionsDialog[item].flags |= D_SELECTED;
+  else
+    OptionsDialog[item].flags &= ~D_SELECTED;
+}
+
+unsigned char IsSelected(int item) { return (OptionsDialog[item].flags & D_SELECTED) ? 1 : 0; }
+
+void RedrawWholeDialog() {
+  scare_mouse();
+  broadcast_dialog_message(MSG_DRAW, 0);
+  unscare_mouse();
+}
+
+// A level set chosen here is the one used from now on and the one kept.
+int ChooseLevelSetCallback(void*, int) {
+  char* chosen = ChooseLevelSet();
+  if (chosen) {
+    ReplaceString(&Settings.LevelSet, chosen);
+    free(LevelSetPath);
+    LevelSetPath = chosen;
+  }
+  return D_REDRAW;
+}
+
+int ChooseSkinCallback(void*, int) {
+  char* chosen = ChooseBorderImage();
+  if (chosen) {
+    ReplaceString(&Settings.SkinImage, chosen);
+    free(chosen);
+  }
+  return D_REDRAW;
+}
+
+int PointerInside(const DIALOG* d) {
+  int x = gui_mouse_x(), y = gui_mouse_y();
+  return x >= d->x && y >= d->y && x < d->x + d->w && y < d->y + d->h;
+}
+
+// Follows the pointer while a button is held, showing the item flipped while
+// the pointer is on it. Answers 1 when released on the item.
+int TrackChoiceClick(DIALOG* d) {
+  int original = d->flags & D_SELECTED;
+  while (gui_mouse_b()) {
+    int shown = PointerInside(d) ? !original : (original != 0);
+    if (shown != ((d->flags & D_SELECTED) != 0)) {
+      d->flags ^= D_SELECTED;
+      RedrawItem(d);
+    }
+    IdleDialog();
+  }
+  return (d->flags & D_SELECTED) != original;
+}
+
+// The clicked item ends selected; the colour opens the palette picker, the
+// picture the backdrop chooser.
+int ChooseBackdrop(DIALOG* d) {
+  d->flags |= D_SELECTED;
+  DIALOG* colour = &OptionsDialog[OptColourBackdrop];
+  DIALOG* image = &OptionsDialog[OptImageBackdrop];
+  if (d == colour) {
+    image->flags &= ~D_SELECTED;
+    RedrawItem(colour);
+    Settings.BackgroundColor = PickColour();
+    RedrawItem(image);
+  } else {
+    colour->flags &= ~D_SELECTED;
+    char* chosen = ChooseBackgroundImage();  // sets BackgroundImage itself
+    free(chosen);
+    RedrawWholeDialog();
+  }
+  return D_O_K;
+}
+
+}  // namespace
+
+int BackdropChoiceProc(int msg, DIALOG* d, int c) {
+  // Enter or Space on the focused item acts as a click on it: toggling it
+  // as a plain button would leave neither backdrop chosen.
+  if (msg == MSG_KEY) return ChooseBackdrop(d);
+  if (msg != MSG_CLICK) return SkinButtonProc(msg, d, c);
+  if (!TrackChoiceClick(d)) return D_O_K;
+  return ChooseBackdrop(d);
+}
+
+void RunOptions(int fromBoardScreen) {
+  SettingsRecord* s = &Settings;
+  centre_dialog(OptionsDialog);
+  SetSelected(OptSoundInGame, s->SoundInGame);
+  SetSelected(OptSoundInEditor, s->SoundInEditor);
+  SetSelected(OptExtraTools, s->AllowExtraTools);
+  SetSelected(OptAllTools, s->AllowAllTools);
+  OptionsDialog[OptVolume].d2 = s->SoundVolume;
+  OptionsDialog[OptSpeed].d2 = s->GameSpeed;
+  SetSelected(OptColourBackdrop, s->UseColorBackground);
+  SetSelected(OptImageBackdrop, !s->UseColorBackground);
+  OptionsDialog[OptMouseX].d2 = MouseSpeedMax - s->MouseSpeedX;
+  OptionsDialog[OptMouseY].d2 = MouseSpeedMax - s->MouseSpeedY;
+  if (fromBoardScreen)
+    OptionsDialog[OptLevelSet].flags |= D_DISABLED;
+  else
+    OptionsDialog[OptLevelSet].flags &= ~D_DISABLED;
+
+  PopupSkinDialog(OptionsDialog, -1);  // there is no cancel: every way out keeps the changes
+
+  s->SoundInGame = IsSelected(OptSoundInGame);
+  s->SoundInEditor = IsSelected(OptSoundInEditor);
+  s->AllowExtraTools = IsSelected(OptExtraTools);
+  s->AllowAllTools = IsSelected(OptAllTools);
+  s->SoundVolume = OptionsDialog[OptVolume].d2;
+  s->GameSpeed = OptionsDialog[OptSpeed].d2;
+  s->UseColorBackground = IsSelected(OptColourBackdrop);
+  s->MouseSpeedX = MouseSpeedMax - OptionsDialog[OptMouseX].d2;
+  s->MouseSpeedY = MouseSpeedMax - OptionsDialog[OptMouseY].d2;
+  ClampSettings(s);
+
+  set_mouse_speed(s->MouseSpeedX, s->MouseSpeedY);
+  set_volume(4 * s->SoundVolume, 0);
+  // The game being played keeps its extra tools even when they are switched off.
+  if (!CheatFlag) CheatFlag = (s->AllowExtraTools || s->AllowAllTools) ? 1 : 0;
+  PaintBoardBackdrop();
+  LoadBorderTile();
+  if (SaveSettings() != 0)
+    SkinAlert("Unable to save the settings.", SettingsFileName, nullptr, "OK", nullptr, 13, 0);
+}
