@@ -1,43 +1,97 @@
 #!/usr/bin/env bash
 # Builds everything and runs all tests: unit and whole-program tests, then the
 # unit tests again under AddressSanitizer and UndefinedBehaviorSanitizer, and
-# the level-set and resource-file fuzzers for a bounded time.
+# the fuzzers for a bounded time each.
+#
+# After the main build, three lanes run side by side, each with a log of its
+# own that is shown when the lane ends: the main build's tests, the sanitizer
+# build and its unit tests, and the fuzz build with its fuzzers (all fuzzers
+# at once). On a machine of fewer than 8 cores the lanes run one after the
+# other, so the whole-program tests never share two cores with a fuzzer.
 set -eu
 cd "$(dirname "$0")"
 tools/install-deps.sh
 jobs=$(nproc)
 # CI turns compiler warnings into errors (.ci/run sets TIKKO_WERROR=ON).
 werror=-DTIKKO_WERROR=${TIKKO_WERROR:-OFF}
+fuzz_seconds=${TIKKO_FUZZ_SECONDS:-60}
+logs=build-logs
+mkdir -p "$logs"
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "$werror" >/dev/null
 cmake --build build -j"$jobs"
-(cd build && ctest --output-on-failure -j"$jobs" --timeout 600)
 
-cmake -S . -B build-san -DCMAKE_BUILD_TYPE=Debug -DTIKKO_SANITIZE=ON "$werror" >/dev/null
-cmake --build build-san -j"$jobs"
-# Leaks are reported; only the graphics library's own allocations, which it
-# keeps until the process ends, are suppressed.
-suppressions=$PWD/tests/lsan.supp
-(cd build-san && ASAN_OPTIONS=detect_leaks=1 \
-   LSAN_OPTIONS=suppressions="$suppressions":print_suppressions=0 \
-   UBSAN_OPTIONS=print_stacktrace=1 \
-   ctest --output-on-failure -j"$jobs" -L unit --timeout 600)
+# Each lane's steps are chained: a lane runs where errexit does not reach.
+main_tests() {
+  cd build && ctest --output-on-failure -j"$jobs" --timeout 600
+}
 
-if [ -f tests/fuzz/CMakeLists.txt ]; then
+sanitizer_tests() {
+  cmake -S . -B build-san -DCMAKE_BUILD_TYPE=Debug -DTIKKO_SANITIZE=ON "$werror" >/dev/null &&
+    cmake --build build-san -j"$jobs" || return 1
+  # Leaks are reported; only the graphics library's own allocations, which it
+  # keeps until the process ends, are suppressed.
+  local suppressions=$PWD/tests/lsan.supp
+  cd build-san && ASAN_OPTIONS=detect_leaks=1 \
+    LSAN_OPTIONS=suppressions="$suppressions":print_suppressions=0 \
+    UBSAN_OPTIONS=print_stacktrace=1 \
+    ctest --output-on-failure -j"$jobs" -L unit --timeout 600
+}
+
+# fuzz_run TARGET CORPUS [LIBFUZZER OPTIONS...]: one fuzzer for the bounded
+# time; crash inputs go to the build folder, never into the sources.
+fuzz_run() {
+  local target=$1 corpus=$2
+  shift 2
+  build-fuzz/tests/fuzz/"$target" -max_total_time="$fuzz_seconds" -rss_limit_mb=2048 \
+    -artifact_prefix=build-fuzz/artifacts/ "$@" "$corpus" >"$logs/$target.log" 2>&1
+  local status=$?
+  tail -n 3 "$logs/$target.log"
+  [ $status = 0 ] || { echo "$target failed:"; cat "$logs/$target.log"; }
+  return $status
+}
+
+fuzzers() {
   cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Debug -DTIKKO_FUZZ=ON \
-        -DCMAKE_CXX_COMPILER=clang++ "$werror" >/dev/null
-  cmake --build build-fuzz -j"$jobs" --target fuzz_levelset
-  # Crash inputs go to the build folder, never into the sources.
-  mkdir -p build-fuzz/corpus build-fuzz/artifacts
-  cp build/game/default.set build-fuzz/corpus/ 2>/dev/null || true
-  build-fuzz/tests/fuzz/fuzz_levelset -max_total_time="${TIKKO_FUZZ_SECONDS:-60}" \
-     -rss_limit_mb=2048 -artifact_prefix=build-fuzz/artifacts/ build-fuzz/corpus
-  # The resource-file reader, seeded with the head of the game's own file.
-  cmake --build build-fuzz -j"$jobs" --target fuzz_datafile
-  mkdir -p build-fuzz/corpus-datafile
-  head -c 16384 build/game/tikko.dat >build-fuzz/corpus-datafile/head.dat
-  build-fuzz/tests/fuzz/fuzz_datafile -max_total_time="${TIKKO_FUZZ_SECONDS:-60}" \
-     -max_len=16384 -rss_limit_mb=2048 -artifact_prefix=build-fuzz/artifacts/ \
-     build-fuzz/corpus-datafile
+        -DCMAKE_CXX_COMPILER=clang++ "$werror" >/dev/null &&
+    cmake --build build-fuzz -j"$jobs" --target fuzz_levelset fuzz_datafile &&
+    mkdir -p build-fuzz/artifacts build-fuzz/corpus build-fuzz/corpus-datafile || return 1
+  # The level-set reader, seeded with the default set; the resource-file
+  # reader, seeded with the head of the game's own file.
+  cp build/game/default.set build-fuzz/corpus/ &&
+    head -c 16384 build/game/tikko.dat >build-fuzz/corpus-datafile/head.dat || return 1
+  local pids=() status=0 pid
+  fuzz_run fuzz_levelset build-fuzz/corpus & pids+=($!)
+  fuzz_run fuzz_datafile build-fuzz/corpus-datafile -max_len=16384 & pids+=($!)
+  for pid in "${pids[@]}"; do wait "$pid" || status=1; done
+  return $status
+}
+
+# lane NAME FUNCTION: runs FUNCTION with its output in the lane's log.
+lane() {
+  ( "$2" ) >"$logs/$1.log" 2>&1
+}
+
+lanes=(main_tests sanitizer_tests fuzzers)
+[ -f tests/fuzz/CMakeLists.txt ] || lanes=(main_tests sanitizer_tests)
+failed=()
+if [ "$jobs" -ge 8 ]; then
+  pids=()
+  for name in "${lanes[@]}"; do lane "$name" "$name" & pids+=($!); done
+  for i in "${!lanes[@]}"; do
+    status=0; wait "${pids[$i]}" || status=$?
+    echo "===== ${lanes[$i]} (exit $status)"; cat "$logs/${lanes[$i]}.log"
+    [ $status = 0 ] || failed+=("${lanes[$i]}")
+  done
+else
+  for name in "${lanes[@]}"; do
+    status=0; lane "$name" "$name" || status=$?
+    echo "===== $name (exit $status)"; cat "$logs/$name.log"
+    [ $status = 0 ] || failed+=("$name")
+  done
+fi
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "failed: ${failed[*]}"
+  exit 1
 fi
 echo "all tests passed"

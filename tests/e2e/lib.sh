@@ -10,6 +10,9 @@
 #   TIKKO_BUILD_DIR  the build folder
 #   TIKKO_E2E_TOOLS  folder of the test helper programs (e2e_dat_entry)
 #   E2E_KEEP=1       keep the scratch folder (screenshots, console output)
+#   TIKKO_TEST_DISPLAY  the display number to try first for our Xvfb (default
+#                    90); busy numbers are skipped upwards, so runs side by
+#                    side on one machine can be given ranges of their own
 #
 # Values set for the test:
 #   E2E_WORK     scratch working folder; the game runs there
@@ -20,7 +23,8 @@
 # Functions (every timeout is in seconds; each answers 0 on success):
 #   e2e_init ARGS           check the game folder, make E2E_WORK with the game's
 #                           data files copied in, install the cleanup trap
-#   e2e_start_xvfb          start Xvfb 640x480x24 on a free display (from :90 up)
+#   e2e_start_xvfb          start Xvfb 640x480x24 on a free display (from
+#                           :$TIKKO_TEST_DISPLAY, else :90, up)
 #   e2e_start_game ARGS...  start "tikko ARGS" in E2E_WORK on our display
 #   e2e_start_game_headless ARGS...   the same with DISPLAY unset
 #   e2e_wait_window [T]     wait for the game's window ("Mr. Tikko"), focus it
@@ -123,8 +127,9 @@ e2e_init() {
 }
 
 e2e_start_xvfb() {
-  local n
-  for n in $(seq 90 160); do
+  local n first=${TIKKO_TEST_DISPLAY:-90}
+  case $first in ''|*[!0-9]*) e2e_fail "TIKKO_TEST_DISPLAY must be a display number, not '$first'" ;; esac
+  for n in $(seq "$first" $((first + 70))); do
     # mkdir is atomic: two tests never take the same display.
     mkdir "/tmp/tikko-e2e-display-$n.lock" 2>/dev/null || continue
     E2E_LOCK=/tmp/tikko-e2e-display-$n.lock
