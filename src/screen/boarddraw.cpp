@@ -83,7 +83,7 @@ void DrawCell(int x, int y) {
   int px = BoardLeft + CellSize * x, py = BoardTop + CellSize * y;
   scare_mouse();
   blit(BoardBackdrop, screen, CellSize * x, CellSize * y, px, py, CellSize, CellSize);
-  DrawPart(screen, px, py, CurrentLevel->board[CellIndex(x, y)]);
+  DrawPart(screen, px, py, Board.level->board[CellIndex(x, y)]);
   unscare_mouse();
 }
 
@@ -107,8 +107,8 @@ void DrawHighlight(BITMAP* bitmap, int px, int py) {
 }
 
 int RowLook(int row) {
-  if (PanelRowState[row] == 1) return LookState1;
-  if (PanelRowState[row] == 0) return LookState0;
+  if (Board.panelRowState[row] == 1) return LookState1;
+  if (Board.panelRowState[row] == 0) return LookState0;
   return LookBlank;
 }
 
@@ -131,7 +131,7 @@ void DrawSidePanel() {
 int SlotOfKind(int kind) {
   if (kind <= 0) return -1;
   for (int slot = 0; slot < ToolSlots; ++slot)
-    if (ToolPages[ToolPage][slot] == kind) return slot;
+    if (ToolPages[Board.toolPage][slot] == kind) return slot;
   return -1;
 }
 
@@ -140,12 +140,12 @@ void DrawToolFigures(BITMAP* bitmap, int slot) {
   int ox = bitmap == SidePanelBitmap ? SidePanelX : 0;
   int oy = bitmap == SidePanelBitmap ? PanelTop : 0;
   int hide = bitmap == screen;
-  int kind = ToolPages[ToolPage][slot];
+  int kind = ToolPages[Board.toolPage][slot];
   if (hide) scare_mouse();
   blit(Background(), bitmap, ToolFigureX, SlotY(slot), ToolFigureX - ox, SlotY(slot) - oy,
        SlotSize / 2, SlotSize);
   if (kind <= LastToolKind) {
-    const ToolAllowance& allowance = CurrentLevel->tools[kind];
+    const ToolAllowance& allowance = Board.level->tools[kind];
     int count = allowance.count > MaxToolCount ? MaxToolCount : allowance.count;
     int x = CountX - ox, y = SlotSize * slot + PanelTop + CountDy - oy;
     if (count >= 10) {
@@ -170,7 +170,7 @@ void RedrawKindFigures(int kind) {
 void ComposeToolBar() {
   blit(Background(), SidePanelBitmap, SidePanelX, PanelTop, 0, 0, PanelWidth, PanelHeight);
   for (int slot = 0; slot < ToolSlots; ++slot) {
-    int kind = ToolPages[ToolPage][slot];
+    int kind = ToolPages[Board.toolPage][slot];
     int sy = SlotSize * slot;
     if (kind != 0) {
       DrawPart(SidePanelBitmap, SlotSize, sy, KindFirstCode[kind]);
@@ -178,21 +178,21 @@ void ComposeToolBar() {
     } else {
       blit(Background(), SidePanelBitmap, ToolIconX, SlotY(slot), SlotSize, sy, SlotSize, SlotSize);
     }
-    if (kind == SelectedTool) DrawHighlight(SidePanelBitmap, SlotSize, sy);
+    if (kind == Board.selectedTool) DrawHighlight(SidePanelBitmap, SlotSize, sy);
   }
 }
 
 void DrawToolSlot(int slot) {
-  int kind = ToolPages[ToolPage][slot];
+  int kind = ToolPages[Board.toolPage][slot];
   scare_mouse();
   blit(Background(), screen, ToolIconX, SlotY(slot), ToolIconX, SlotY(slot), SlotSize, SlotSize);
   if (kind != 0) DrawPart(screen, ToolIconX, SlotY(slot), KindFirstCode[kind]);
-  if (kind != 0 && kind == SelectedTool) DrawHighlight(screen, ToolIconX, SlotY(slot));
+  if (kind != 0 && kind == Board.selectedTool) DrawHighlight(screen, ToolIconX, SlotY(slot));
   unscare_mouse();
 }
 
 void ShowToolPage(int page) {
-  ToolPage = page;
+  Board.toolPage = page;
   ComposeToolBar();
   PlayScreenSound(SndCoverOpen);
   for (int off = 0; off <= 48; off += SlideStep) {

@@ -12,7 +12,7 @@ int EditorMenu();
 // must be left, 1 to stay.
 int OpenModeMenu();
 
-// Edits CurrentLevel's name in place.
+// Edits Board.level's name in place.
 void LevelOptionsDialog();
 // Edits the name and author of the level set being edited and writes them at
 // once, whichever way the dialog is closed.
@@ -21,7 +21,7 @@ void LevelSetOptionsDialog();
 // "<Append New>" row after the last level, whose index is the level count).
 // Answers the chosen index, or -1 when closed without choosing.
 int SelectLevelDialog(int appendMode, const char* path);
-// Sets the tool count and action of one part kind (0..48) of CurrentLevel.
+// Sets the tool count and action of one part kind (0..48) of Board.level.
 void PartOptionsDialog(int kind);
 
 // Makes level index of the level set being edited or played the current
@@ -29,7 +29,7 @@ void PartOptionsDialog(int kind);
 // one as it is: answers 0 when loaded, -1 when not.
 int LoadCurrentLevel(int index);
 
-// Writes CurrentLevel over its place in the level set being edited; a write
+// Writes Board.level over its place in the level set being edited; a write
 // that fails says so. Answers 0 on success, -1 on failure.
 int SaveCurrentLevel();
 // Answers result; when it is not 0 (a write of the level set at path failed)

@@ -14,22 +14,11 @@ namespace {
 
 constexpr int PanelRight = 575, ToolBarRight = 623, PanelBottom = 463;
 
-// Where the pointer is for one handler: inside its region or not, and the
-// position (cell, row or slot) last marked.
-struct Hover {
-  int inside;  // 0 or -1
-  int a, b;
-};
-
-Hover BoardHover = {0, 0, 0};
-Hover PanelHover = {0, 0, 0};
-Hover ToolHover = {0, 0, 0};
-
 BoardEdit CurrentEdit() {
   BoardEdit edit;
-  edit.level = CurrentLevel;
-  edit.lockMask = LockMask;
-  edit.rules.playMode = PlayMode;
+  edit.level = Board.level;
+  edit.lockMask = Board.lockMask;
+  edit.rules.playMode = Board.playMode;
   edit.rules.cheatFlag = CheatFlag;
   edit.rules.allowExtraTools = Settings.AllowExtraTools;
   edit.rules.allowAllTools = Settings.AllowAllTools;
@@ -48,7 +37,7 @@ int IsInToolBar(int x, int y) {
 
 // Updates the hover mark of a handler. While a click is held the marks stay
 // where they are, so the click's own square is the one marked when it acts.
-void TrackHover(const BoardInput& input, Hover* hover, int inside, int a, int b,
+void TrackHover(const BoardInput& input, HoverMark* hover, int inside, int a, int b,
                 void (*mark)(int, int), void (*restore)(int, int)) {
   if (input.holding || input.click.buttons) return;
   if (!inside) {
@@ -72,26 +61,26 @@ void TrackHover(const BoardInput& input, Hover* hover, int inside, int a, int b,
   hover->b = b;
 }
 
-int IsLockedForPlay(int x, int y) { return PlayMode && LockMask[CellIndex(x, y)]; }
+int IsLockedForPlay(int x, int y) { return Board.playMode && Board.lockMask[CellIndex(x, y)]; }
 
 void MarkCell(int x, int y) {
   if (!IsLockedForPlay(x, y)) DrawHighlight(screen, BoardLeft + CellSize * x, BoardTop + CellSize * y);
 }
 
 void RestoreCell(int x, int y) {
-  if (!LockMask[CellIndex(x, y)]) DrawCell(x, y);
+  if (!Board.lockMask[CellIndex(x, y)]) DrawCell(x, y);
 }
 
 // Token and hazard rows show the highlight while their tool is selected.
 void HighlightChosenRow(int row) {
-  if (PlayMode) return;
-  if ((row == RowToken && SelectedTool == KindToken) ||
-      (row == RowHazard && SelectedTool == KindHazard))
+  if (Board.playMode) return;
+  if ((row == RowToken && Board.selectedTool == KindToken) ||
+      (row == RowHazard && Board.selectedTool == KindHazard))
     DrawHighlight(screen, SidePanelX, RowY(row));
 }
 
 void MarkRow(int row, int) {
-  if (PanelRowState[row] >= 0) DrawSideButton(row, LookHover);
+  if (Board.panelRowState[row] >= 0) DrawSideButton(row, LookHover);
   HighlightChosenRow(row);
 }
 
@@ -101,14 +90,14 @@ void RestoreRow(int row, int) {
 }
 
 void MarkSlot(int slot, int) {
-  if (ToolPages[ToolPage][slot] != 0) DrawHighlight(screen, ToolIconX, RowY(slot));
+  if (ToolPages[Board.toolPage][slot] != 0) DrawHighlight(screen, ToolIconX, RowY(slot));
 }
 
 void RestoreSlot(int slot, int) { DrawToolSlot(slot); }
 
 void ClickBoardCell(int x, int y, int buttons) {
   BoardEdit edit = CurrentEdit();
-  ClickOutcome out = ClickCell(&edit, SelectedTool, x, y, buttons);
+  ClickOutcome out = ClickCell(&edit, Board.selectedTool, x, y, buttons);
   scare_mouse();
   if (out.clearedCell >= 0) DrawCell(out.clearedCell / BoardRows, out.clearedCell % BoardRows);
   if (out.figuresKind >= 0) RedrawKindFigures(out.figuresKind);
@@ -119,7 +108,7 @@ void ClickBoardCell(int x, int y, int buttons) {
 }
 
 void ShowPanelHelp(int buttons) {
-  if (PlayMode || !(buttons & ButtonLeft))
+  if (Board.playMode || !(buttons & ButtonLeft))
     ShowHelpForMode(1);
   else
     ShowHelpForMode(0);
@@ -131,9 +120,9 @@ int ClickPanelRow(int row, int buttons) {
     SelectTool(ToolPages[row][0], ChoicePage, row);
   } else if (row == RowToken || row == RowHazard) {
     int kind = row - RowToken + KindToken;
-    if (!PlayMode && SelectedTool != kind) SelectTool(kind, ChoicePanelRow, row);
+    if (!Board.playMode && Board.selectedTool != kind) SelectTool(kind, ChoicePanelRow, row);
   } else if (row == RowStartExit) {
-    if (!PlayMode) SelectTool(ToolPages[StartExitPage][0], ChoicePage, StartExitPage);
+    if (!Board.playMode) SelectTool(ToolPages[StartExitPage][0], ChoicePage, StartExitPage);
   } else if (row == RowDropTool) {
     SelectTool(NoTool, ChoiceNone, 0);
   } else if (row == RowRun) {
@@ -146,29 +135,29 @@ int ClickPanelRow(int row, int buttons) {
 }
 
 void ClickToolSlot(int slot, int buttons) {
-  int kind = ToolPages[ToolPage][slot];
+  int kind = ToolPages[Board.toolPage][slot];
   if ((buttons & ButtonLeft) && kind != 0) {
     SelectTool(kind, ChoiceSlot, slot);
     return;
   }
-  if (buttons != ButtonRight || PlayMode || ToolPage >= StartExitPage) return;
+  if (buttons != ButtonRight || Board.playMode || Board.toolPage >= StartExitPage) return;
   SetMouseCursor(PointerNormal);
   PartOptionsDialog(kind);
   scare_mouse();
   DrawToolFigures(screen, slot);
   unscare_mouse();
-  if (SelectedTool == NoTool) SetMouseCursor(PointerNoTool);
+  if (Board.selectedTool == NoTool) SetMouseCursor(PointerNoTool);
   IgnoreHeldButtons();
 }
 
 }  // namespace
 
-int CountOnBoard(int code) { return CountCodeOnBoard(CurrentLevel, code); }
+int CountOnBoard(int code) { return CountCodeOnBoard(Board.level, code); }
 
 int Place(int x, int y) {
   BoardEdit edit = CurrentEdit();
-  if (!PlaceTool(&edit, SelectedTool, x, y)) return 0;
-  RedrawKindFigures(SelectedTool);
+  if (!PlaceTool(&edit, Board.selectedTool, x, y)) return 0;
+  RedrawKindFigures(Board.selectedTool);
   return 1;
 }
 
@@ -180,17 +169,17 @@ void Remove(int x, int y, int refund) {
 
 void RemarkBoardHover() {
   int x = mouse_x, y = mouse_y;
-  BoardHover.inside = IsOnBoardScreen(x, y) ? -1 : 0;
-  if (!BoardHover.inside) return;
-  BoardHover.a = CellOfPixel(x);
-  BoardHover.b = CellOfPixel(y);
+  Board.boardHover.inside = IsOnBoardScreen(x, y) ? -1 : 0;
+  if (!Board.boardHover.inside) return;
+  Board.boardHover.a = CellOfPixel(x);
+  Board.boardHover.b = CellOfPixel(y);
   scare_mouse();
-  MarkCell(BoardHover.a, BoardHover.b);
+  MarkCell(Board.boardHover.a, Board.boardHover.b);
   unscare_mouse();
 }
 
 void BoardMouse(const BoardInput& input) {
-  TrackHover(input, &BoardHover, IsOnBoardScreen(input.x, input.y), CellOfPixel(input.x),
+  TrackHover(input, &Board.boardHover, IsOnBoardScreen(input.x, input.y), CellOfPixel(input.x),
              CellOfPixel(input.y), MarkCell, RestoreCell);
   const BoardClick& click = input.click;
   if (!click.buttons || !IsOnBoardScreen(click.x, click.y)) return;
@@ -200,7 +189,7 @@ void BoardMouse(const BoardInput& input) {
 }
 
 int SidePanelMouse(const BoardInput& input) {
-  TrackHover(input, &PanelHover, IsInPanel(input.x, input.y), CellOfPixel(input.y), 0, MarkRow,
+  TrackHover(input, &Board.panelHover, IsInPanel(input.x, input.y), CellOfPixel(input.y), 0, MarkRow,
              RestoreRow);
   const BoardClick& click = input.click;
   if (!click.buttons || !IsInPanel(click.x, click.y)) return -1;
@@ -208,7 +197,7 @@ int SidePanelMouse(const BoardInput& input) {
 }
 
 void ToolBarMouse(const BoardInput& input) {
-  TrackHover(input, &ToolHover, IsInToolBar(input.x, input.y), CellOfPixel(input.y), 0, MarkSlot,
+  TrackHover(input, &Board.toolHover, IsInToolBar(input.x, input.y), CellOfPixel(input.y), 0, MarkSlot,
              RestoreSlot);
   const BoardClick& click = input.click;
   if (!click.buttons || !IsInToolBar(click.x, click.y)) return;

@@ -19,7 +19,7 @@ void BoardOptionsCommand() {
   DrawBoard();
   blit(SidePanelBitmap, screen, 0, 0, SidePanelX, PanelTop, PanelWidth, PanelHeight);
   unscare_mouse();
-  if (SelectedTool == NoTool) SetMouseCursor(PointerNoTool);
+  if (Board.selectedTool == NoTool) SetMouseCursor(PointerNoTool);
   // The click that closed the dialog is not one on the board.
   IgnoreHeldButtons();
 }

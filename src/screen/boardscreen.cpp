@@ -11,30 +11,20 @@
 #include "core/resources/resources.h"
 #include "system/screenshot.h"
 
-int PlayMode = 0;
-int CurrentLevelIndex = 0;
-LevelRecord* CurrentLevel = nullptr;
-int SelectedTool = 1;
-int ToolPage = 0;
-int PanelRowState[PanelRows] = {0};
-unsigned char LockMask[BoardCells] = {0};
+BoardScreen Board = {};
 
 namespace {
 
 constexpr int ScreenWidth = 640, ScreenHeight = 480;
 constexpr int CtrlY = 25, CtrlZ = 26;  // characters of the keys with Ctrl held
 
-// Set when the screen can no longer show a level of the set (play mode): the
-// loop ends after the current pass.
-int LeaveRequested = 0;
-
 // The screen always needs a level to draw. A level set that vanished, shrank
 // or holds no level gives none: the editor then edits a new level in memory,
 // play mode goes back to the main menu.
 void EnsureCurrentLevel() {
-  if (CurrentLevel) return;
-  CurrentLevel = NewLevel();
-  if (PlayMode) LeaveRequested = 1;
+  if (Board.level) return;
+  Board.level = NewLevel();
+  if (Board.playMode) Board.leaveRequested = 1;
 }
 
 void DrawWholeScreen() {
@@ -54,7 +44,7 @@ int ActOnKey(const BoardInput& input) {
     case KEY_S:
       if ((input.shifts & KB_CTRL_FLAG) && (input.shifts & KB_ALT_FLAG))
         SaveScreenShot("shot_ed.pcx");
-      else if (!PlayMode)
+      else if (!Board.playMode)
         SaveCurrentLevel();
       return 1;
     case KEY_F1:
@@ -74,7 +64,7 @@ int ActOnKey(const BoardInput& input) {
       SelectTool(NoTool, ChoiceNone, 0);
       return 1;
     case KEY_H:
-      ShowHelpForMode(PlayMode);
+      ShowHelpForMode(Board.playMode);
       return 1;
     case KEY_F2:
       BoardOptionsCommand();
@@ -95,32 +85,32 @@ int ActOnMouse(const BoardInput& input) {
 
 }  // namespace
 
-void PreparePlay() { PrepareLevelForPlay(CurrentLevel, LockMask, PanelRowState); }
+void PreparePlay() { PrepareLevelForPlay(Board.level, Board.lockMask, Board.panelRowState); }
 
 int UnhighlightSelectedTool() {
-  if (SelectedTool == KindToken || SelectedTool == KindHazard) {
-    DrawSideButton(SelectedTool - KindToken + RowToken, LookState1);
+  if (Board.selectedTool == KindToken || Board.selectedTool == KindHazard) {
+    DrawSideButton(Board.selectedTool - KindToken + RowToken, LookState1);
     return -1;
   }
-  int slot = SlotOfKind(SelectedTool);
+  int slot = SlotOfKind(Board.selectedTool);
   if (slot < 0) return -1;
   int y = PanelTop + SlotSize * slot;
   scare_mouse();
   blit(ResBitmap(ResScreenBackground), screen, ToolIconX, y, ToolIconX, y, SlotSize, SlotSize);
-  DrawPart(screen, ToolIconX, y, KindFirstCode[SelectedTool]);
+  DrawPart(screen, ToolIconX, y, KindFirstCode[Board.selectedTool]);
   unscare_mouse();
   return slot;
 }
 
 void SelectTool(int kind, ToolChoice how, int at) {
-  int hadNone = SelectedTool == NoTool;
+  int hadNone = Board.selectedTool == NoTool;
   UnhighlightSelectedTool();
   if (how == ChoicePage) HideToolBar();
   if (kind == NoTool)
     SetMouseCursor(PointerNoTool);
   else if (hadNone)
     SetMouseCursor(PointerNormal);
-  SelectedTool = kind;
+  Board.selectedTool = kind;
   switch (how) {
     case ChoiceSlot:
       DrawHighlight(screen, ToolIconX, SlotSize * at + PanelTop);
@@ -140,7 +130,7 @@ void SelectTool(int kind, ToolChoice how, int at) {
 }
 
 void SelectToolOfSlot(int slot) {
-  int kind = ToolPages[ToolPage][slot];
+  int kind = ToolPages[Board.toolPage][slot];
   if (kind != 0) SelectTool(kind, ChoiceSlot, slot);
 }
 
@@ -150,14 +140,14 @@ void ShowHelpForMode(int gameHelp) {
     ShowHelp("gamehelp.hlp", "Mr. Tikko Help");
   else
     ShowHelp("edithelp.hlp", "Level Editor Help");
-  if (SelectedTool == NoTool) SetMouseCursor(PointerNoTool);
+  if (Board.selectedTool == NoTool) SetMouseCursor(PointerNoTool);
   IgnoreHeldButtons();
 }
 
 int RunCommand() {
   HidePanel();
-  int solved = RunMachine(CurrentLevel);
-  if (solved && PlayMode && LevelCompleted() == 0) return 0;
+  int solved = RunMachine(Board.level);
+  if (solved && Board.playMode && LevelCompleted() == 0) return 0;
   // The run works on its own copy of the board: redrawing shows the level as
   // it was, or the next level, which LevelCompleted has loaded and whose
   // panel it has shown.
@@ -165,7 +155,7 @@ int RunCommand() {
   DrawBoard();
   unscare_mouse();
   RemarkBoardHover();
-  if (!solved || !PlayMode) ShowPanel();
+  if (!solved || !Board.playMode) ShowPanel();
   // The click that stopped the run must not act on the board as well.
   IgnoreHeldButtons();
   return 1;
@@ -173,13 +163,13 @@ int RunCommand() {
 
 void ResetForLevel() {
   EnsureCurrentLevel();
-  if (PlayMode) PreparePlay();
+  if (Board.playMode) PreparePlay();
   scare_mouse();
   DrawBoard();
   HideToolBar();
   DrawSidePanel();
-  if (SelectedTool == NoTool) SetMouseCursor(PointerNormal);
-  SelectedTool = 1;
+  if (Board.selectedTool == NoTool) SetMouseCursor(PointerNormal);
+  Board.selectedTool = 1;
   ShowToolPage(0);
   unscare_mouse();
   StartEditHistory();
@@ -197,7 +187,7 @@ void BoardScreenLoop() {
     if (!ActOnKey(input)) break;
     if (!ActOnMouse(input)) leave = 1;
     NoteEditorChange();
-    if (LeaveRequested) leave = 1;
+    if (Board.leaveRequested) leave = 1;
     // Closing the window leaves the screen as "Exit to Main Menu" does.
     if (CloseButtonPressed) leave = 1;
     // Idle passes give the processor away for a moment; while a button is
@@ -216,25 +206,25 @@ int EnterBoardScreen(int playMode, int levelIndex, int startMinutes) {
   int count = CountLevels(LevelSetPath);
   if (levelIndex > count - 1) levelIndex = count - 1;
   if (levelIndex < 0) levelIndex = 0;
-  CurrentLevelIndex = levelIndex;
-  if (CurrentLevel) FreeLevel(CurrentLevel);
-  CurrentLevel = ReadLevel(LevelSetPath, CurrentLevelIndex);
-  PlayMode = playMode;
-  LeaveRequested = 0;
+  Board.levelIndex = levelIndex;
+  if (Board.level) FreeLevel(Board.level);
+  Board.level = ReadLevel(LevelSetPath, Board.levelIndex);
+  Board.playMode = playMode;
+  Board.leaveRequested = 0;
   EnsureCurrentLevel();
-  if (LeaveRequested) {
-    FreeLevel(CurrentLevel);
-    CurrentLevel = nullptr;
+  if (Board.leaveRequested) {
+    FreeLevel(Board.level);
+    Board.level = nullptr;
     return 0;
   }
-  ToolPage = 0;
-  SelectedTool = 1;
+  Board.toolPage = 0;
+  Board.selectedTool = 1;
   StartClock(startMinutes);
-  if (PlayMode) {
+  if (Board.playMode) {
     PreparePlay();
   } else {
-    for (int& state : PanelRowState) state = 1;
-    for (unsigned char& lock : LockMask) lock = 0;
+    for (int& state : Board.panelRowState) state = 1;
+    for (unsigned char& lock : Board.lockMask) lock = 0;
   }
   show_mouse(nullptr);
   DrawWholeScreen();
@@ -243,8 +233,8 @@ int EnterBoardScreen(int playMode, int levelIndex, int startMinutes) {
   show_mouse(screen);
   StartEditHistory();
   BoardScreenLoop();
-  FreeLevel(CurrentLevel);
-  CurrentLevel = nullptr;
+  FreeLevel(Board.level);
+  Board.level = nullptr;
   SetMouseCursor(PointerNormal);
   return 0;
 }

@@ -7,6 +7,7 @@
 #include "core/model/model.h"
 #include "screen/boardinput.h"
 #include "core/board/playclock.h"
+#include "core/board/boardstate.h"
 #include "core/board/toolrules.h"
 
 // Screen layout (pixels of the 640 x 480 screen).
@@ -38,13 +39,8 @@ constexpr int LookState0 = 0;
 constexpr int LookState1 = 1;
 constexpr int LookHover = 2;
 
-extern int PlayMode;  // nonzero: play mode; 0: editor
-extern int CurrentLevelIndex;
-extern LevelRecord* CurrentLevel;
-extern int SelectedTool;  // part kind, or NoTool
-extern int ToolPage;
-extern int PanelRowState[PanelRows];
-extern unsigned char LockMask[BoardCells];
+// The board screen's state, written only by its commands.
+extern BoardScreen Board;
 
 // Drawing (all on the screen unless a bitmap is given).
 void DrawScreenFrame();
@@ -62,7 +58,7 @@ void HideToolBar();
 void HidePanel();
 void ShowPanel();
 void PlayScreenSound(int entry);
-// First slot of ToolPage holding kind, or -1.
+// First slot of Board.toolPage holding kind, or -1.
 int SlotOfKind(int kind);
 // Redraws the count and icon of kind's slot on the shown page, if it has one.
 void RedrawKindFigures(int kind);

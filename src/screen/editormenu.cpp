@@ -50,8 +50,8 @@ void AppendNewLevel() {
 void SaveIntoExistingSet(const char* path) {
   int index = SelectLevelDialog(1, path);
   if (index < 0) return;
-  int result = index == CountLevels(path) ? AppendLevel(CurrentLevel, path)
-                                         : WriteLevel(CurrentLevel, path, index);
+  int result = index == CountLevels(path) ? AppendLevel(Board.level, path)
+                                         : WriteLevel(Board.level, path, index);
   ReportSaveResult(result, path);
 }
 
@@ -60,7 +60,7 @@ void SaveAsNewSet(const char* path) {
   LevelSetHeader header;
   MakeNewHeader(&header);
   int result = CreateLevelSet(path, &header);
-  if (result == 0) result = WriteLevel(CurrentLevel, path, 0);
+  if (result == 0) result = WriteLevel(Board.level, path, 0);
   ReportSaveResult(result, path);
 }
 
@@ -84,7 +84,7 @@ void SaveLevelAs() {
 
 void SelectAnotherLevel() {
   int index = SelectLevelDialog(0, LevelSetPath);
-  if (index >= 0 && index != CurrentLevelIndex) LoadCurrentLevel(index);
+  if (index >= 0 && index != Board.levelIndex) LoadCurrentLevel(index);
 }
 
 }  // namespace
@@ -101,7 +101,7 @@ int EditorMenu() {
       SaveLevelAs();
       break;
     case RevertItem:
-      LoadCurrentLevel(CurrentLevelIndex);
+      LoadCurrentLevel(Board.levelIndex);
       break;
     case SelectItem:
       SelectAnotherLevel();

@@ -8,8 +8,6 @@
 
 namespace {
 
-LevelHistory EditHistory;
-
 // The board and the tool bar's counts and actions as the restored level has them.
 void ShowRestoredLevel() {
   scare_mouse();
@@ -23,17 +21,17 @@ void ShowRestoredLevel() {
 }  // namespace
 
 void StartEditHistory() {
-  if (CurrentLevel) StartHistory(&EditHistory, CurrentLevel);
+  if (Board.level) StartHistory(&Board.history, Board.level);
 }
 
 void NoteEditorChange() {
-  if (!PlayMode && CurrentLevel) NoteLevelState(&EditHistory, CurrentLevel);
+  if (!Board.playMode && Board.level) NoteLevelState(&Board.history, Board.level);
 }
 
 void UndoEditorChange() {
-  if (!PlayMode && CurrentLevel && UndoLevelChange(&EditHistory, CurrentLevel)) ShowRestoredLevel();
+  if (!Board.playMode && Board.level && UndoLevelChange(&Board.history, Board.level)) ShowRestoredLevel();
 }
 
 void RedoEditorChange() {
-  if (!PlayMode && CurrentLevel && RedoLevelChange(&EditHistory, CurrentLevel)) ShowRestoredLevel();
+  if (!Board.playMode && Board.level && RedoLevelChange(&Board.history, Board.level)) ShowRestoredLevel();
 }

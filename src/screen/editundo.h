@@ -3,9 +3,9 @@
 #ifndef TIKKO_SCREEN_EDITUNDO_H
 #define TIKKO_SCREEN_EDITUNDO_H
 
-// Forgets every step: CurrentLevel is the level as loaded.
+// Forgets every step: Board.level is the level as loaded.
 void StartEditHistory();
-// Records a change of CurrentLevel since the last step; the editor's loop
+// Records a change of Board.level since the last step; the editor's loop
 // calls it after each pass. Nothing in play mode.
 void NoteEditorChange();
 // Ctrl+Z and Ctrl+Y: one step back or forward, shown on the board and the tool

@@ -8,7 +8,7 @@
 #include "core/resources/resources.h"
 
 int LevelCompleted() {
-  if (CurrentLevelIndex + 1 == CountLevels(LevelSetPath)) {
+  if (Board.levelIndex + 1 == CountLevels(LevelSetPath)) {
     // The clock counts the whole game, minutes carried in by a password too.
     ShowCompletion(ReadClockMinutes());
     return 0;
@@ -16,15 +16,15 @@ int LevelCompleted() {
   SetMouseCursor(ResPointerNormal);
   int answer = SkinAlert("You have completed this level!", "", "", "Next Level!", "Stay Here", 0, 0);
   if (answer == 1) {
-    FreeLevel(CurrentLevel);
-    CurrentLevelIndex += 1;
-    CurrentLevel = ReadLevel(LevelSetPath, CurrentLevelIndex);
+    FreeLevel(Board.level);
+    Board.levelIndex += 1;
+    Board.level = ReadLevel(LevelSetPath, Board.levelIndex);
     ShowPanel();
     ResetForLevel();
   } else {
     // The level stays as it was before the run: the placed parts, the used tools.
     ShowPanel();
-    if (SelectedTool == NoTool) SetMouseCursor(ResPointerAlternative);
+    if (Board.selectedTool == NoTool) SetMouseCursor(ResPointerAlternative);
   }
   return -1;
 }

@@ -56,7 +56,7 @@ DIALOG SelectDialog[] = {
 }  // namespace
 
 void LevelOptionsDialog() {
-  LevelNameDialog[LevelNameField].dp = CurrentLevel->name;
+  LevelNameDialog[LevelNameField].dp = Board.level->name;
   RunBoardDialog(LevelNameDialog, LevelNameField);
 }
 
@@ -74,7 +74,7 @@ int SelectLevelDialog(int appendMode, const char* path) {
   ListNames = ReadLevelNames(path, &ListNameCount);
   ListHasAppendRow = appendMode ? 1 : 0;
   DIALOG* list = &SelectDialog[LevelList];
-  list->d1 = CurrentLevelIndex;
+  list->d1 = Board.levelIndex;
   list->d2 = 0;
   int closedBy = RunBoardDialog(SelectDialog, LevelList);
   int rows = ListNameCount + ListHasAppendRow;

@@ -7,9 +7,9 @@
 
 int OpenModeMenu() {
   SetMouseCursor(PointerNormal);
-  int answer = PlayMode ? PlayMenu() : EditorMenu();
+  int answer = Board.playMode ? PlayMenu() : EditorMenu();
   if (answer != 0) return 0;
-  if (SelectedTool == NoTool) SetMouseCursor(PointerNoTool);
+  if (Board.selectedTool == NoTool) SetMouseCursor(PointerNoTool);
   // The press that closed the last dialog is no click on the board screen.
   IgnoreHeldButtons();
   return 1;
@@ -18,9 +18,9 @@ int OpenModeMenu() {
 int LoadCurrentLevel(int index) {
   LevelRecord* level = ReadLevel(LevelSetPath, index);
   if (level == nullptr) return -1;
-  FreeLevel(CurrentLevel);
-  CurrentLevel = level;
-  CurrentLevelIndex = index;
+  FreeLevel(Board.level);
+  Board.level = level;
+  Board.levelIndex = index;
   ResetForLevel();
   return 0;
 }

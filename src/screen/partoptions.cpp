@@ -34,7 +34,7 @@ DIALOG PartDialog[] = {
 
 void PartOptionsDialog(int kind) {
   if (kind < 0 || kind > LastToolKind) return;
-  ToolAllowance* tool = &CurrentLevel->tools[kind];
+  ToolAllowance* tool = &Board.level->tools[kind];
   OfferedRows = OfferedActions(kind, Offered);
   int count = ClampCount(tool->count);
   CountToText(count, CountText);

@@ -26,12 +26,12 @@ DIALOG PlayMenuDialog[] = {
 }  // namespace
 
 int PlayMenu() {
-  MakePassword(PasswordText, CurrentLevelIndex, CheatFlag, ReadClockMinutes(), LevelSetPath);
-  PlayMenuDialog[LevelNameItem].dp = CurrentLevel->name;
+  MakePassword(PasswordText, Board.levelIndex, CheatFlag, ReadClockMinutes(), LevelSetPath);
+  PlayMenuDialog[LevelNameItem].dp = Board.level->name;
   int closedBy = RunBoardDialog(PlayMenuDialog, -1);
   if (closedBy == ExitItem) return -1;
   // Everything placed is lost and the counts are the file's again; the clock
   // keeps running.
-  if (closedBy == RestartItem) LoadCurrentLevel(CurrentLevelIndex);
+  if (closedBy == RestartItem) LoadCurrentLevel(Board.levelIndex);
   return 0;
 }

@@ -34,10 +34,10 @@ int ReportSaveResult(int result, const char* path) {
   ShownPath(path, shown, sizeof shown);
   SetMouseCursor(PointerNormal);
   SkinAlert("Unable to save the level set.", shown, nullptr, "OK", nullptr, EnterKey, 0);
-  if (SelectedTool == NoTool) SetMouseCursor(PointerNoTool);
+  if (Board.selectedTool == NoTool) SetMouseCursor(PointerNoTool);
   return result;
 }
 
 int SaveCurrentLevel() {
-  return ReportSaveResult(WriteLevel(CurrentLevel, LevelSetPath, CurrentLevelIndex), LevelSetPath);
+  return ReportSaveResult(WriteLevel(Board.level, LevelSetPath, Board.levelIndex), LevelSetPath);
 }

@@ -82,12 +82,12 @@ class BoardInputTest : public ::testing::Test {
     SetUpFakeScreen();
     BuildPartCatalogue();
     memset(&level, 0, sizeof level);
-    CurrentLevel = &level;
-    memset(LockMask, 0, sizeof LockMask);
-    for (int& s : PanelRowState) s = 1;
-    PlayMode = 0;
-    ToolPage = 0;
-    SelectedTool = 1;
+    Board.level = &level;
+    memset(Board.lockMask, 0, sizeof Board.lockMask);
+    for (int& s : Board.panelRowState) s = 1;
+    Board.playMode = 0;
+    Board.toolPage = 0;
+    Board.selectedTool = 1;
     clear_to_color(screen, 0);
     memset(&QuietDriver, 0, sizeof QuietDriver);
     QuietDriver.vsync = NoRetrace;
@@ -95,9 +95,9 @@ class BoardInputTest : public ::testing::Test {
   }
   void TearDown() override {
     gfx_driver = nullptr;
-    CurrentLevel = nullptr;
-    PlayMode = 0;
-    memset(LockMask, 0, sizeof LockMask);
+    Board.level = nullptr;
+    Board.playMode = 0;
+    memset(Board.lockMask, 0, sizeof Board.lockMask);
   }
 
   // A pass whose click, pressed at (x, y), ends now; the pointer has moved on.
@@ -130,10 +130,10 @@ TEST_F(BoardInputTest, ABoardClickActsOnItsPressedCellOnlyOnceReleased) {
 }
 
 TEST_F(BoardInputTest, PlayModeIgnoresClicksOnTheLevelsOwnParts) {
-  PlayMode = 1;
+  Board.playMode = 1;
   level.board[CellIndex(2, 2)] = KindFirstCode[1];
-  LockMask[CellIndex(2, 2)] = LockedCell;
-  SelectedTool = NoTool;
+  Board.lockMask[CellIndex(2, 2)] = LockedCell;
+  Board.selectedTool = NoTool;
   BoardMouse(ClickAt(CellX(2), CellX(2), ButtonRight));
   BoardMouse(ClickAt(CellX(2), CellX(2), ButtonLeft));
   EXPECT_EQ(level.board[CellIndex(2, 2)], KindFirstCode[1]);
@@ -142,18 +142,18 @@ TEST_F(BoardInputTest, PlayModeIgnoresClicksOnTheLevelsOwnParts) {
 
 TEST_F(BoardInputTest, PanelAndToolBarClicksChooseTools) {
   EXPECT_EQ(SidePanelMouse(ClickAt(550, 16 + 32 * 1 + 5, ButtonLeft)), -1);
-  EXPECT_EQ(ToolPage, 1);
-  EXPECT_EQ(SelectedTool, ToolPages[1][0]);
+  EXPECT_EQ(Board.toolPage, 1);
+  EXPECT_EQ(Board.selectedTool, ToolPages[1][0]);
   ToolBarMouse(ClickAt(580, 16 + 32 * 2 + 5, ButtonLeft));
-  EXPECT_EQ(SelectedTool, ToolPages[1][2]);
+  EXPECT_EQ(Board.selectedTool, ToolPages[1][2]);
   EXPECT_EQ(getpixel(screen, 577, 16 + 32 * 2), HighlightColour);
   ToolBarMouse(ClickAt(580, 16 + 32 * 12 + 5, ButtonLeft));  // an empty slot
-  EXPECT_EQ(SelectedTool, ToolPages[1][2]);
+  EXPECT_EQ(Board.selectedTool, ToolPages[1][2]);
   EXPECT_EQ(SidePanelMouse(ClickAt(550, 16 + 32 * RowDropTool + 5, ButtonLeft)), -1);
-  EXPECT_EQ(SelectedTool, NoTool);
-  PlayMode = 1;
+  EXPECT_EQ(Board.selectedTool, NoTool);
+  Board.playMode = 1;
   SidePanelMouse(ClickAt(550, 16 + 32 * RowToken + 5, ButtonLeft));  // editor only
-  EXPECT_EQ(SelectedTool, NoTool);
+  EXPECT_EQ(Board.selectedTool, NoTool);
 }
 
 TEST_F(BoardInputTest, SelectToolMarksTheChoiceWhereItWasMade) {
@@ -172,12 +172,12 @@ TEST_F(BoardInputTest, SelectToolMarksTheChoiceWhereItWasMade) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
-    ToolPage = 0;
-    SelectedTool = KindHazard;  // highlighted on its side-panel row
+    Board.toolPage = 0;
+    Board.selectedTool = KindHazard;  // highlighted on its side-panel row
     DrawHighlight(screen, SidePanelX, 16 + 32 * RowHazard);
     SelectTool(c.kind, c.how, c.at);
-    EXPECT_EQ(SelectedTool, c.kind);
-    EXPECT_EQ(ToolPage, c.wantPage);
+    EXPECT_EQ(Board.selectedTool, c.kind);
+    EXPECT_EQ(Board.toolPage, c.wantPage);
     // The old choice always loses its highlight, also when a page slides in.
     EXPECT_EQ(getpixel(screen, 545, 16 + 32 * RowHazard), State1Colour);
     if (c.markX >= 0) {

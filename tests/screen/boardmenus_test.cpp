@@ -40,9 +40,9 @@ class EditorDialogs : public ::testing::Test {
     InstallSkinHooks();
     BuildPartCatalogue();
     MakeNewLevel(&level);
-    CurrentLevel = &level;
-    CurrentLevelIndex = 0;
-    SelectedTool = 1;
+    Board.level = &level;
+    Board.levelIndex = 0;
+    Board.selectedTool = 1;
     char name[] = "/tmp/editordialogs_XXXXXX";
     close(mkstemp(name));
     unlink(name);
@@ -51,7 +51,7 @@ class EditorDialogs : public ::testing::Test {
   }
   void TearDown() override {
     FeedDialogKeys({});
-    CurrentLevel = nullptr;
+    Board.level = nullptr;
     unlink(path.c_str());
   }
   // A set of levels with the given names.
@@ -87,7 +87,7 @@ void ExpectTextAt(const std::vector<int>& shot, const char* text, int x, int y) 
 
 TEST_F(EditorDialogs, PlayMenuShowsTheLevelsNameAndPassword) {
   strcpy(level.name, "A Level With A Name");
-  CurrentLevelIndex = 3;
+  Board.levelIndex = 3;
   CheatFlag = 1;
   StartClock(7);
   char password[PasswordLength + 1];
@@ -179,7 +179,7 @@ TEST_F(EditorDialogs, SelectLevelAnswersTheChosenRow) {
   };
   for (const SelectCase& c : cases) {
     SCOPED_TRACE(c.name);
-    CurrentLevelIndex = c.currentIndex;
+    Board.levelIndex = c.currentIndex;
     FeedDialogKeys(c.keys);
     EXPECT_EQ(c.want, SelectLevelDialog(c.appendMode, path.c_str()));
   }
@@ -194,7 +194,7 @@ TEST_F(EditorDialogs, SelectLevelOnAnEmptySetOffersOnlyTheAppendRow) {
   EncodeHeader(&header, bytes);
   fwrite(bytes, 1, sizeof bytes, file);
   fclose(file);
-  CurrentLevelIndex = 4;
+  Board.levelIndex = 4;
   FeedDialogKeys({Enter});
   EXPECT_EQ(0, SelectLevelDialog(1, path.c_str()));
   FeedDialogKeys({Enter});

@@ -18,12 +18,12 @@ class DrawingTest : public ::testing::Test {
     SetUpFakeScreen();
     BuildPartCatalogue();
     memset(&level, 0, sizeof level);
-    CurrentLevel = &level;
-    ToolPage = 0;
-    SelectedTool = NoTool;
+    Board.level = &level;
+    Board.toolPage = 0;
+    Board.selectedTool = NoTool;
     clear_to_color(screen, 0);
   }
-  void TearDown() override { CurrentLevel = nullptr; }
+  void TearDown() override { Board.level = nullptr; }
 
   // Pixels of the rectangle that are not `colour`.
   static int CountOther(BITMAP* b, int x1, int y1, int x2, int y2, int colour) {
@@ -89,7 +89,7 @@ TEST_F(DrawingTest, ToolFiguresOnThePanelBitmapAreShifted) {
 }
 
 TEST_F(DrawingTest, StartAndExitSlotsShowNoFigures) {
-  ToolPage = StartExitPage;
+  Board.toolPage = StartExitPage;
   DrawToolFigures(screen, 0);  // kind 51
   EXPECT_EQ(CountOther(screen, 608, 16, 623, 47, FakeBackgroundColour), 0);
 }
@@ -126,14 +126,14 @@ TEST_F(DrawingTest, RunCellsShowClosedExitsWhileTokensRemain) {
 
 TEST_F(DrawingTest, SidePanelLooks) {
   const int states[14] = {1, 0, 1, 0, 0, 0, -1, -1, -1, 0, 0, 0, 0, 0};
-  for (int r = 0; r < 14; ++r) PanelRowState[r] = states[r];
+  for (int r = 0; r < 14; ++r) Board.panelRowState[r] = states[r];
   DrawSidePanel();
   EXPECT_EQ(getpixel(screen, 544, 16), 234);                      // state 1
   EXPECT_EQ(getpixel(screen, 575, 16 + 32 + 31), FakeStripColour(1));  // state 0, its own row
   EXPECT_EQ(getpixel(screen, 560, 16 + 32 * 7 + 5), FakeStripColour(10));  // blank look
   DrawSideButton(3, LookHover);
   EXPECT_EQ(getpixel(screen, 560, 16 + 32 * 3 + 5), 233);
-  for (int& s : PanelRowState) s = 0;
+  for (int& s : Board.panelRowState) s = 0;
 }
 
 TEST_F(DrawingTest, HighlightIsAnOutlineWithoutCorners) {

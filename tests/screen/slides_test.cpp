@@ -36,9 +36,9 @@ class SlideTest : public ::testing::Test {
     BuildPartCatalogue();
     memset(&level, 0, sizeof level);
     level.tools[2].count = 4;
-    CurrentLevel = &level;
-    ToolPage = 0;
-    SelectedTool = 2;
+    Board.level = &level;
+    Board.toolPage = 0;
+    Board.selectedTool = 2;
     clear_to_color(screen, 0);
     memset(&RetraceDriver, 0, sizeof RetraceDriver);
     RetraceDriver.vsync = NoteRetrace;
@@ -47,7 +47,7 @@ class SlideTest : public ::testing::Test {
   }
   void TearDown() override {
     gfx_driver = nullptr;
-    CurrentLevel = nullptr;
+    Board.level = nullptr;
   }
 
   // Cover columns before each step: `first` before the first step, then
@@ -85,7 +85,7 @@ TEST_F(SlideTest, ShowToolPageUncoversTheComposedBarInThirteenRetraces) {
   HideToolBar();
   CoverSeen.clear();
   ShowToolPage(1);
-  EXPECT_EQ(ToolPage, 1);
+  EXPECT_EQ(Board.toolPage, 1);
   // Column 623 keeps the old cover until the last step.
   EXPECT_EQ(CoverSeen, Ramp(13, 48, 48, -4));
   EXPECT_EQ(CoverColumns(), 0);
@@ -132,8 +132,8 @@ TEST_F(SlideTest, UnhighlightingTheSelectedTool) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tool);
     clear_to_color(screen, 0);
-    SelectedTool = c.tool;
-    ToolPage = c.page;
+    Board.selectedTool = c.tool;
+    Board.toolPage = c.page;
     EXPECT_EQ(UnhighlightSelectedTool(), c.wantSlot);
     if (c.wantSlot >= 0) {
       int top = 16 + 32 * c.wantSlot;

@@ -1,0 +1,34 @@
+// The board screen's state as one record: the level shown and how it is
+// played or edited, the tool in hand, the tool page, the looks of the side
+// panel's rows, the cells the player may not touch, the hover marks of the
+// three regions and the editor's undo history. The game holds one (Board, in
+// the board screen); the board screen's commands (core/board/boardcommands.h)
+// are the only code that writes it, and the view only reads it.
+#ifndef TIKKO_CORE_BOARD_BOARDSTATE_H
+#define TIKKO_CORE_BOARD_BOARDSTATE_H
+
+#include "core/board/toolrules.h"
+#include "core/model/levelhistory.h"
+#include "core/model/model.h"
+
+// Where the pointer is for one region of the screen (board, side panel, tool
+// bar): inside it or not, and the position (cell, row or slot) last marked.
+struct HoverMark {
+  int inside;  // 0 or -1
+  int a, b;    // board: column and row; panel and tool bar: row or slot, 0
+};
+
+struct BoardScreen {
+  int playMode;                        // nonzero: play mode; 0: editor
+  int levelIndex;                      // index of `level` in the level set
+  LevelRecord* level;                  // owned; never null while the screen shows
+  int selectedTool;                    // part kind, or NoTool
+  int toolPage;                        // 0..6, the page the tool bar shows
+  int panelRowState[PanelRows];        // 1 lit, 0 normal, -1 blank
+  unsigned char lockMask[BoardCells];  // LockedCell: a part of the level (play mode)
+  int leaveRequested;                  // the screen has no level to show: leave after the pass
+  HoverMark boardHover, panelHover, toolHover;
+  LevelHistory history;                // the editor's undo steps of `level`
+};
+
+#endif
