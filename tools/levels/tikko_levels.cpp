@@ -1,22 +1,32 @@
 // tikko-levels compile SRC.lvl OUT.set
 // tikko-levels dump IN.set [-o FILE]
+// tikko-levels check SRC.lvl
+// tikko-levels passwords IN.set
 // Turns a level set source into a .set file, and any .set file back into
-// source text (without solutions, which a .set does not hold).
+// source text (without solutions, which a .set does not hold); checks that a
+// source's solutions solve and its needs lines hold; prints the passwords of
+// a set's levels.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "core/levels/levelcheck.h"
 #include "core/levels/levelsource.h"
 #include "core/model/levelset.h"
 #include "core/model/safefile.h"
+#include "core/progress/password.h"
 
 namespace {
 
 const char Usage[] =
     "usage: tikko-levels compile SRC.lvl OUT.set\n"
-    "       tikko-levels dump IN.set [-o FILE]\n";
+    "       tikko-levels dump IN.set [-o FILE]\n"
+    "       tikko-levels check SRC.lvl\n"
+    "       tikko-levels passwords IN.set\n"
+    "  levels are numbered from 0, as tikko-solve and tikko-run take them\n";
+const int ExitBadUsage = 3;
 
 // Sources are text of a few hundred kilobytes; anything but a regular file
 // (a FIFO would block) or anything larger is refused.
@@ -116,13 +126,91 @@ int Dump(const char* setPath, const char* outPath) {
   return 0;
 }
 
+// "FILE:LINE: message", as compilers and editors read them.
+void PrintProblem(const char* path, int line, const std::string& message) {
+  printf("%s:%d: %s\n", path, line, message.c_str());
+}
+
+// A parse error comes as "line N: what".
+void PrintParseError(const char* path, const std::string& error) {
+  int line = 0;
+  size_t colon = error.find(": ");
+  if (sscanf(error.c_str(), "line %d", &line) == 1 && colon != std::string::npos)
+    PrintProblem(path, line, error.substr(colon + 2));  // already escaped
+  else
+    PrintProblem(path, 1, error);
+}
+
+// One line per level that breaks a promise of its source, then a summary.
+int Check(const char* sourcePath) {
+  std::string text, error;
+  if (!ReadTextFile(sourcePath, &text)) {
+    fprintf(stderr, "tikko-levels: cannot read %s (missing, not a regular file, or over 16 MB)\n",
+            sourcePath);
+    return ExitBadUsage;
+  }
+  LevelSetSource set;
+  if (!ParseLevelSource(text, &set, &error)) {
+    PrintParseError(sourcePath, error);
+    printf("%s: the source does not parse; no level checked\n", sourcePath);
+    return 1;
+  }
+  LevelCheckLimits limits;
+  DefaultLevelCheckLimits(&limits);
+  int failing = 0;
+  for (size_t i = 0; i < set.levels.size(); i++) {
+    const LevelSource& level = set.levels[i];
+    LevelCheck check = CheckLevel(level, limits);
+    if (check.line == 0) continue;
+    failing++;
+    PrintProblem(sourcePath, check.line,
+                 "level " + std::to_string(i) + " \"" + EscapeText(level.record.name) + "\": " +
+                     EscapeText(check.problem));
+    fflush(stdout);  // a long check shows each failure as it is found
+  }
+  size_t count = set.levels.size();
+  printf("%s: %zu level%s checked, %s\n", sourcePath, count, count == 1 ? "" : "s",
+         failing == 0 ? "all hold" : (std::to_string(failing) + " fail").c_str());
+  return failing == 0 ? 0 : 1;
+}
+
+// Each level's password for a fresh game: no minutes played, no extra tools.
+int Passwords(const char* setPath) {
+  if (!IsLevelSetFile(setPath)) {
+    fprintf(stderr, "tikko-levels: %s is not a level set\n", setPath);
+    return 1;
+  }
+  int count = CountLevels(setPath);
+  for (int i = 0; i < count; i++) {
+    LevelRecord* level = ReadLevel(setPath, i);
+    if (level == nullptr) {
+      fprintf(stderr, "tikko-levels: cannot read level %d of %s\n", i, setPath);
+      return 1;
+    }
+    char password[PasswordLength + 1];
+    MakePassword(password, i, 0, 0, setPath);
+    printf("%d %s \"%s\"\n", i, password, EscapeText(level->name).c_str());
+    FreeLevel(level);
+  }
+  return fflush(stdout) == 0 ? 0 : 1;
+}
+
+// The commands with a name and a file only.
+int RunFileCommand(const char* command, const char* path) {
+  if (strcmp(command, "check") == 0) return Check(path);
+  if (strcmp(command, "passwords") == 0) return Passwords(path);
+  if (strcmp(command, "dump") == 0) return Dump(path, nullptr);
+  fputs(Usage, stderr);
+  return ExitBadUsage;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc == 4 && strcmp(argv[1], "compile") == 0) return Compile(argv[2], argv[3]);
-  if (argc == 3 && strcmp(argv[1], "dump") == 0) return Dump(argv[2], nullptr);
+  if (argc == 3) return RunFileCommand(argv[1], argv[2]);
   if (argc == 5 && strcmp(argv[1], "dump") == 0 && strcmp(argv[3], "-o") == 0)
     return Dump(argv[2], argv[4]);
   fputs(Usage, stderr);
-  return 2;
+  return ExitBadUsage;
 }

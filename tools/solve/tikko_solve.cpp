@@ -17,7 +17,8 @@ namespace {
 const char Usage[] =
     "usage: tikko-solve FILE.set INDEX [--without KIND...] [--max-parts N] [--seconds S] "
     "[--stats]\n"
-    "  KIND is a tool kind 1..48 as the catalogue numbers them\n";
+    "  KIND is a tool kind as level sources name it (C11, B1*, KK, T1, ...) or its\n"
+    "  number 1..48 in the catalogue\n";
 const int ExitBadUsage = 3;
 
 int Fail(const char* message, const char* detail) {
@@ -25,7 +26,33 @@ int Fail(const char* message, const char* detail) {
   return ExitBadUsage;
 }
 
-bool IsNumber(const char* text) { return ParseCount(text) >= 0; }
+// A tool kind as a source names it, or its catalogue number; 0 when the word
+// is neither (it may be the next option).
+int ToolKindOf(const char* word) {
+  int kind = 0;
+  if (ParseToolKind(word, &kind)) return kind;
+  long number = ParseCount(word);
+  return number >= 1 && number <= LastToolKind ? static_cast<int>(number) : 0;
+}
+
+// The kinds after --without, up to the next option; false after telling
+// what is wrong.
+bool ReadWithout(int argc, char** argv, int* i, SolveOptions* options) {
+  if (*i + 1 >= argc || strncmp(argv[*i + 1], "--", 2) == 0) {
+    Fail("--without needs tool kinds (C11, KK, T1, ... or 1..48)", "");
+    return false;
+  }
+  while (*i + 1 < argc && strncmp(argv[*i + 1], "--", 2) != 0) {
+    const char* word = argv[++*i];
+    int kind = ToolKindOf(word);
+    if (kind == 0) {
+      Fail("not a tool kind (C11, KK, T1, ... or 1..48): ", word);
+      return false;
+    }
+    options->without[kind] = 1;
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -38,12 +65,7 @@ int main(int argc, char** argv) {
   bool stats = false;
   for (int i = 3; i < argc; i++) {
     if (strcmp(argv[i], "--without") == 0) {
-      if (i + 1 >= argc || !IsNumber(argv[i + 1])) return Fail("--without needs kinds 1..48", "");
-      while (i + 1 < argc && IsNumber(argv[i + 1])) {
-        long kind = ParseCount(argv[++i]);
-        if (kind < 1 || kind > LastToolKind) return Fail("a tool kind is 1..48, not ", argv[i]);
-        options.without[kind] = 1;
-      }
+      if (!ReadWithout(argc, argv, &i, &options)) return ExitBadUsage;
     } else if (strcmp(argv[i], "--max-parts") == 0 && i + 1 < argc) {
       long parts = ParseCount(argv[++i]);
       if (parts < 0 || parts > MaxSolveParts) return Fail("--max-parts needs 0..64, not ", argv[i]);

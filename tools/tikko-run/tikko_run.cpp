@@ -1,11 +1,13 @@
-// tikko-run FILE.set INDEX [--steps N] [--events] [--board]
+// tikko-run FILE.set INDEX [--steps N] [--events] [--board [--tokens]]
 // Runs level INDEX exactly as the machine does and prints the outcome, then
-// optionally every sound and effect, and the board as the run left it.
+// optionally every sound and effect, and the board as the run left it, in
+// cell codes or in the cell tokens of level sources.
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "core/levels/levelsource.h"
 #include "core/model/levelset.h"
 #include "core/run/runner.h"
 #include "core/run/runstep.h"
@@ -13,7 +15,8 @@
 
 namespace {
 
-const char Usage[] = "usage: tikko-run FILE.set INDEX [--steps N] [--events] [--board]\n";
+const char Usage[] =
+    "usage: tikko-run FILE.set INDEX [--steps N] [--events] [--board [--tokens]]\n";
 const int ExitBadUsage = 3;
 
 // Events are printed as they happen, each with the number of the state
@@ -29,7 +32,11 @@ int Fail(const char* message, const char* detail) {
   return ExitBadUsage;
 }
 
-void PrintBoard() {
+void PrintBoard(bool tokens) {
+  if (tokens) {
+    fputs(FormatBoard(RunBoard).c_str(), stdout);
+    return;
+  }
   for (int y = 0; y < BoardRows; y++) {
     for (int x = 0; x < BoardColumns; x++)
       printf(x == 0 ? "%d" : " %d", static_cast<int>(RunBoard[CellIndex(x, y)]));
@@ -44,12 +51,14 @@ int main(int argc, char** argv) {
   if (!ReadSetAndIndex("tikko-run", Usage, argc, argv, &index)) return ExitBadUsage;
   const char* path = argv[1];
   long maxCalls = 100000;
-  bool events = false, board = false;
+  bool events = false, board = false, tokens = false;
   for (int i = 3; i < argc; i++) {
     if (strcmp(argv[i], "--events") == 0) {
       events = true;
     } else if (strcmp(argv[i], "--board") == 0) {
       board = true;
+    } else if (strcmp(argv[i], "--tokens") == 0) {
+      tokens = board = true;  // the board in tokens; --board may be left out
     } else if (strcmp(argv[i], "--steps") == 0 && i + 1 < argc) {
       maxCalls = ParseCount(argv[++i]);
       if (maxCalls < 0) return Fail("--steps needs a whole number, not ", argv[i]);
@@ -76,7 +85,7 @@ int main(int argc, char** argv) {
     TheRunHooks = {PrintSound, PrintEffect, nullptr};
     RunHeadless(level, maxCalls, &calls);
   }
-  if (board) PrintBoard();
+  if (board) PrintBoard(tokens);
   FreeLevel(level);
   return result == 1 ? 0 : result == -1 ? 1 : 2;
 }

@@ -148,14 +148,7 @@ struct Parser {
   // The kind a tool, action or needs line names: a kind token ("C11"), or,
   // in lines of the older form, a cell token of the kind ("CJ11").
   bool ToolKind(const std::string& word, int* kind) {
-    if (ParseKindWord(word, kind)) return true;
-    int code = 0;
-    if (ParseCellToken(word, &code) && code >= 0 && code <= LastCellCode &&
-        PartKindOf(code) <= LastToolKind) {
-      *kind = PartKindOf(code);
-      return true;
-    }
-    return Fail("'" + word + "' is not a tool part");
+    return ParseToolKind(word, kind) || Fail("'" + word + "' is not a tool part");
   }
 
   bool SetCount(int kind, const std::string& word) {
@@ -199,6 +192,7 @@ struct Parser {
       if (!ToolKind(words[i], &kind)) return false;
       if (kind == 0) return Fail("'.' is not a tool a level can need");
       Current()->needs.push_back(kind);
+      Current()->needsLines.push_back(lineNumber);
     }
     return true;
   }
@@ -206,6 +200,7 @@ struct Parser {
   bool Place(const std::vector<std::string>& words) {
     if (words.size() != 4) return Fail("place needs: place PART COLUMN ROW");
     Placement p{};
+    p.line = lineNumber;
     if (!ParseCellToken(words[1], &p.code)) return Fail("unknown cell token '" + words[1] + "'");
     if (!ParseInt(words[2], 0, BoardColumns - 1, &p.column) ||
         !ParseInt(words[3], 0, BoardRows - 1, &p.row))
@@ -316,6 +311,17 @@ bool ParseKindWord(const std::string& token, int* kind) {
   return false;
 }
 
+bool ParseToolKind(const std::string& word, int* kind) {
+  if (ParseKindWord(word, kind)) return true;
+  int code = 0;
+  if (ParseCellToken(word, &code) && code >= 0 && code <= LastCellCode &&
+      PartKindOf(code) <= LastToolKind) {
+    *kind = PartKindOf(code);
+    return true;
+  }
+  return false;
+}
+
 bool ParseCellToken(const std::string& token, int* code) {
   if (!token.empty() && token[0] == '#')
     return ParseInt(token.substr(1), INT32_MIN, INT32_MAX, code);
@@ -364,10 +370,10 @@ std::string BoardRuler() {
   return ruler + "\n";
 }
 
-std::string BoardRow(const LevelRecord& record, int y) {
+std::string BoardRow(const int32_t* board, int y) {
   std::string row = "  ";
   for (int x = 0; x < BoardColumns; x++) {
-    std::string t = CellToken(record.board[CellIndex(x, y)]);
+    std::string t = CellToken(board[CellIndex(x, y)]);
     t.resize(t.size() < TokenWidth - 1 ? TokenWidth - 1 : t.size(), ' ');
     row += t + " ";
   }
@@ -376,13 +382,18 @@ std::string BoardRow(const LevelRecord& record, int y) {
 
 }  // namespace
 
+std::string FormatBoard(const int32_t* board) {
+  std::string text = BoardRuler();
+  for (int y = 0; y < BoardRows; y++) text += BoardRow(board, y);
+  return text;
+}
+
 std::string FormatLevelSource(const LevelSetSource& set) {
   std::string out = "; Mr. Tikko level set source: compile with tikko-levels\n";
   out += "set " + Quote(set.header.name) + "\n";
   out += "author " + Quote(set.header.author) + "\n";
   for (const LevelSource& level : set.levels) {
-    out += "\nlevel " + Quote(level.record.name) + "\n" + BoardRuler();
-    for (int y = 0; y < BoardRows; y++) out += BoardRow(level.record, y);
+    out += "\nlevel " + Quote(level.record.name) + "\n" + FormatBoard(level.record.board);
     for (int k = 0; k < ToolKindCount; k++) {
       const ToolAllowance& t = level.record.tools[k];
       if (t.count != 0) out += "tool " + KindWord(k) + " " + std::to_string(t.count) + "\n";

@@ -14,13 +14,15 @@ struct Placement {
   int code;
   int column;
   int row;
+  int line;  // its place line in the source; 0 when it has none
 };
 
 struct LevelSource {
   LevelRecord record;
   std::vector<Placement> solution;
-  std::vector<int> needs;  // tool kinds without which it cannot be solved
-  int line;                // where the level starts in its source
+  std::vector<int> needs;       // tool kinds without which it cannot be solved
+  std::vector<int> needsLines;  // the source line naming each of needs
+  int line;                     // where the level starts in its source
 };
 
 struct LevelSetSource {
@@ -36,6 +38,9 @@ bool ParseCellToken(const std::string& token, int* code);
 // "KK", "T3"; "." the empty cell's kind 0), and back; false when none.
 std::string KindWord(int kind);
 bool ParseKindWord(const std::string& token, int* kind);
+// The kind a designer names: a kind word, or a cell token of the kind
+// ("CJ11" for C11); "." is kind 0. False when it is neither.
+bool ParseToolKind(const std::string& word, int* kind);
 // Keyword of an action 0..18 ("none", "rotate-left", ... "rebound").
 const char* ActionKeyword(int action);
 
@@ -45,6 +50,9 @@ std::string EscapeText(const std::string& text);
 
 // Parses a whole source (lines end in LF, CRLF or CR). On failure answers false with "line N: what" in *error.
 bool ParseLevelSource(const std::string& text, LevelSetSource* set, std::string* error);
+// A board as a source writes it: a ruler of column numbers, then 14 rows of
+// cell tokens, each row's number after it.
+std::string FormatBoard(const int32_t* board);
 // The source text of a set; parsing it gives the same records back.
 std::string FormatLevelSource(const LevelSetSource& set);
 
