@@ -7,6 +7,7 @@
 # saves, and "Save Level As" writes the level as edited into a new set of its
 # own and after the last level of an existing set ("<Append New>"), leaving
 # the edited set as it was, and never into a file that is no level set.
+# pieces: append revert saveas notes
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/board_common.sh"
 e2e_init "$@"
@@ -60,74 +61,6 @@ file_size_of() { [ "$(stat -c %s "$E2E_WORK/$1")" = "$2" ]; }
 name_is() { [ "$(level_name "$1")" = "$2" ]; }
 header_is() { [ "$(header_text 0)" = "$1" ] && [ "$(header_text 80)" = "$2" ]; }
 
-e2e_start_xvfb
-e2e_start_game edit.set
-e2e_wait_window
-e2e_wait_menu
-board_open_editor
-cp "$E2E_WORK/board_entry.rgb" "$E2E_WORK/first.rgb"
-
-# Append New Level: one level more on disk, and the new empty level is shown.
-menu_command $APPEND
-board_park_pointer
-e2e_wait_for 10 file_size_is $((160 + 2 * 1328)) || e2e_fail "Append New Level did not lengthen the set"
-e2e_wait_region_change first $TOKEN_CELL 10 || e2e_fail "the new level is not shown"
-board_wait_steady second || e2e_fail "no rest after appending"
-
-# Level Options renames the shown level; S writes the name into its record.
-menu_command $LEVEL_OPTIONS
-sleep 0.5
-DISPLAY=$E2E_DISPLAY xdotool type --delay 80 "Z"
-e2e_key Return
-board_park_pointer
-e2e_key s
-e2e_wait_for 10 name_is 1 "No NameZ" || e2e_fail "the new name did not reach the file: '$(level_name 1)'"
-name_is 0 "First" || e2e_fail "the first level's name changed"
-
-# Level Set Options: name and author are on disk at once, without S.
-menu_command $SET_OPTIONS
-sleep 0.5
-DISPLAY=$E2E_DISPLAY xdotool type --delay 80 "Q"
-e2e_key Tab
-DISPLAY=$E2E_DISPLAY xdotool type --delay 80 "R"
-e2e_key Return
-e2e_wait_for 10 header_is "No NameQ" "AnonymousR" ||
-  e2e_fail "the set's name and author are '$(header_text 0)' and '$(header_text 80)'"
-
-# Select Level loads the first level again.
-menu_command $SELECT
-sleep 0.5
-e2e_key Up Return
-board_park_pointer
-e2e_wait_region_equal first $BOARD 10 || e2e_fail "Select Level did not load the first level"
-board_wait_steady selected || e2e_fail "no rest after selecting"
-
-# Revert to Saved takes a part placed since away again.
-e2e_click "$(board_cell_x 8)" "$(board_cell_y 8)"
-board_park_pointer
-e2e_wait_region_change selected $PLACED_CELL 10 || e2e_fail "no part was placed"
-menu_command $REVERT
-board_park_pointer
-e2e_wait_region_equal selected $BOARD 10 || e2e_fail "Revert to Saved did not restore the level"
-
-# A right click on tool-bar slot 2 (curve kind 3) sets its count and action.
-board_wait_steady reverted || e2e_fail "no rest after reverting"
-e2e_move 592 80
-sleep 0.3
-e2e_click 592 80 3
-e2e_wait_region_change reverted 204 92 233 297 10 || e2e_fail "no part options for the slot"
-sleep 0.3
-e2e_key BackSpace 7 Tab End Return
-board_park_pointer
-e2e_wait_region_change reverted 608 80 16 32 10 || e2e_fail "the slot's count and action did not change"
-e2e_key s
-first_level_tools() { awk '/^level /{n++} n == 1 && /^(tool|action) /' "$E2E_WORK/dump.lvl"; }
-tools_are() {
-  "$LEVELS_TOOL" dump "$SET" -o "$E2E_WORK/dump.lvl" &&
-    [ "$(first_level_tools)" = "$(printf 'tool C1* 7\naction C1* rebound')" ]
-}
-e2e_wait_for 10 tools_are || e2e_fail "the tools in the file are: $(first_level_tools)"
-
 # Save Level As: the chooser starts on the edited set; its name is replaced.
 save_as() {
   menu_command $SAVE_AS
@@ -142,41 +75,120 @@ other_level() {
   board_level_begin "Other $1"
   board_level_end "$E2E_WORK/other.set"
 }
-board_set_begin "$E2E_WORK/other.set"
-other_level 1
-other_level 2
-cp "$E2E_WORK/other.set" "$E2E_WORK/other_before.set"
 
-e2e_click "$(board_cell_x 10)" "$(board_cell_y 10)"
-board_park_pointer
-cp "$SET" "$E2E_WORK/edit_before.set"
-code_in() { [ "$(board_cell_code "$E2E_WORK/$1" "$2" 10 10)" = 1 ]; }
-save_as new
-board_park_pointer
-e2e_wait_file new.set 10 || e2e_fail "Save Level As made no new set"
-e2e_wait_for 10 code_in new.set 0 || e2e_fail "the new set does not hold the level as edited"
-[ "$(stat -c %s "$E2E_WORK/new.set")" = 1488 ] || e2e_fail "the new set holds more than the one level"
-[ "$(head -c 80 "$E2E_WORK/new.set" | tr -d '\0')" = "No Name" ] || e2e_fail "the new set is not named No Name"
+e2e_start_xvfb
+e2e_start_game edit.set
+e2e_wait_window
+e2e_wait_menu
+board_open_editor
+cp "$E2E_WORK/board_entry.rgb" "$E2E_WORK/first.rgb"
 
-save_as other
-e2e_wait_region_change chooser 204 108 233 265 10 || e2e_fail "no choice of a level of the existing set"
-sleep 0.5
-e2e_key End Return
-board_park_pointer
-e2e_wait_for 10 file_size_of other.set $((160 + 3 * 1328)) || e2e_fail "the existing set did not get one level more"
-code_in other.set 2 || e2e_fail "the appended level is not the level as edited"
-cmp -s <(head -c $((160 + 2 * 1328)) "$E2E_WORK/other.set") "$E2E_WORK/other_before.set" ||
-  e2e_fail "the existing set's levels changed"
-cmp -s "$SET" "$E2E_WORK/edit_before.set" || e2e_fail "Save Level As changed the edited set"
+# Append New Level: one level more on disk, and the new empty level is shown.
+if e2e_piece append; then
+  menu_command $APPEND
+  board_park_pointer
+  e2e_wait_for 10 file_size_is $((160 + 2 * 1328)) || e2e_fail "Append New Level did not lengthen the set"
+  e2e_wait_region_change first $TOKEN_CELL 10 || e2e_fail "the new level is not shown"
+  board_wait_steady second || e2e_fail "no rest after appending"
+
+  # Level Options renames the shown level; S writes the name into its record.
+  menu_command $LEVEL_OPTIONS
+  sleep 0.5
+  DISPLAY=$E2E_DISPLAY xdotool type --delay 80 "Z"
+  e2e_key Return
+  board_park_pointer
+  e2e_key s
+  e2e_wait_for 10 name_is 1 "No NameZ" || e2e_fail "the new name did not reach the file: '$(level_name 1)'"
+  name_is 0 "First" || e2e_fail "the first level's name changed"
+
+  # Level Set Options: name and author are on disk at once, without S.
+  menu_command $SET_OPTIONS
+  sleep 0.5
+  DISPLAY=$E2E_DISPLAY xdotool type --delay 80 "Q"
+  e2e_key Tab
+  DISPLAY=$E2E_DISPLAY xdotool type --delay 80 "R"
+  e2e_key Return
+  e2e_wait_for 10 header_is "No NameQ" "AnonymousR" ||
+    e2e_fail "the set's name and author are '$(header_text 0)' and '$(header_text 80)'"
+
+  # Select Level loads the first level again.
+  menu_command $SELECT
+  sleep 0.5
+  e2e_key Up Return
+  board_park_pointer
+  e2e_wait_region_equal first $BOARD 10 || e2e_fail "Select Level did not load the first level"
+  board_wait_steady selected || e2e_fail "no rest after selecting"
+fi
+
+# Revert to Saved takes a part placed since away again.
+if e2e_piece revert; then
+  board_wait_steady selected || e2e_fail "no rest on the first level"
+  e2e_click "$(board_cell_x 8)" "$(board_cell_y 8)"
+  board_park_pointer
+  e2e_wait_region_change selected $PLACED_CELL 10 || e2e_fail "no part was placed"
+  menu_command $REVERT
+  board_park_pointer
+  e2e_wait_region_equal selected $BOARD 10 || e2e_fail "Revert to Saved did not restore the level"
+
+  # A right click on tool-bar slot 2 (curve kind 3) sets its count and action.
+  board_wait_steady reverted || e2e_fail "no rest after reverting"
+  e2e_move 592 80
+  sleep 0.3
+  e2e_click 592 80 3
+  e2e_wait_region_change reverted 204 92 233 297 10 || e2e_fail "no part options for the slot"
+  sleep 0.3
+  e2e_key BackSpace 7 Tab End Return
+  board_park_pointer
+  e2e_wait_region_change reverted 608 80 16 32 10 || e2e_fail "the slot's count and action did not change"
+  e2e_key s
+  first_level_tools() { awk '/^level /{n++} n == 1 && /^(tool|action) /' "$E2E_WORK/dump.lvl"; }
+  tools_are() {
+    "$LEVELS_TOOL" dump "$SET" -o "$E2E_WORK/dump.lvl" &&
+      [ "$(first_level_tools)" = "$(printf 'tool C1* 7\naction C1* rebound')" ]
+  }
+  e2e_wait_for 10 tools_are || e2e_fail "the tools in the file are: $(first_level_tools)"
+fi
+
+# Save Level As into a new set, and after the last level of another set.
+if e2e_piece saveas; then
+  board_set_begin "$E2E_WORK/other.set"
+  other_level 1
+  other_level 2
+  cp "$E2E_WORK/other.set" "$E2E_WORK/other_before.set"
+
+  e2e_click "$(board_cell_x 10)" "$(board_cell_y 10)"
+  board_park_pointer
+  cp "$SET" "$E2E_WORK/edit_before.set"
+  code_in() { [ "$(board_cell_code "$E2E_WORK/$1" "$2" 10 10)" = 1 ]; }
+  save_as new
+  board_park_pointer
+  e2e_wait_file new.set 10 || e2e_fail "Save Level As made no new set"
+  e2e_wait_for 10 code_in new.set 0 || e2e_fail "the new set does not hold the level as edited"
+  [ "$(stat -c %s "$E2E_WORK/new.set")" = 1488 ] || e2e_fail "the new set holds more than the one level"
+  [ "$(head -c 80 "$E2E_WORK/new.set" | tr -d '\0')" = "No Name" ] || e2e_fail "the new set is not named No Name"
+
+  save_as other
+  e2e_wait_region_change chooser 204 108 233 265 10 || e2e_fail "no choice of a level of the existing set"
+  sleep 0.5
+  e2e_key End Return
+  board_park_pointer
+  e2e_wait_for 10 file_size_of other.set $((160 + 3 * 1328)) || e2e_fail "the existing set did not get one level more"
+  code_in other.set 2 || e2e_fail "the appended level is not the level as edited"
+  cmp -s <(head -c $((160 + 2 * 1328)) "$E2E_WORK/other.set") "$E2E_WORK/other_before.set" ||
+    e2e_fail "the existing set's levels changed"
+  cmp -s "$SET" "$E2E_WORK/edit_before.set" || e2e_fail "Save Level As changed the edited set"
+fi
 
 # A text file is no level set: the save says it cannot be made, and the text stays.
-for i in $(seq 1 60); do echo "Line $i of a text that is no level set."; done >"$E2E_WORK/notes.set"
-cp "$E2E_WORK/notes.set" "$E2E_WORK/notes_before.set"
-board_wait_steady before_notes || e2e_fail "no rest before saving onto the text"
-save_as notes
-e2e_wait_region_change chooser 220 220 200 40 10 || e2e_fail "saving onto a text file showed no message"
-cmp -s "$E2E_WORK/notes.set" "$E2E_WORK/notes_before.set" || e2e_fail "Save Level As wrote into a text file"
-e2e_key Return
-board_park_pointer
-e2e_wait_region_equal before_notes $BOARD 10 || e2e_fail "the board was not shown again after the message"
+if e2e_piece notes; then
+  for i in $(seq 1 60); do echo "Line $i of a text that is no level set."; done >"$E2E_WORK/notes.set"
+  cp "$E2E_WORK/notes.set" "$E2E_WORK/notes_before.set"
+  board_wait_steady before_notes || e2e_fail "no rest before saving onto the text"
+  save_as notes
+  e2e_wait_region_change chooser 220 220 200 40 10 || e2e_fail "saving onto a text file showed no message"
+  cmp -s "$E2E_WORK/notes.set" "$E2E_WORK/notes_before.set" || e2e_fail "Save Level As wrote into a text file"
+  e2e_key Return
+  board_park_pointer
+  e2e_wait_region_equal before_notes $BOARD 10 || e2e_fail "the board was not shown again after the message"
+fi
 e2e_pass

@@ -3,6 +3,7 @@
 # the main menu, the idle board, a run, a paused run and an open dialog (each
 # first ends as Escape would end it), and the editor, whose unsaved changes
 # are lost as "Exit to Main Menu" loses them.
+# pieces: menu idle run paused help editor
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/board_common.sh"
 e2e_init "$@"
@@ -32,40 +33,52 @@ start_at_menu() {
 
 e2e_start_xvfb
 
-start_at_menu loop.set
-close_and_expect_exit "in the main menu"
+if e2e_piece menu; then
+  start_at_menu loop.set
+  close_and_expect_exit "in the main menu"
+fi
 
-start_at_menu loop.set
-board_open_play
-close_and_expect_exit "on the idle board"
+if e2e_piece idle; then
+  start_at_menu loop.set
+  board_open_play
+  close_and_expect_exit "on the idle board"
+fi
 
-start_at_menu loop.set
-board_open_play
-e2e_key p
-e2e_wait_region_change board_entry 16 176 512 32 10 || e2e_fail "the run did not start"
-close_and_expect_exit "during a run"
+if e2e_piece run; then
+  start_at_menu loop.set
+  board_open_play
+  e2e_key p
+  e2e_wait_region_change board_entry 16 176 512 32 10 || e2e_fail "the run did not start"
+  close_and_expect_exit "during a run"
+fi
 
-start_at_menu loop.set
-board_open_play
-e2e_key p
-e2e_wait_region_change board_entry 16 176 512 32 10 || e2e_fail "the run did not start"
-e2e_key p
-board_wait_steady paused || e2e_fail "the paused run did not come to rest"
-close_and_expect_exit "in a paused run"
+if e2e_piece paused; then
+  start_at_menu loop.set
+  board_open_play
+  e2e_key p
+  e2e_wait_region_change board_entry 16 176 512 32 10 || e2e_fail "the run did not start"
+  e2e_key p
+  board_wait_steady paused || e2e_fail "the paused run did not come to rest"
+  close_and_expect_exit "in a paused run"
+fi
 
-start_at_menu loop.set
-board_open_play
-e2e_key h
-e2e_wait_region_change board_entry 16 16 512 448 15 || e2e_fail "help did not open"
-close_and_expect_exit "with the help viewer open"
+if e2e_piece help; then
+  start_at_menu loop.set
+  board_open_play
+  e2e_key h
+  e2e_wait_region_change board_entry 16 16 512 448 15 || e2e_fail "help did not open"
+  close_and_expect_exit "with the help viewer open"
+fi
 
 # The editor: a curve placed and not saved stays out of the file.
-cp "$E2E_WORK/loop.set" "$E2E_WORK/before.set"
-start_at_menu loop.set
-board_open_editor
-e2e_click "$(board_cell_x 5)" "$(board_cell_y 9)"
-board_park_pointer
-e2e_wait_region_change board_entry 16 16 512 448 15 || e2e_fail "no part placed in the editor"
-close_and_expect_exit "in the editor"
-cmp -s "$E2E_WORK/before.set" "$E2E_WORK/loop.set" || e2e_fail "the unsaved edit reached the file"
+if e2e_piece editor; then
+  cp "$E2E_WORK/loop.set" "$E2E_WORK/before.set"
+  start_at_menu loop.set
+  board_open_editor
+  e2e_click "$(board_cell_x 5)" "$(board_cell_y 9)"
+  board_park_pointer
+  e2e_wait_region_change board_entry 16 16 512 448 15 || e2e_fail "no part placed in the editor"
+  close_and_expect_exit "in the editor"
+  cmp -s "$E2E_WORK/before.set" "$E2E_WORK/loop.set" || e2e_fail "the unsaved edit reached the file"
+fi
 e2e_pass

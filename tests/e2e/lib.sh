@@ -10,6 +10,7 @@
 #   TIKKO_BUILD_DIR  the build folder
 #   TIKKO_E2E_TOOLS  folder of the test helper programs (e2e_dat_entry)
 #   E2E_KEEP=1       keep the scratch folder (screenshots, console output)
+#   E2E_PIECE        run only this piece of a test made of pieces (below)
 #   TIKKO_TEST_DISPLAY  the display number to try first for our Xvfb (default
 #                    90); busy numbers are skipped upwards, so runs side by
 #                    side on one machine can be given ranges of their own
@@ -53,7 +54,15 @@
 #                           differs from capture BASE; three tries, a click
 #                           lost on a busy machine is tried again
 #   e2e_fail MESSAGE        print MESSAGE and the game's console, exit 1
+#   e2e_piece NAME          true when the test runs piece NAME: each piece
+#                           when E2E_PIECE is unset (the whole test in one
+#                           go, as by hand), else only the one it names
 #   e2e_pass                print "PASS <test name>" and exit 0
+#
+# Pieces: a long test with a line starting "# pieces:" followed by names
+# is registered with CTest once per piece (e2e_NAME_PIECE, E2E_PIECE set), so
+# its pieces run side by side. Each piece guarded by e2e_piece starts from
+# what the test's common part set up, never from another piece's end.
 #
 # Cleanup (trap on exit): the game and Xvfb that this test started are ended
 # by their process ids, the display lock is removed, and E2E_WORK is deleted
@@ -61,7 +70,8 @@
 
 set -u
 
-E2E_NAME=$(basename "$0" .sh)
+E2E_NAME=$(basename "$0" .sh)${E2E_PIECE:+_$E2E_PIECE}
+E2E_PIECE_RAN=0
 E2E_WORK=""
 E2E_DISPLAY=""
 E2E_XVFB_PID=""
@@ -103,7 +113,13 @@ e2e_fail() {
   exit 1
 }
 
+e2e_piece() {
+  [ -z "${E2E_PIECE:-}" ] || [ "$E2E_PIECE" = "$1" ] || return 1
+  E2E_PIECE_RAN=1
+}
+
 e2e_pass() {
+  [ -z "${E2E_PIECE:-}" ] || [ "$E2E_PIECE_RAN" = 1 ] || e2e_fail "the test has no piece '$E2E_PIECE'"
   echo "PASS $E2E_NAME"
   exit 0
 }

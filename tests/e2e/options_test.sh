@@ -4,6 +4,7 @@
 # "Use Color Backdrop" opens the palette picker, whose colour becomes the
 # board's backdrop. F2 on the board screen opens Options with the level-set
 # chooser disabled, and the board comes back afterwards.
+# pieces: dialog backdrop
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/board_common.sh"
 e2e_init "$@"
@@ -67,69 +68,6 @@ click_item() {
 
 cfg_value() { sed -n "s/^$1 *= *//p" "$E2E_WORK/tik.cfg" | tr -d '\r'; }
 
-e2e_start_xvfb
-rm -f "$E2E_WORK/tik.cfg"
-e2e_start_at_menu
-
-open_options
-e2e_capture options_menu
-click_item $SOUND_IN_GAME 100 100 120 20
-click_item $VOLUME_RIGHT_END 210 165 110 20
-e2e_move $GAME_SPEED
-sleep 0.3
-e2e_key Right
-click_item $MOUSE_X_LEFT_END 450 135 95 20
-click_item $OK_BUTTON $DIALOG_TOP
-back_at_menu
-
-open_options
-click_item $EXTRA_TOOLS 100 230 140 20
-e2e_key Escape
-back_at_menu
-
-click_apart $EXIT_BUTTON
-e2e_wait_exit 30
-[ "$GAME_RC" = 0 ] || e2e_fail "Exit ended with $GAME_RC"
-[ -f "$E2E_WORK/tik.cfg" ] || e2e_fail "no tik.cfg written"
-grep -q '^\[MrTikko\]' "$E2E_WORK/tik.cfg" || e2e_fail "no MrTikko section"
-expected="SoundInGame=0 SoundInEditor=1 SoundVolume=63 GameSpeed=1 AllowExtraTools=1
-AllowAllTools=0 UseColorBackground=1 BackgroundColor=8 BackgroundImage=back1.pcx
-LevelSet=default.set MouseSpeedX=20 MouseSpeedY=1 SkinImage=tile1.pcx"
-for pair in $expected; do
-  key=${pair%%=*}
-  [ "$(cfg_value "$key")" = "${pair#*=}" ] ||
-    e2e_fail "tik.cfg holds $key = '$(cfg_value "$key")', not '${pair#*=}'"
-done
-
-# A fresh start: the palette picker's colour becomes the board's backdrop.
-rm -f "$E2E_WORK/tik.cfg"
-e2e_start_at_menu
-open_options
-e2e_capture options_again
-e2e_click_until_change options_again $COLOUR_BACKDROP $PICKER_AREA ||
-  e2e_fail "the palette picker did not open"
-sleep 0.4
-e2e_capture picker
-picked=$(e2e_pixel picker ${COLOUR_200% *} ${COLOUR_200#* })
-click_item $COLOUR_200 $PICKER_AREA
-click_item $OK_BUTTON $DIALOG_TOP
-back_at_menu
-
-board_open_play
-backdrop=$(e2e_pixel board_entry 40 440)
-[ "$backdrop" = "$picked" ] || e2e_fail "the backdrop shows $backdrop, not the picked colour $picked"
-
-# F2 on the board screen: Options, with "Select Level Set" disabled.
-e2e_key F2
-e2e_wait_region_change board_entry $DIALOG_AREA 10 || e2e_fail "F2 did not open Options"
-sleep 0.4
-e2e_capture options_board
-click_apart $LEVEL_SET_BUTTON
-sleep 1
-e2e_capture options_board_clicked
-[ "$(e2e_region_diff options_board options_board_clicked $SELECTOR_AREA)" = 0 ] ||
-  e2e_fail "the disabled level-set chooser opened from the board screen"
-e2e_key Escape
 # The pointer leaves the board (moved afresh each try, so that the game sees
 # a move after the dialog has gone) and the board is as it was on entry.
 board_back() {
@@ -138,5 +76,74 @@ board_back() {
   sleep 0.3
   e2e_capture now && [ "$(e2e_region_diff board_entry now 16 16 512 448)" = 0 ]
 }
-e2e_wait_for 10 board_back || e2e_fail "the board did not come back after F2"
+
+e2e_start_xvfb
+
+if e2e_piece dialog; then
+  rm -f "$E2E_WORK/tik.cfg"
+  e2e_start_at_menu
+
+  open_options
+  e2e_capture options_menu
+  click_item $SOUND_IN_GAME 100 100 120 20
+  click_item $VOLUME_RIGHT_END 210 165 110 20
+  e2e_move $GAME_SPEED
+  sleep 0.3
+  e2e_key Right
+  click_item $MOUSE_X_LEFT_END 450 135 95 20
+  click_item $OK_BUTTON $DIALOG_TOP
+  back_at_menu
+
+  open_options
+  click_item $EXTRA_TOOLS 100 230 140 20
+  e2e_key Escape
+  back_at_menu
+
+  click_apart $EXIT_BUTTON
+  e2e_wait_exit 30
+  [ "$GAME_RC" = 0 ] || e2e_fail "Exit ended with $GAME_RC"
+  [ -f "$E2E_WORK/tik.cfg" ] || e2e_fail "no tik.cfg written"
+  grep -q '^\[MrTikko\]' "$E2E_WORK/tik.cfg" || e2e_fail "no MrTikko section"
+  expected="SoundInGame=0 SoundInEditor=1 SoundVolume=63 GameSpeed=1 AllowExtraTools=1
+  AllowAllTools=0 UseColorBackground=1 BackgroundColor=8 BackgroundImage=back1.pcx
+  LevelSet=default.set MouseSpeedX=20 MouseSpeedY=1 SkinImage=tile1.pcx"
+  for pair in $expected; do
+    key=${pair%%=*}
+    [ "$(cfg_value "$key")" = "${pair#*=}" ] ||
+      e2e_fail "tik.cfg holds $key = '$(cfg_value "$key")', not '${pair#*=}'"
+  done
+fi
+
+# A fresh start: the palette picker's colour becomes the board's backdrop.
+if e2e_piece backdrop; then
+  rm -f "$E2E_WORK/tik.cfg"
+  e2e_start_at_menu
+  open_options
+  e2e_capture options_again
+  e2e_click_until_change options_again $COLOUR_BACKDROP $PICKER_AREA ||
+    e2e_fail "the palette picker did not open"
+  sleep 0.4
+  e2e_capture picker
+  picked=$(e2e_pixel picker ${COLOUR_200% *} ${COLOUR_200#* })
+  click_item $COLOUR_200 $PICKER_AREA
+  click_item $OK_BUTTON $DIALOG_TOP
+  back_at_menu
+
+  board_open_play
+  backdrop=$(e2e_pixel board_entry 40 440)
+  [ "$backdrop" = "$picked" ] || e2e_fail "the backdrop shows $backdrop, not the picked colour $picked"
+
+  # F2 on the board screen: Options, with "Select Level Set" disabled.
+  e2e_key F2
+  e2e_wait_region_change board_entry $DIALOG_AREA 10 || e2e_fail "F2 did not open Options"
+  sleep 0.4
+  e2e_capture options_board
+  click_apart $LEVEL_SET_BUTTON
+  sleep 1
+  e2e_capture options_board_clicked
+  [ "$(e2e_region_diff options_board options_board_clicked $SELECTOR_AREA)" = 0 ] ||
+    e2e_fail "the disabled level-set chooser opened from the board screen"
+  e2e_key Escape
+  e2e_wait_for 10 board_back || e2e_fail "the board did not come back after F2"
+fi
 e2e_pass
