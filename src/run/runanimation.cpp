@@ -43,7 +43,7 @@ void DrawRunCell(int column, int row, int code) {
   int picture = PictureNumberOf(code);
   if (picture <= 0) return;
   int entry = ResPartPictures + picture;
-  if (IsExitCode(code) && TokenCount != 0) entry = ResClosedExits + picture;
+  if (IsExitCode(code) && ScreenRun.tokens != 0) entry = ResClosedExits + picture;
   draw_rle_sprite(RunBitmap, ResSprite(entry), CellSize * column, CellSize * row);
 }
 
@@ -56,7 +56,7 @@ void RestoreArea(int x, int y, int w, int h) {
   if (c1 > BoardColumns - 1) c1 = BoardColumns - 1;
   if (r1 > BoardRows - 1) r1 = BoardRows - 1;
   for (int c = c0; c <= c1; ++c)
-    for (int r = r0; r <= r1; ++r) DrawRunCell(c, r, RunBoard[CellIndex(c, r)]);
+    for (int r = r0; r <= r1; ++r) DrawRunCell(c, r, ScreenRun.board[CellIndex(c, r)]);
 }
 
 void DrawAnimationFrame(int animation, int x, int y, int frame) {
@@ -77,18 +77,26 @@ void DrawRunBoard() {
     for (int c = 0; c < BoardColumns; ++c) {
       blit(BoardBackdrop, RunBitmap, CellSize * c, CellSize * r, CellSize * c, CellSize * r,
            CellSize, CellSize);
-      DrawRunCell(c, r, RunBoard[CellIndex(c, r)]);
+      DrawRunCell(c, r, ScreenRun.board[CellIndex(c, r)]);
     }
 }
 
 void EraseRunPictures() {
-  const AnimationRecord* look = RecordOf(TheRunner.animation);
-  if (look) RestoreArea(TheRunner.x, TheRunner.y, look->width, look->height);
-  for (Effect* e = EffectListHead.next; e; e = e->next) RestoreAnimationArea(e->animation, e->x, e->y);
+  const Runner& runner = ScreenRun.runner;
+  const AnimationRecord* look = RecordOf(runner.animation);
+  if (look) RestoreArea(runner.x, runner.y, look->width, look->height);
+  const EffectList& effects = ScreenRun.effects;
+  for (int i = 0; i < effects.count; i++)
+    RestoreAnimationArea(effects.items[i].animation, effects.items[i].x, effects.items[i].y);
 }
 
 void DrawRunPictures() {
-  DrawAnimationFrame(TheRunner.animation, TheRunner.x, TheRunner.y, TheRunner.frame);
+  const Runner& runner = ScreenRun.runner;
+  DrawAnimationFrame(runner.animation, runner.x, runner.y, runner.frame);
   // Newest first, so older effects lie over newer ones.
-  for (Effect* e = EffectListHead.next; e; e = e->next) DrawAnimationFrame(e->animation, e->x, e->y, e->frame);
+  const EffectList& effects = ScreenRun.effects;
+  for (int i = effects.count - 1; i >= 0; i--) {
+    const Effect& e = effects.items[i];
+    DrawAnimationFrame(e.animation, e.x, e.y, e.frame);
+  }
 }

@@ -12,6 +12,7 @@
 #include "system/settings.h"
 
 int SpeedFactor = 1;
+RunState ScreenRun = {};
 
 namespace {
 
@@ -21,7 +22,9 @@ void PlayRunSample(void*, int entry) {
   play_sample(ResSample(entry), 255, 128, 500 * SpeedFactor, 0);
 }
 
-void AddRunEffect(void*, int animation, int column, int row) { AddEffectToList(animation, column, row); }
+void AddRunEffect(void* run, int animation, int column, int row) {
+  AddEffectToList(&static_cast<RunState*>(run)->effects, animation, column, row);
+}
 
 // Time spent waiting for a key does not count as elapsed ticks.
 int Pause(int* last) {
@@ -74,14 +77,12 @@ int FrameLoop() {
 }  // namespace
 
 void InstallRunHooks() {
-  TheRunHooks.playSound = PlayRunSample;
-  TheRunHooks.addEffect = AddRunEffect;
-  TheRunHooks.context = nullptr;
+  ScreenRun.hooks = {PlayRunSample, AddRunEffect, &ScreenRun};
 }
 
 int RunFrame(int steps) {
   EraseRunPictures();
-  int result = AdvanceRun(steps);
+  int result = AdvanceRun(&ScreenRun, steps);
   if (result == 0) DrawRunPictures();
   return result;
 }
@@ -102,12 +103,11 @@ int WaitPauseKey() {
 
 int BeginRun(const LevelRecord* level) {
   // A board without a start cell has no runner: the run fails at once.
-  if (!PrepareRun(level)) return 0;
+  if (!PrepareRun(&ScreenRun, level)) return 0;
   RunBitmap = create_bitmap(BoardPixelWidth, BoardPixelHeight);
   if (!RunBitmap) return 0;
   InstallRunHooks();
   SpeedFactor = SpeedFactorOf(Settings.GameSpeed);
-  ClearEffects();
   DrawRunBoard();
   return 1;
 }

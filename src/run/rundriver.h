@@ -17,6 +17,10 @@ struct AnimationRecord {
 
 extern AnimationRecord AnimationTable[AnimationCount];
 extern BITMAP* RunBitmap;
+// The run the screen shows: BeginRun prepares it, RunFrame steps it, the
+// drawing below reads it, and its hooks put sounds in the mixer and effects
+// in its list.
+extern RunState ScreenRun;
 extern int SpeedFactor;  // 1, 2, 4 or 8
 
 void BuildAnimationTable();
@@ -35,13 +39,13 @@ void EndRun();
 void DrawRunCell(int column, int row, int code);
 void RestoreArea(int x, int y, int w, int h);
 void DrawAnimationFrame(int animation, int x, int y, int frame);
-// The whole RunBoard over the backdrop, without the runner.
+// The whole board of ScreenRun over the backdrop, without the runner.
 void DrawRunBoard();
 // One frame's erase and draw of the runner and every effect.
 void EraseRunPictures();
 void DrawRunPictures();
 
-// Sounds and effects of the core's runner go to the screen and the mixer.
+// Sounds and effects of ScreenRun go to the mixer and its effect list.
 void InstallRunHooks();
 // Waits for a key; nonzero when it was P.
 int WaitPauseKey();

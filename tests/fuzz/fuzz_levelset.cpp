@@ -13,15 +13,16 @@
 
 namespace {
 
-void AddToList(void*, int animation, int column, int row) {
-  AddEffectToList(animation, column, row);
+void AddToList(void* run, int animation, int column, int row) {
+  AddEffectToList(&static_cast<RunState*>(run)->effects, animation, column, row);
 }
 
-void CheckRunner() {
-  const Runner& r = TheRunner;
+void CheckRun(const RunState& run) {
+  const Runner& r = run.runner;
   if (r.animation < 0 || r.animation >= AnimationCount) abort();
   if (r.colour < 1 || r.colour > 2 || r.size < 1 || r.size > 2) abort();
-  if (TokenCount < 0) abort();
+  if (run.tokens < 0) abort();
+  if (run.effects.count < 0 || run.effects.count > MaxRunEffects) abort();
 }
 
 }  // namespace
@@ -33,17 +34,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (header.name[LevelSetTextSize - 1] != '\0' || header.author[LevelSetTextSize - 1] != '\0')
     abort();
   size_t levels = (size - LevelSetHeaderBytes) / LevelRecordBytes;
-  TheRunHooks = {nullptr, AddToList, nullptr};
+  RunState run = {};
+  run.hooks = {nullptr, AddToList, &run};
   for (size_t i = 0; i < levels; i++) {
     LevelRecord level;
     DecodeLevel(data + LevelSetHeaderBytes + LevelRecordBytes * i, &level);
     if (level.name[LevelNameSize - 1] != '\0') abort();
-    ClearEffects();
     long calls = 0;
-    RunHeadless(&level, 100000, &calls);
+    RunHeadless(&run, &level, 100000, &calls);
     if (calls > 100000) abort();
-    CheckRunner();
+    CheckRun(run);
   }
-  ClearEffects();
   return 0;
 }

@@ -53,9 +53,9 @@ TEST_F(Behaviour, EnteringEachFamilyFromEachSide) {
     Put(5, 5, c.code);
     Approach(c.direction, c.colour, c.size);
     EXPECT_EQ(StepsToNextCell(), c.direction <= 2 ? 16 : 17);
-    EXPECT_EQ(TheRunner.state, c.state);
-    EXPECT_EQ(TheRunner.colour, c.colourAfter);
-    EXPECT_EQ(TheRunner.size, c.sizeAfter);
+    EXPECT_EQ(run.runner.state, c.state);
+    EXPECT_EQ(run.runner.colour, c.colourAfter);
+    EXPECT_EQ(run.runner.size, c.sizeAfter);
   }
 }
 
@@ -73,7 +73,7 @@ TEST_F(Behaviour, TurnsOfCurvesMirrorsAndBumpers) {
     Put(5, 5, c.code);
     Approach(c.direction);
     Step(40);
-    EXPECT_EQ(DirectionNumber(TheRunner.dx, TheRunner.dy), c.after)
+    EXPECT_EQ(DirectionNumber(run.runner.dx, run.runner.dy), c.after)
         << "code " << c.code << " direction " << c.direction;
   }
 }
@@ -95,9 +95,9 @@ TEST_F(Behaviour, CurvePathStepCounts) {
     Approach(c.direction);
     EXPECT_EQ(StepsToNextCell(), c.enterStep);
     EXPECT_EQ(StepsToNextCell(), c.leaveStep - c.enterStep);
-    EXPECT_EQ(TheRunner.x, c.x);
-    EXPECT_EQ(TheRunner.y, c.y);
-    EXPECT_EQ(TheRunner.state, Walking);
+    EXPECT_EQ(run.runner.x, c.x);
+    EXPECT_EQ(run.runner.y, c.y);
+    EXPECT_EQ(run.runner.state, Walking);
   }
   // Sound 44 after 8 steps in the cell; the curve acts after the 11th.
   memset(&level, 0, sizeof level);
@@ -119,12 +119,12 @@ TEST_F(Behaviour, CurvePathStepCounts) {
 
 TEST_F(Behaviour, StraightPassTakes32StepsAndEndsTake80) {
   Put(1, 0, 141);
-  PrepareRun(&level);
+  PrepareRun(&run, &level);
   EXPECT_EQ(StepsToNextCell(), 16);
   for (int i = 0; i < 13; i++) EXPECT_EQ(StepsToNextCell(), 32);
   EXPECT_EQ(Step(32), 0);  // leaves the board after column 15
-  EXPECT_EQ(TheRunner.state, Failing);
-  EXPECT_EQ(TheRunner.x, 496 - 15);
+  EXPECT_EQ(run.runner.state, Failing);
+  EXPECT_EQ(run.runner.x, 496 - 15);
   EXPECT_EQ(Count(true, 39), 0);
   EXPECT_EQ(Step(79), 0);
   EXPECT_EQ(Count(true, 39), 1);
@@ -136,14 +136,14 @@ TEST_F(Behaviour, SolvedStraightRun) {
   Put(0, 0, 141);
   Put(3, 0, 157);
   long made = 0;
-  EXPECT_EQ(RunHeadless(&level, 100000, &calls), 1);
+  EXPECT_EQ(RunHeadless(&run, &level, 100000, &calls), 1);
   EXPECT_EQ(calls, 176);
-  EXPECT_EQ(TheRunner.x, 96 - 16);
-  EXPECT_EQ(TheRunner.animation, AnimSuccess);
+  EXPECT_EQ(run.runner.x, 96 - 16);
+  EXPECT_EQ(run.runner.animation, AnimSuccess);
   ASSERT_EQ(events.size(), 1u);
   EXPECT_EQ(events[0].entry, 40);
   EXPECT_EQ(events[0].call, 96);
-  EXPECT_EQ(RunHeadless(&level, 175, &made), 0);
+  EXPECT_EQ(RunHeadless(&run, &level, 175, &made), 0);
 }
 
 TEST_F(Behaviour, TokensKeepTheExitClosed) {
@@ -153,10 +153,10 @@ TEST_F(Behaviour, TokensKeepTheExitClosed) {
   Put(5, 0, 139);
   Put(7, 0, 37);
   long made = 0;
-  EXPECT_EQ(RunHeadless(&level, 100000, &made), 1);
+  EXPECT_EQ(RunHeadless(&run, &level, 100000, &made), 1);
   EXPECT_TRUE(HasEffect(AnimToken, 5, 0));
   EXPECT_TRUE(HasEffect(AnimToken, 3, 0));  // the exit opens
-  EXPECT_EQ(TokenCount, 0);
+  EXPECT_EQ(run.tokens, 0);
   EXPECT_EQ(At(5, 0), 0);
   // Out: passes the closed exit, takes the token, back past the exit
   // against its direction, bounced at column 0, then in.
@@ -219,7 +219,7 @@ TEST_F(Behaviour, ReboundPushesAPartAlong) {
   Put(3, 9, 2);
   SetAction(1, ActionRebound);
   long made = 0;
-  EXPECT_EQ(RunHeadless(&level, 100000, &made), -1);
+  EXPECT_EQ(RunHeadless(&run, &level, 100000, &made), -1);
   EXPECT_EQ(At(3, 5), 0);
   EXPECT_EQ(At(9, 5), 2);  // stopped by the bumper
   EXPECT_EQ(At(10, 5), 38);
@@ -230,7 +230,7 @@ TEST_F(Behaviour, ReboundPushesAPartAlong) {
   Put(0, 5, 141);
   Put(3, 5, 2);
   SetAction(1, ActionRebound);
-  EXPECT_EQ(RunHeadless(&level, 100000, &made), -1);
+  EXPECT_EQ(RunHeadless(&run, &level, 100000, &made), -1);
   EXPECT_EQ(At(15, 5), 2);
 }
 
@@ -241,7 +241,7 @@ TEST_F(Behaviour, ReboundUsesTheArrivingDirectionAtABumper) {
   Aim(0, 5, 1, 0);
   Step(4 * 32 + 1);
   EXPECT_EQ(At(5, 5), 37);
-  EXPECT_EQ(TheRunner.dx, -1);
+  EXPECT_EQ(run.runner.dx, -1);
 }
 
 TEST_F(Behaviour, SwapsWrapRoundTheBoard) {
@@ -253,8 +253,8 @@ TEST_F(Behaviour, SwapsWrapRoundTheBoard) {
   Step(32);
   EXPECT_EQ(At(0, 2), 3);
   EXPECT_EQ(At(15, 2), 157);
-  EXPECT_EQ(ExitPosition.x, 15);
-  EXPECT_EQ(ExitPosition.y, 2);
+  EXPECT_EQ(run.exit.x, 15);
+  EXPECT_EQ(run.exit.y, 2);
   EXPECT_TRUE(HasEffect(AnimPartChanged, 0, 2));
   // Swap Up in row 0 reaches row 13.
   memset(&level, 0, sizeof level);
@@ -276,7 +276,7 @@ TEST_F(Behaviour, SwapsCarryTeleporterPairs) {
   Step(32);
   EXPECT_EQ(At(5, 5), 135);
   CellPos partner;
-  ASSERT_TRUE(FindPartner({5, 5}, &partner));
+  ASSERT_TRUE(FindPartner(&run, {5, 5}, &partner));
   EXPECT_EQ(partner.x, 9);
   // Two ends of one pair trading places stay a pair.
   memset(&level, 0, sizeof level);
@@ -285,12 +285,12 @@ TEST_F(Behaviour, SwapsCarryTeleporterPairs) {
   SetAction(45, ActionSwapDown);
   Aim(4, 5, 1, 0);
   Step(32);
-  EXPECT_EQ(TeleporterPairs[0].end1.x, 5);
-  EXPECT_EQ(TeleporterPairs[0].end1.y, 6);
-  EXPECT_EQ(TeleporterPairs[0].end2.x, 5);
-  EXPECT_EQ(TeleporterPairs[0].end2.y, 5);
-  EXPECT_EQ(TheRunner.x, 5 * 32 + 1);  // jumped to (5, 6), then the swap
-  EXPECT_EQ(TheRunner.y, 6 * 32);
+  EXPECT_EQ(run.pairs[0].end1.x, 5);
+  EXPECT_EQ(run.pairs[0].end1.y, 6);
+  EXPECT_EQ(run.pairs[0].end2.x, 5);
+  EXPECT_EQ(run.pairs[0].end2.y, 5);
+  EXPECT_EQ(run.runner.x, 5 * 32 + 1);  // jumped to (5, 6), then the swap
+  EXPECT_EQ(run.runner.y, 6 * 32);
   // Ends of two pairs trading places: each pair follows its own part.
   memset(&level, 0, sizeof level);
   Put(6, 5, 135);  // pair 0: (6, 5) and (1, 1)
@@ -298,13 +298,13 @@ TEST_F(Behaviour, SwapsCarryTeleporterPairs) {
   Put(7, 5, 136);  // pair 1: (7, 5) and (2, 2)
   Put(2, 2, 136);
   SetAction(45, ActionSwapRight);
-  PrepareRun(&level);
-  TriggerPart(6, 5);
+  PrepareRun(&run, &level);
+  TriggerPart(&run, 6, 5);
   EXPECT_EQ(At(6, 5), 136);
   EXPECT_EQ(At(7, 5), 135);
-  ASSERT_TRUE(FindPartner({1, 1}, &partner));
+  ASSERT_TRUE(FindPartner(&run, {1, 1}, &partner));
   EXPECT_EQ(partner.x, 7);
-  ASSERT_TRUE(FindPartner({2, 2}, &partner));
+  ASSERT_TRUE(FindPartner(&run, {2, 2}, &partner));
   EXPECT_EQ(partner.x, 6);
 }
 
@@ -314,19 +314,19 @@ TEST_F(Behaviour, TeleportersJumpAndTheEnteredOneActs) {
   SetAction(46, ActionVanish);
   Aim(4, 5, 1, 0);
   Step(32);
-  EXPECT_EQ(TheRunner.x, 321);
-  EXPECT_EQ(TheRunner.y, 256);
+  EXPECT_EQ(run.runner.x, 321);
+  EXPECT_EQ(run.runner.y, 256);
   EXPECT_TRUE(HasEffect(AnimTeleport, 5, 5));
   EXPECT_TRUE(HasEffect(AnimTeleport, 10, 8));
   EXPECT_EQ(Count(true, 49), 1);
   EXPECT_EQ(At(5, 5), 0);  // the entered one vanished
   EXPECT_EQ(At(10, 8), 136);
   CellPos partner;
-  EXPECT_FALSE(FindPartner({10, 8}, &partner));
+  EXPECT_FALSE(FindPartner(&run, {10, 8}, &partner));
   // Coming back through the partner: no jump, it walks on.
   Place(9, 8, 1, 0);
   Step(33);
-  EXPECT_EQ(TheRunner.x, 321);
+  EXPECT_EQ(run.runner.x, 321);
   EXPECT_EQ(Count(true, 49), 1);
   EXPECT_EQ(At(10, 8), 0);
 }
@@ -337,7 +337,7 @@ TEST_F(Behaviour, KindZeroActionOnEmptyCells) {
   Put(0, 5, 141);
   Put(3, 4, 37);
   SetAction(0, ActionSwapUp);
-  PrepareRun(&level);
+  PrepareRun(&run, &level);
   Step(3 * 32);
   EXPECT_EQ(At(3, 5), 37);
   EXPECT_EQ(At(3, 4), 0);
@@ -350,11 +350,11 @@ TEST_F(Behaviour, UnknownCodesStayAndNeverAct) {
   Put(5, 5, -7);
   SetAction(0, ActionVanish);
   long made = 0;
-  EXPECT_EQ(RunHeadless(&level, 100000, &made), -1);
+  EXPECT_EQ(RunHeadless(&run, &level, 100000, &made), -1);
   EXPECT_EQ(At(3, 5), 999);
   EXPECT_EQ(At(5, 5), -7);
-  TriggerPart(-1, 3);  // outside the board: nothing
-  TriggerPart(16, 0);
+  TriggerPart(&run, -1, 3);  // outside the board: nothing
+  TriggerPart(&run, 16, 0);
 }
 
 // A straight walk across the whole empty board in each direction: the part
@@ -371,11 +371,11 @@ TEST_F(Behaviour, StraightWalksMeetEveryCentreAndLeaveWhereTheRoundingSays) {
     calls = 0;
     Aim(w.x, w.y, w.dx, w.dy);
     long stepsToFail = 0;
-    while (TheRunner.state == Walking && stepsToFail < 1000) {
+    while (run.runner.state == Walking && stepsToFail < 1000) {
       Step(1);
       stepsToFail++;
     }
-    ASSERT_EQ(TheRunner.state, Failing) << w.dx << " " << w.dy;
+    ASSERT_EQ(run.runner.state, Failing) << w.dx << " " << w.dy;
     bool positive = w.dx > 0 || w.dy > 0;
     EXPECT_EQ(stepsToFail, 32 * (w.cells - 1) + (positive ? 16 : 17)) << w.dx << " " << w.dy;
     // Every cell after the start acts once, on the step that reaches its centre.

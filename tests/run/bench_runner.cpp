@@ -35,13 +35,14 @@ LevelRecord BusyLevel() {
 
 void BM_StateCalls(benchmark::State& state) {
   LevelRecord level = BusyLevel();
-  PrepareRun(&level);
+  RunState run = {};
+  PrepareRun(&run, &level);
   long calls = 0;
   for (auto _ : state) {
-    for (int i = 0; i < 1000; i++) benchmark::DoNotOptimize(StepRunner());
+    for (int i = 0; i < 1000; i++) benchmark::DoNotOptimize(StepRunner(&run));
     calls += 1000;
   }
-  if (TheRunner.state == Failing || TheRunner.state == Succeeding) state.SkipWithError("loop ended");
+  if (run.runner.state == Failing || run.runner.state == Succeeding) state.SkipWithError("loop ended");
   state.counters["calls/s"] = benchmark::Counter(static_cast<double>(calls), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_StateCalls);
@@ -50,20 +51,22 @@ BENCHMARK(BM_StateCalls);
 // highest speed, as the game, the headless runner and the solver step it.
 void BM_AdvanceRun(benchmark::State& state) {
   LevelRecord level = BusyLevel();
-  PrepareRun(&level);
+  RunState run = {};
+  PrepareRun(&run, &level);
   long calls = 0;
   for (auto _ : state) {
-    for (int i = 0; i < 125; i++) benchmark::DoNotOptimize(AdvanceRun(MaxSpeedFactor));
+    for (int i = 0; i < 125; i++) benchmark::DoNotOptimize(AdvanceRun(&run, MaxSpeedFactor));
     calls += 125 * MaxSpeedFactor;
   }
-  if (TheRunner.state == Failing || TheRunner.state == Succeeding) state.SkipWithError("loop ended");
+  if (run.runner.state == Failing || run.runner.state == Succeeding) state.SkipWithError("loop ended");
   state.counters["calls/s"] = benchmark::Counter(static_cast<double>(calls), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_AdvanceRun);
 
 void BM_PrepareRun(benchmark::State& state) {
   LevelRecord level = BusyLevel();
-  for (auto _ : state) benchmark::DoNotOptimize(PrepareRun(&level));
+  RunState run = {};
+  for (auto _ : state) benchmark::DoNotOptimize(PrepareRun(&run, &level));
 }
 BENCHMARK(BM_PrepareRun);
 

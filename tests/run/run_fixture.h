@@ -21,36 +21,36 @@ struct RunEvent {
 class RunTest : public ::testing::Test {
  protected:
   LevelRecord level;
+  RunState run = {};
   std::vector<RunEvent> events;
   long calls = 0;
 
   void SetUp() override {
     memset(&level, 0, sizeof level);
-    TheRunHooks = {RecordSound, RecordEffect, this};
+    run.hooks = {RecordSound, RecordEffect, this};
   }
-  void TearDown() override { TheRunHooks = {nullptr, nullptr, nullptr}; }
 
   static void RecordSound(void* self, int entry) {
     RunTest* t = static_cast<RunTest*>(self);
-    t->events.push_back({RunStateCalls, true, entry, 0, 0});
+    t->events.push_back({t->run.stateCalls, true, entry, 0, 0});
   }
   static void RecordEffect(void* self, int animation, int column, int row) {
     RunTest* t = static_cast<RunTest*>(self);
-    t->events.push_back({RunStateCalls, false, animation, column, row});
+    t->events.push_back({t->run.stateCalls, false, animation, column, row});
   }
 
   void Put(int x, int y, int code) { level.board[CellIndex(x, y)] = code; }
-  int At(int x, int y) const { return RunBoard[CellIndex(x, y)]; }
+  int At(int x, int y) const { return run.board[CellIndex(x, y)]; }
   void SetAction(int kind, int action) { level.tools[kind].action = action; }
 
   // Prepares the run, then puts a walking runner on the centre of (x, y).
   void Aim(int x, int y, int dx, int dy, int colour = 1, int size = 1) {
-    PrepareRun(&level);
+    PrepareRun(&run, &level);
     Place(x, y, dx, dy, colour, size);
   }
   // Puts a walking runner on the centre of (x, y) of the current run.
   void Place(int x, int y, int dx, int dy, int colour = 1, int size = 1) {
-    Runner& r = TheRunner;
+    Runner& r = run.runner;
     r = {NormalLook(colour, size), colour, size, 32 * x, 32 * y, dx, dy, 0, 0, 0, 0, Walking};
   }
 
@@ -60,19 +60,19 @@ class RunTest : public ::testing::Test {
     int result = 0;
     for (long i = 0; i < n && result == 0; i++) {
       calls++;
-      result = AdvanceRun(1);
+      result = AdvanceRun(&run, 1);
     }
     return result;
   }
 
   // State calls until the runner's cell or state differs from the current one.
   long StepsToNextCell(long limit = 200) {
-    CellPos start = CellOfPosition(TheRunner.x, TheRunner.y);
-    StateRoutine state = TheRunner.state;
+    CellPos start = CellOfPosition(run.runner.x, run.runner.y);
+    StateRoutine state = run.runner.state;
     for (long i = 1; i <= limit; i++) {
       Step(1);
-      CellPos now = CellOfPosition(TheRunner.x, TheRunner.y);
-      if (now.x != start.x || now.y != start.y || TheRunner.state != state) return i;
+      CellPos now = CellOfPosition(run.runner.x, run.runner.y);
+      if (now.x != start.x || now.y != start.y || run.runner.state != state) return i;
     }
     return -1;
   }

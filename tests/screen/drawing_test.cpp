@@ -106,22 +106,22 @@ TEST_F(DrawingTest, CellPictures) {
 
 TEST_F(DrawingTest, RunCellsShowClosedExitsWhileTokensRemain) {
   RunBitmap = create_bitmap(512, 448);
-  RunBoard[CellIndex(1, 1)] = 157;
-  TokenCount = 2;
+  ScreenRun.board[CellIndex(1, 1)] = 157;
+  ScreenRun.tokens = 2;
   RestoreArea(40, 40, 4, 4);
   EXPECT_EQ(getpixel(RunBitmap, 48, 48), FakeSpriteColour(74 + 145));
-  TokenCount = 0;
+  ScreenRun.tokens = 0;
   RestoreArea(40, 40, 4, 4);
   EXPECT_EQ(getpixel(RunBitmap, 48, 48), FakeSpriteColour(58 + 145));
   // A start cell shows its arrow only.
-  RunBoard[CellIndex(0, 0)] = 150;
+  ScreenRun.board[CellIndex(0, 0)] = 150;
   RestoreArea(-16, -16, 20, 20);
   EXPECT_EQ(getpixel(RunBitmap, 0, 0), 8);
   EXPECT_EQ(getpixel(RunBitmap, 16, 16), FakeSpriteColour(58 + 142));
   destroy_bitmap(RunBitmap);
   RunBitmap = nullptr;
-  RunBoard[CellIndex(1, 1)] = 0;
-  RunBoard[CellIndex(0, 0)] = 0;
+  ScreenRun.board[CellIndex(1, 1)] = 0;
+  ScreenRun.board[CellIndex(0, 0)] = 0;
 }
 
 TEST_F(DrawingTest, SidePanelLooks) {
@@ -154,11 +154,10 @@ TEST_F(DrawingTest, RunAdvancesToTheExit) {
   for (const auto& s : speeds) EXPECT_EQ(SpeedFactorOf(s[0]), s[1]) << s[0];
   level.board[CellIndex(0, 0)] = 141;
   level.board[CellIndex(3, 0)] = 157;
-  ASSERT_EQ(PrepareRun(&level), 1);
-  ClearEffects();
+  ASSERT_EQ(PrepareRun(&ScreenRun, &level), 1);
   int frames = 0, result = 0;
   while (result == 0 && frames < 100) {
-    result = AdvanceRun(8);
+    result = AdvanceRun(&ScreenRun, 8);
     ++frames;
   }
   EXPECT_EQ(result, 1);
@@ -167,14 +166,13 @@ TEST_F(DrawingTest, RunAdvancesToTheExit) {
 
 TEST_F(DrawingTest, RunFramesAgeTheirEffects) {
   level.board[CellIndex(0, 0)] = 141;
-  ASSERT_EQ(PrepareRun(&level), 1);
-  ClearEffects();
-  AddEffectToList(AnimTeleport, 2, 2);
-  AdvanceRun(75);  // 8 frames of 10 steps: not over yet
-  ASSERT_NE(EffectListHead.next, nullptr);
-  EXPECT_EQ(EffectListHead.next->frame, 7);
-  AdvanceRun(5);
-  EXPECT_EQ(EffectListHead.next, nullptr);
+  ASSERT_EQ(PrepareRun(&ScreenRun, &level), 1);
+  AddEffectToList(&ScreenRun.effects, AnimTeleport, 2, 2);
+  AdvanceRun(&ScreenRun, 75);  // 8 frames of 10 steps: not over yet
+  ASSERT_EQ(ScreenRun.effects.count, 1);
+  EXPECT_EQ(ScreenRun.effects.items[0].frame, 7);
+  AdvanceRun(&ScreenRun, 5);
+  EXPECT_EQ(ScreenRun.effects.count, 0);
 }
 
 // Erasing restores the runner's whole picture, also one that is not square:
@@ -184,19 +182,18 @@ TEST_F(DrawingTest, ErasingRestoresATallRunnerPicture) {
   RunBitmap = create_bitmap(512, 448);
   clear_to_color(RunBitmap, 0);
   level.board[CellIndex(0, 0)] = 141;
-  ASSERT_EQ(PrepareRun(&level), 1);
-  ClearEffects();
+  ASSERT_EQ(PrepareRun(&ScreenRun, &level), 1);
   BuildAnimationTable();
-  AnimationRecord saved = AnimationTable[TheRunner.animation];
-  AnimationTable[TheRunner.animation].height = 64;
-  TheRunner.x = 64;
-  TheRunner.y = 0;
+  AnimationRecord saved = AnimationTable[ScreenRun.runner.animation];
+  AnimationTable[ScreenRun.runner.animation].height = 64;
+  ScreenRun.runner.x = 64;
+  ScreenRun.runner.y = 0;
   rectfill(RunBitmap, 64, 0, 95, 63, 77);   // the tall picture
   rectfill(RunBitmap, 96, 0, 127, 63, 78);  // beside it, not the runner's
   EraseRunPictures();
   EXPECT_EQ(CountOther(RunBitmap, 64, 0, 95, 63, 8), 0);  // the backdrop again
   EXPECT_EQ(CountOther(RunBitmap, 96, 0, 127, 63, 78), 0);
-  AnimationTable[TheRunner.animation] = saved;
+  AnimationTable[ScreenRun.runner.animation] = saved;
   destroy_bitmap(RunBitmap);
   RunBitmap = nullptr;
 }

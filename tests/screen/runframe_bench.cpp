@@ -23,8 +23,7 @@ void MakeBouncingLevel(LevelRecord* level) {
 }
 
 void StartRun(const LevelRecord* level) {
-  PrepareRun(level);
-  ClearEffects();
+  PrepareRun(&ScreenRun, level);
   DrawRunBoard();
 }
 
@@ -40,12 +39,12 @@ void BM_RunFrame(benchmark::State& state) {
   long effectsDrawn = 0, restarts = 0;
   for (auto _ : state) {
     EraseRunPictures();
-    if (AdvanceRun(SpeedFactor) != 0) {
+    if (AdvanceRun(&ScreenRun, SpeedFactor) != 0) {
       StartRun(&level);
       ++restarts;
     }
     DrawRunPictures();
-    for (Effect* e = EffectListHead.next; e; e = e->next) ++effectsDrawn;
+    effectsDrawn += ScreenRun.effects.count;
     blit(RunBitmap, screen, 0, 0, 16, 16, 512, 448);
   }
   state.counters["effects"] = benchmark::Counter((double)effectsDrawn, benchmark::Counter::kAvgIterations);

@@ -27,13 +27,12 @@ struct Outcome {
 // frame takes its elapsed ticks (1 to 3 here) times the speed factor.
 Outcome RunOnScreen(const LevelRecord* level, int gameSpeed) {
   Settings.GameSpeed = gameSpeed;
-  if (!BeginRun(level)) return {-1, RunStateCalls};
+  if (!BeginRun(level)) return {-1, ScreenRun.stateCalls};
   int result = 0;
-  for (int frame = 0; result == 0 && RunStateCalls < MaxCalls; ++frame)
+  for (int frame = 0; result == 0 && ScreenRun.stateCalls < MaxCalls; ++frame)
     result = RunFrame((1 + frame % 3) * SpeedFactor);
   EndRun();
-  ClearEffects();
-  return {result, RunStateCalls};
+  return {result, ScreenRun.stateCalls};
 }
 
 Outcome RunWithoutScreen(const LevelRecord* level) {

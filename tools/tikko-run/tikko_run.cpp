@@ -21,10 +21,12 @@ const int ExitBadUsage = 3;
 
 // Events are printed as they happen, each with the number of the state
 // call in progress.
-void PrintSound(void*, int entry) { printf("%ld sound %d\n", RunStateCalls, entry); }
+void PrintSound(void* run, int entry) {
+  printf("%ld sound %d\n", static_cast<RunState*>(run)->stateCalls, entry);
+}
 
-void PrintEffect(void*, int animation, int column, int row) {
-  printf("%ld effect %d %d %d\n", RunStateCalls, animation, column, row);
+void PrintEffect(void* run, int animation, int column, int row) {
+  printf("%ld effect %d %d %d\n", static_cast<RunState*>(run)->stateCalls, animation, column, row);
 }
 
 int Fail(const char* message, const char* detail) {
@@ -32,14 +34,14 @@ int Fail(const char* message, const char* detail) {
   return ExitBadUsage;
 }
 
-void PrintBoard(bool tokens) {
+void PrintBoard(const RunState* run, bool tokens) {
   if (tokens) {
-    fputs(FormatBoard(RunBoard).c_str(), stdout);
+    fputs(FormatBoard(run->board).c_str(), stdout);
     return;
   }
   for (int y = 0; y < BoardRows; y++) {
     for (int x = 0; x < BoardColumns; x++)
-      printf(x == 0 ? "%d" : " %d", static_cast<int>(RunBoard[CellIndex(x, y)]));
+      printf(x == 0 ? "%d" : " %d", static_cast<int>(run->board[CellIndex(x, y)]));
     printf("\n");
   }
 }
@@ -74,18 +76,18 @@ int main(int argc, char** argv) {
   // The outcome line comes first, so the level is run once to learn it and,
   // for the events, once more printing each one as it happens: the machine
   // does the same thing every time, and nothing piles up in memory however
-  // long the run. A board without exit keeps the exit position of the run
-  // before, so the second run starts from the same one.
-  CellPos exitBefore = ExitPosition;
+  // long the run. Each run is a record of its own, so the second starts as
+  // the first did.
+  RunState run = {};
   long calls = 0;
-  int result = RunHeadless(level, maxCalls, &calls);
+  int result = RunHeadless(&run, level, maxCalls, &calls);
   printf("%s %ld\n", result == 1 ? "solved" : result == -1 ? "failed" : "running", calls);
   if (events) {
-    ExitPosition = exitBefore;
-    TheRunHooks = {PrintSound, PrintEffect, nullptr};
-    RunHeadless(level, maxCalls, &calls);
+    run = {};
+    run.hooks = {PrintSound, PrintEffect, &run};
+    RunHeadless(&run, level, maxCalls, &calls);
   }
-  if (board) PrintBoard(tokens);
+  if (board) PrintBoard(&run, tokens);
   FreeLevel(level);
   return result == 1 ? 0 : result == -1 ? 1 : 2;
 }

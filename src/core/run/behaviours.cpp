@@ -22,14 +22,15 @@ int Opposite(int direction) { return (direction + 1) % 4 + 1; }
 // five changes. A moving runner is never more than one pixel off the board
 // (entering a cell off the board ends the run), where this and
 // CellOfPosition agree.
-inline __attribute__((always_inline)) bool StepStraight(Runner* r, CellPos* cell) {
+inline __attribute__((always_inline)) bool StepStraight(RunState* run, CellPos* cell) {
+  Runner* r = &run->runner;
   int fromX = r->x + 16, fromY = r->y + 16;
   r->x += r->dx;
   r->y += r->dy;
   int toX = r->x + 16, toY = r->y + 16;
   if (((fromX ^ toX) | (fromY ^ toY)) & ~31) {
     CellPos after = CellOfPosition(r->x, r->y);
-    EnterCell(r, after.x, after.y);
+    EnterCell(run, after.x, after.y);
     return false;
   }
   // Still in the cell it was in, which is on the board.
@@ -60,111 +61,115 @@ void Pass(Runner* r) {
 
 // A colour or size value flips between 1 and 2; the change animation runs
 // forward on the way up and backward on the way down.
-void StartChange(Runner* r, int32_t* value, int soundUp, int soundDown) {
+void StartChange(RunState* run, int32_t* value, int soundUp, int soundDown) {
+  Runner* r = &run->runner;
   bool up = *value == 1;
   r->steps = 0;
   r->frame = up ? 0 : 6;
   r->state = up ? ChangingUp : ChangingDown;
   *value = up ? 2 : 1;
-  PlayRunSound(up ? soundUp : soundDown);
+  PlayRunSound(run, up ? soundUp : soundDown);
 }
 
-void ChangeColour(Runner* r) {
+void ChangeColour(RunState* run) {
+  Runner* r = &run->runner;
   r->animation = r->size == 1 ? AnimColourChangeSize1 : AnimColourChangeSize2;
-  StartChange(r, &r->colour, SndColourUp, SndColourDown);
+  StartChange(run, &r->colour, SndColourUp, SndColourDown);
 }
 
-void ChangeSize(Runner* r) {
+void ChangeSize(RunState* run) {
+  Runner* r = &run->runner;
   r->animation = r->colour == 1 ? AnimSizeChangeColour1 : AnimSizeChangeColour2;
-  StartChange(r, &r->size, SndSizeUp, SndSizeDown);
+  StartChange(run, &r->size, SndSizeUp, SndSizeDown);
 }
 
-int& BoardAt(CellPos c) { return RunBoard[CellIndex(c.x, c.y)]; }
+int32_t& BoardAt(RunState* run, CellPos c) { return run->board[CellIndex(c.x, c.y)]; }
 
-void CollectToken(CellPos c) {
-  BoardAt(c) = CodeEmpty;
-  TokenCount--;
-  AddEffect(AnimToken, c.x, c.y);
-  PlayRunSound(SndToken);
-  if (TokenCount == 0) AddEffect(AnimToken, ExitPosition.x, ExitPosition.y);
+void CollectToken(RunState* run, CellPos c) {
+  BoardAt(run, c) = CodeEmpty;
+  run->tokens--;
+  AddEffect(run, AnimToken, c.x, c.y);
+  PlayRunSound(run, SndToken);
+  if (run->tokens == 0) AddEffect(run, AnimToken, run->exit.x, run->exit.y);
 }
 
-bool MovePart(CellPos c, CellPos target) {
-  if (!MoveCell(c, target)) return false;
-  AddEffect(AnimPartChanged, c.x, c.y);
-  AddEffect(AnimPartChanged, target.x, target.y);
+bool MovePart(RunState* run, CellPos c, CellPos target) {
+  if (!MoveCell(run, c, target)) return false;
+  AddEffect(run, AnimPartChanged, c.x, c.y);
+  AddEffect(run, AnimPartChanged, target.x, target.y);
   return true;
 }
 
 // Trades the part with its neighbour, wrapping round the board's edges.
-void SwapPart(CellPos c, int action) {
+void SwapPart(RunState* run, CellPos c, int action) {
   CellPos target = NeighbourCell(action, c.x, c.y);
   target.x = (target.x + BoardColumns) % BoardColumns;
   target.y = (target.y + BoardRows) % BoardRows;
-  int code = BoardAt(c);
-  int other = BoardAt(target);
-  if (IsTeleporterCode(other)) RelocatePairEnd(target, Placeholder);
-  if (IsExitCode(other)) ExitPosition = c;
-  if (IsTeleporterCode(code)) RelocatePairEnd(c, target);
-  BoardAt(target) = code;
-  BoardAt(c) = other;
-  if (IsTeleporterCode(other)) RelocatePairEnd(Placeholder, c);
-  AddEffect(AnimPartChanged, c.x, c.y);
-  AddEffect(AnimPartChanged, target.x, target.y);
+  int code = BoardAt(run, c);
+  int other = BoardAt(run, target);
+  if (IsTeleporterCode(other)) RelocatePairEnd(run, target, Placeholder);
+  if (IsExitCode(other)) run->exit = c;
+  if (IsTeleporterCode(code)) RelocatePairEnd(run, c, target);
+  BoardAt(run, target) = code;
+  BoardAt(run, c) = other;
+  if (IsTeleporterCode(other)) RelocatePairEnd(run, Placeholder, c);
+  AddEffect(run, AnimPartChanged, c.x, c.y);
+  AddEffect(run, AnimPartChanged, target.x, target.y);
 }
 
 // Carries out the action; answers true when the board changed.
-bool ActOn(CellPos c, int code, int action) {
+bool ActOn(RunState* run, CellPos c, int code, int action) {
   if (action >= ActionRotateLeft && action <= ActionSwitchSize) {
-    BoardAt(c) = ApplyTransform(code, action);
-    AddEffect(AnimPartChanged, c.x, c.y);
+    BoardAt(run, c) = ApplyTransform(code, action);
+    AddEffect(run, AnimPartChanged, c.x, c.y);
     return true;
   }
   if (action >= ActionMoveUp && action <= ActionMoveLeft)
-    return MovePart(c, NeighbourCell(action, c.x, c.y));
+    return MovePart(run, c, NeighbourCell(action, c.x, c.y));
   if (action == ActionVanish) {
-    if (IsTeleporterCode(code)) RelocatePairEnd(c, NoCell);
-    BoardAt(c) = CodeEmpty;
-    AddEffect(AnimVanish, c.x, c.y);
+    if (IsTeleporterCode(code)) RelocatePairEnd(run, c, NoCell);
+    BoardAt(run, c) = CodeEmpty;
+    AddEffect(run, AnimVanish, c.x, c.y);
     return true;
   }
   if (action >= ActionSwapUp && action <= ActionSwapLeft) {
-    SwapPart(c, action);
+    SwapPart(run, c, action);
     return true;
   }
   if (action == ActionRebound) {
     // One cell further in the runner's direction of travel.
-    return MovePart(c, {c.x + TheRunner.dx, c.y + TheRunner.dy});
+    return MovePart(run, c, {c.x + run->runner.dx, c.y + run->runner.dy});
   }
   return false;
 }
 
 }  // namespace
 
-void TriggerPart(int column, int row) {
+void TriggerPart(RunState* run, int column, int row) {
   if (!IsInsideBoard(column, row)) return;
   CellPos c = {column, row};
-  int code = BoardAt(c);
+  int code = BoardAt(run, c);
   if (code == CodeToken) {
-    CollectToken(c);
+    CollectToken(run, c);
     return;
   }
   if (code < 0 || code > LastCellCode) return;  // unknown codes never act
   int kind = PartKindOf(code);
-  if (kind > LastToolKind || RunLevel == nullptr) return;
-  int action = RunLevel->tools[kind].action;
+  if (kind > LastToolKind || run->level == nullptr) return;
+  int action = run->level->tools[kind].action;
   if (action == ActionNone) return;
-  if (ActOn(c, code, action)) PlayRunSound(SndPartAction);
+  if (ActOn(run, c, code, action)) PlayRunSound(run, SndPartAction);
 }
 
-void EnterCell(Runner* r, int column, int row) {
+void EnterCell(RunState* run, int column, int row) {
+  Runner* r = &run->runner;
   int direction = DirectionNumber(r->dx, r->dy);
   r->animation = NormalLook(r->colour, r->size);
   if (!IsInsideBoard(column, row)) {
     Fail(r);
     return;
   }
-  CellClass part = ClassifyCell(RunBoard[CellIndex(column, row)]);
+  CellClass part = ClassifyCell(run->board[CellIndex(column, row)]);
   if (part.family == FamilyHazard) {
     Fail(r);
     return;
@@ -203,21 +208,21 @@ void EnterCell(Runner* r, int column, int row) {
       return;
     case FamilyColourArrow:
       if ((r->colour == 1 && direction == ov) || (r->colour == 2 && direction == Opposite(ov))) {
-        ChangeColour(r);
+        ChangeColour(run);
         return;
       }
       break;
     case FamilySizeArrow:
       if ((r->size == 1 && direction == ov) || (r->size == 2 && direction == Opposite(ov))) {
-        ChangeSize(r);
+        ChangeSize(run);
         return;
       }
       break;
-    case FamilyColourSwitch: ChangeColour(r); return;
-    case FamilySizeSwitch: ChangeSize(r); return;
+    case FamilyColourSwitch: ChangeColour(run); return;
+    case FamilySizeSwitch: ChangeSize(run); return;
     case FamilyTeleporter: r->state = Teleporting; return;
     case FamilyExit:
-      if (direction == ov && TokenCount == 0) {
+      if (direction == ov && run->tokens == 0) {
         r->state = EnteringExit;
         return;
       }
@@ -227,43 +232,46 @@ void EnterCell(Runner* r, int column, int row) {
   Pass(r);
 }
 
-int Walking(Runner* r, int) {
+int Walking(RunState* run, int) {
   CellPos c;
-  if (StepStraight(r, &c)) TriggerPart(c.x, c.y);
+  if (StepStraight(run, &c)) TriggerPart(run, c.x, c.y);
   return 0;
 }
 
-int Teleporting(Runner* r, int) {
+int Teleporting(RunState* run, int) {
+  Runner* r = &run->runner;
   CellPos c;
-  if (!StepStraight(r, &c)) return 0;
+  if (!StepStraight(run, &c)) return 0;
   CellPos partner;
-  if (FindPartner(c, &partner)) {
-    AddEffect(AnimTeleport, c.x, c.y);
-    AddEffect(AnimTeleport, partner.x, partner.y);
-    PlayRunSound(SndTeleport);
+  if (FindPartner(run, c, &partner)) {
+    AddEffect(run, AnimTeleport, c.x, c.y);
+    AddEffect(run, AnimTeleport, partner.x, partner.y);
+    PlayRunSound(run, SndTeleport);
     r->x = 32 * partner.x + r->dx;
     r->y = 32 * partner.y + r->dy;
   }
   // The entered teleporter acts, not its partner.
-  TriggerPart(c.x, c.y);
+  TriggerPart(run, c.x, c.y);
   return 0;
 }
 
-int Reversing(Runner* r, int) {
+int Reversing(RunState* run, int) {
+  Runner* r = &run->runner;
   CellPos c;
-  if (!StepStraight(r, &c)) return 0;
-  TriggerPart(c.x, c.y);
-  PlayRunSound(SndBounce);
+  if (!StepStraight(run, &c)) return 0;
+  TriggerPart(run, c.x, c.y);
+  PlayRunSound(run, SndBounce);
   r->dx = -r->dx;
   r->dy = -r->dy;
   return 0;
 }
 
-int Deflecting(Runner* r, int) {
+int Deflecting(RunState* run, int) {
+  Runner* r = &run->runner;
   CellPos c;
-  if (!StepStraight(r, &c)) return 0;
-  TriggerPart(c.x, c.y);
-  PlayRunSound(SndBounce);
+  if (!StepStraight(run, &c)) return 0;
+  TriggerPart(run, c.x, c.y);
+  PlayRunSound(run, SndBounce);
   TurnQuarter(r);
   r->aux = 0;
   return 0;
@@ -272,11 +280,12 @@ int Deflecting(Runner* r, int) {
 // Entering in a positive direction: 8 pixels straight, 8 diagonally, the turn
 // and straight out; in a negative one 8 straight, 7 diagonally, a turn
 // without movement, then straight out. The part acts after the 11th step.
-int Curving(Runner* r, int) {
+int Curving(RunState* run, int) {
+  Runner* r = &run->runner;
   int t = r->steps;
   bool positive = IsPositive(r);
   CellPos before = CellOfPosition(r->x, r->y);
-  if (t == 8) PlayRunSound(SndCurve);
+  if (t == 8) PlayRunSound(run, SndCurve);
   if (t <= 7) {
     r->x += r->dx;
     r->y += r->dy;
@@ -298,34 +307,37 @@ int Curving(Runner* r, int) {
   }
   r->steps = t + 1;
   CellPos after = CellOfPosition(r->x, r->y);
-  if (Differs(before, after)) EnterCell(r, after.x, after.y);
-  if (r->steps == 11) TriggerPart(after.x, after.y);
+  if (Differs(before, after)) EnterCell(run, after.x, after.y);
+  if (r->steps == 11) TriggerPart(run, after.x, after.y);
   return 0;
 }
 
 // Frames 0..6 of the change animation over the runner's stay in the cell.
-int ChangingUp(Runner* r, int) {
+int ChangingUp(RunState* run, int) {
+  Runner* r = &run->runner;
   r->steps++;
   r->frame = (7 * r->steps) / 32;
   CellPos c;
-  if (StepStraight(r, &c)) TriggerPart(c.x, c.y);
+  if (StepStraight(run, &c)) TriggerPart(run, c.x, c.y);
   return 0;
 }
 
-int ChangingDown(Runner* r, int) {
+int ChangingDown(RunState* run, int) {
+  Runner* r = &run->runner;
   r->steps++;
   r->frame = 6 - (7 * r->steps) / 32;
   CellPos c;
-  if (StepStraight(r, &c)) TriggerPart(c.x, c.y);
+  if (StepStraight(run, &c)) TriggerPart(run, c.x, c.y);
   return 0;
 }
 
-int EnteringExit(Runner* r, int) {
+int EnteringExit(RunState* run, int) {
+  Runner* r = &run->runner;
   r->x += r->dx;
   r->y += r->dy;
   CellPos c = CellOfPosition(r->x, r->y);
   if (OnCentre(r, c)) {
-    PlayRunSound(SndExitReached);
+    PlayRunSound(run, SndExitReached);
     r->state = Succeeding;
     r->frame = 0;
     r->aux = 0;
@@ -336,15 +348,17 @@ int EnteringExit(Runner* r, int) {
   return 0;
 }
 
-int Succeeding(Runner* r, int step) {
+int Succeeding(RunState* run, int step) {
+  Runner* r = &run->runner;
   r->aux += step;
   r->frame = r->aux / 10;
   return r->frame >= AnimationShapes[AnimSuccess].count ? 1 : 0;
 }
 
-int Failing(Runner* r, int step) {
+int Failing(RunState* run, int step) {
+  Runner* r = &run->runner;
   r->aux += step;
   r->frame = r->aux / 10;
-  if (r->aux == 1) PlayRunSound(SndFailure);
+  if (r->aux == 1) PlayRunSound(run, SndFailure);
   return r->frame >= AnimationShapes[AnimFailure].count ? -1 : 0;
 }

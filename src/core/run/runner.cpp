@@ -1,43 +1,48 @@
-// The data of one run and the operations that keep it consistent: the
-// RunBoard, the exit, the tokens, the teleporter pairs and the Runner's start.
+// The run's record and the operations that keep it consistent: the board, the
+// exit, the tokens, the teleporter pairs and the Runner's start.
 #include "core/run/runner.h"
 
 #include <cstring>
 
-int32_t RunBoard[BoardCells];
-const LevelRecord* RunLevel = nullptr;
-CellPos ExitPosition = {0, 0};  // kept by a board without exit: start on the board
-int32_t TokenCount = 0;
-TeleporterPair TeleporterPairs[4];
-Runner TheRunner = {AnimLookColour1Size1, 1, 1, 0, 0, 1, 0, 0, 0, 0, 0, Failing};
-long RunStateCalls = 0;
-RunHooks TheRunHooks = {nullptr, nullptr, nullptr};
-
-void PlayRunSound(int entry) {
-  if (TheRunHooks.playSound != nullptr) TheRunHooks.playSound(TheRunHooks.context, entry);
+void PlayRunSound(RunState* run, int entry) {
+  if (run->hooks.playSound != nullptr) run->hooks.playSound(run->hooks.context, entry);
 }
 
-void AddEffect(int animation, int column, int row) {
-  if (TheRunHooks.addEffect != nullptr)
-    TheRunHooks.addEffect(TheRunHooks.context, animation, column, row);
+void AddEffect(RunState* run, int animation, int column, int row) {
+  if (run->hooks.addEffect != nullptr) run->hooks.addEffect(run->hooks.context, animation, column, row);
 }
 
 static bool SameCell(CellPos a, CellPos b) { return a.x == b.x && a.y == b.y; }
 
-bool MoveCell(CellPos from, CellPos to) {
+static bool SameRunner(const Runner& a, const Runner& b) {
+  return a.x == b.x && a.y == b.y && a.dx == b.dx && a.dy == b.dy && a.state == b.state &&
+         a.steps == b.steps && a.aux == b.aux && a.turned == b.turned && a.colour == b.colour &&
+         a.size == b.size && a.frame == b.frame && a.animation == b.animation;
+}
+
+int SameRunFuture(const RunState* a, const RunState* b) {
+  if (!SameRunner(a->runner, b->runner)) return 0;
+  if (a->tokens != b->tokens || !SameCell(a->exit, b->exit) || a->level != b->level) return 0;
+  for (int k = 0; k < 4; k++)
+    if (!SameCell(a->pairs[k].end1, b->pairs[k].end1) || !SameCell(a->pairs[k].end2, b->pairs[k].end2))
+      return 0;
+  return memcmp(a->board, b->board, sizeof a->board) == 0;
+}
+
+bool MoveCell(RunState* run, CellPos from, CellPos to) {
   if (!IsInsideBoard(from.x, from.y) || !IsInsideBoard(to.x, to.y)) return false;
-  int32_t& target = RunBoard[CellIndex(to.x, to.y)];
+  int32_t& target = run->board[CellIndex(to.x, to.y)];
   if (target != CodeEmpty) return false;
-  int32_t code = RunBoard[CellIndex(from.x, from.y)];
-  if (IsTeleporterCode(code)) RelocatePairEnd(from, to);
+  int32_t code = run->board[CellIndex(from.x, from.y)];
+  if (IsTeleporterCode(code)) RelocatePairEnd(run, from, to);
   target = code;
-  RunBoard[CellIndex(from.x, from.y)] = CodeEmpty;
-  if (IsExitCode(code)) ExitPosition = to;
+  run->board[CellIndex(from.x, from.y)] = CodeEmpty;
+  if (IsExitCode(code)) run->exit = to;
   return true;
 }
 
-void RelocatePairEnd(CellPos from, CellPos to) {
-  for (TeleporterPair& pair : TeleporterPairs) {
+void RelocatePairEnd(RunState* run, CellPos from, CellPos to) {
+  for (TeleporterPair& pair : run->pairs) {
     if (SameCell(pair.end1, from)) {
       pair.end1 = to;
       return;
@@ -49,8 +54,8 @@ void RelocatePairEnd(CellPos from, CellPos to) {
   }
 }
 
-bool FindPartner(CellPos cell, CellPos* partner) {
-  for (const TeleporterPair& pair : TeleporterPairs) {
+bool FindPartner(const RunState* run, CellPos cell, CellPos* partner) {
+  for (const TeleporterPair& pair : run->pairs) {
     CellPos other;
     if (SameCell(pair.end1, cell)) {
       other = pair.end2;
@@ -69,28 +74,28 @@ bool FindPartner(CellPos cell, CellPos* partner) {
 // One pass over the board, column by column and row by row: the last exit
 // visited wins, a third teleporter of a code replaces end 2, and the start is
 // the topmost start cell of the rightmost column that holds one.
-static bool ScanBoard(const LevelRecord* level, CellPos* start) {
+static bool ScanBoard(RunState* run, const LevelRecord* level, CellPos* start) {
   const CellPos none = {-1, -1};
-  for (TeleporterPair& pair : TeleporterPairs) pair = {none, none};
-  TokenCount = 0;
-  memcpy(RunBoard, level->board, sizeof RunBoard);
+  for (TeleporterPair& pair : run->pairs) pair = {none, none};
+  run->tokens = 0;
+  memcpy(run->board, level->board, sizeof run->board);
   bool found = false;
   for (int x = 0; x < BoardColumns; x++) {
     bool startInColumn = false;
     for (int y = 0; y < BoardRows; y++) {
-      int32_t code = RunBoard[CellIndex(x, y)];
+      int32_t code = run->board[CellIndex(x, y)];
       if (code < FirstTeleporterCode) continue;  // nothing to note
       if (IsExitCode(code)) {
-        ExitPosition = {x, y};
+        run->exit = {x, y};
       } else if (IsStartCode(code)) {
         if (!startInColumn) *start = {x, y};
         startInColumn = found = true;
       } else if (IsTeleporterCode(code)) {
-        TeleporterPair& pair = TeleporterPairs[code - FirstTeleporterCode];
+        TeleporterPair& pair = run->pairs[code - FirstTeleporterCode];
         if (pair.end1.x == -1) pair.end1 = {x, y};
         else pair.end2 = {x, y};
       } else if (code == CodeToken) {
-        TokenCount++;
+        run->tokens++;
       }
     }
   }
@@ -99,19 +104,20 @@ static bool ScanBoard(const LevelRecord* level, CellPos* start) {
 
 int NormalLook(int colour, int size) { return (colour - 1) + 2 * (size - 1); }
 
-int PrepareRun(const LevelRecord* level) {
-  RunLevel = level;
-  RunStateCalls = 0;
+int PrepareRun(RunState* run, const LevelRecord* level) {
+  run->level = level;
+  run->stateCalls = 0;
+  ClearEffects(&run->effects);
   CellPos start = {0, 0};
-  Runner& r = TheRunner;
-  if (!ScanBoard(level, &start)) {
+  Runner& r = run->runner;
+  if (!ScanBoard(run, level, &start)) {
     // Nothing to run: a runner that can only fail, should anyone step it.
     r = {AnimFailure, 1, 1, 0, 0, 1, 0, 0, 0, 0, 0, Failing};
     return 0;
   }
   static const int StartDx[4] = {1, 0, -1, 0};
   static const int StartDy[4] = {0, 1, 0, -1};
-  int n = RunBoard[CellIndex(start.x, start.y)] - FirstStartCode;
+  int n = run->board[CellIndex(start.x, start.y)] - FirstStartCode;
   r.colour = (n / 4) % 2 + 1;
   r.size = n / 8 + 1;
   r.x = CellSize * start.x;

@@ -1,11 +1,13 @@
-// The machine's rules as plain code: cell classification, the run data, the
-// Runner and its ten states. No library headers: sounds and effects leave
-// through RunHooks, which the drawing side (or a headless tool) fills in.
+// The machine's rules as plain code: cell classification, the run's record,
+// the Runner and its ten states. No library headers: sounds and effects leave
+// through the run's RunHooks, which the drawing side (or a headless tool)
+// fills in.
 #ifndef TIKKO_RUN_RUNNER_H
 #define TIKKO_RUN_RUNNER_H
 
 #include <cstdint>
 #include "core/model/model.h"
+#include "core/run/effects.h"
 #include "core/run/runstep.h"  // AdvanceRun and RunHeadless step what PrepareRun sets up
 
 // Shape of each run animation; the drawing side adds the pictures.
@@ -50,8 +52,8 @@ struct CellPos {
   int32_t y;
 };
 
-struct Runner;
-typedef int (*StateRoutine)(Runner* runner, int step);
+struct RunState;
+typedef int (*StateRoutine)(RunState* run, int step);
 
 struct Runner {
   int32_t animation;  // AnimationTable entry
@@ -71,24 +73,37 @@ struct TeleporterPair {
   CellPos end2;
 };
 
-// Run data, reset by PrepareRun.
-extern int32_t RunBoard[BoardCells];
-extern const LevelRecord* RunLevel;
-extern CellPos ExitPosition;
-extern int32_t TokenCount;
-extern TeleporterPair TeleporterPairs[4];
-extern Runner TheRunner;
-extern long RunStateCalls;  // state calls since PrepareRun, the one in progress included
-
-// Where sounds and effects go. Null routines are skipped.
+// Where sounds and effects go. Null routines are skipped; the context is the
+// caller's own (it may be the run, for the number of the call in progress).
 struct RunHooks {
   void (*playSound)(void* context, int entry);
   void (*addEffect)(void* context, int animation, int column, int row);
   void* context;
 };
-extern RunHooks TheRunHooks;
-void PlayRunSound(int entry);
-void AddEffect(int animation, int column, int row);
+
+// One run of the machine: everything its future depends on (the runner and
+// the board as the run changed it, the exit, the tokens left, the teleporter
+// pairs, the level whose actions apply), its counter and its effects. Set up
+// by PrepareRun, which keeps the hooks; a copy goes on exactly as the
+// original, and any number of runs may exist at once.
+struct RunState {
+  Runner runner;
+  int32_t board[BoardCells];
+  CellPos exit;  // kept by PrepareRun for a board without exit
+  int32_t tokens;
+  TeleporterPair pairs[4];
+  const LevelRecord* level;
+  long stateCalls;  // state calls since PrepareRun, the one in progress included
+  EffectList effects;
+  RunHooks hooks;
+};
+
+// Nonzero when two runs go on the same way for ever: the same runner and run
+// data (the counter, the effects and the hooks do not count).
+int SameRunFuture(const RunState* a, const RunState* b);
+
+void PlayRunSound(RunState* run, int entry);
+void AddEffect(RunState* run, int animation, int column, int row);
 
 // The cell under the centre of a 32-pixel picture at (x, y): (x + 16) / 32
 // rounded down, -1 left of or above the board. Asked twice in every step,
@@ -99,34 +114,35 @@ inline CellPos CellOfPosition(int x, int y) {
 }
 int DirectionNumber(int dx, int dy);
 CellPos NeighbourCell(int action, int x, int y);
-bool MoveCell(CellPos from, CellPos to);
-void RelocatePairEnd(CellPos from, CellPos to);
-bool FindPartner(CellPos cell, CellPos* partner);
+bool MoveCell(RunState* run, CellPos from, CellPos to);
+void RelocatePairEnd(RunState* run, CellPos from, CellPos to);
+bool FindPartner(const RunState* run, CellPos cell, CellPos* partner);
 
 // AnimationTable entry of the runner's normal look (entries 0..3).
 int NormalLook(int colour, int size);
 
 // Answers 1 when the board has a start cell, 0 when it has none: the caller
-// then ends the run at once as failed, without a single state call.
-int PrepareRun(const LevelRecord* level);
+// then ends the run at once as failed, without a single state call. The
+// effects are cleared, the hooks kept.
+int PrepareRun(RunState* run, const LevelRecord* level);
 
 // The ten states.
-int Walking(Runner* r, int step);
-int Teleporting(Runner* r, int step);
-int Reversing(Runner* r, int step);
-int Deflecting(Runner* r, int step);
-int Curving(Runner* r, int step);
-int ChangingUp(Runner* r, int step);
-int ChangingDown(Runner* r, int step);
-int EnteringExit(Runner* r, int step);
-int Succeeding(Runner* r, int step);
-int Failing(Runner* r, int step);
+int Walking(RunState* run, int step);
+int Teleporting(RunState* run, int step);
+int Reversing(RunState* run, int step);
+int Deflecting(RunState* run, int step);
+int Curving(RunState* run, int step);
+int ChangingUp(RunState* run, int step);
+int ChangingDown(RunState* run, int step);
+int EnteringExit(RunState* run, int step);
+int Succeeding(RunState* run, int step);
+int Failing(RunState* run, int step);
 
-void EnterCell(Runner* r, int column, int row);
-void TriggerPart(int column, int row);
+void EnterCell(RunState* run, int column, int row);
+void TriggerPart(RunState* run, int column, int row);
 
 // One state call with step 1: 0 goes on, 1 solved, -1 failed. Runs advance
 // through AdvanceRun, which counts the calls.
-inline int StepRunner() { return TheRunner.state(&TheRunner, 1); }
+inline int StepRunner(RunState* run) { return run->runner.state(run, 1); }
 
 #endif

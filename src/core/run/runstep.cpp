@@ -4,14 +4,14 @@
 #include "core/run/effects.h"
 #include "core/run/runner.h"
 
-int AdvanceRun(int steps) {
-  AgeEffects(steps);
-  // Counted in a local and only written out: adding to the program-wide
-  // counter in memory would make every step wait for the one before it.
-  long calls = RunStateCalls;
+int AdvanceRun(RunState* run, int steps) {
+  AgeEffects(&run->effects, steps);
+  // Counted in a local and only written out: adding to the counter in memory
+  // would make every step wait for the one before it.
+  long calls = run->stateCalls;
   for (int i = 0; i < steps; ++i) {
-    RunStateCalls = ++calls;  // the hooks read the number of the call in progress
-    int result = StepRunner();
+    run->stateCalls = ++calls;  // the hooks read the number of the call in progress
+    int result = StepRunner(run);
     if (result != 0) return result;
   }
   return 0;
@@ -23,14 +23,19 @@ int SpeedFactorOf(int gameSpeed) {
   return 1 << gameSpeed;
 }
 
-int RunHeadless(const LevelRecord* level, long maxCalls, long* calls) {
-  int result = PrepareRun(level) ? 0 : -1;
-  while (result == 0 && RunStateCalls < maxCalls) {
+int RunHeadless(RunState* run, const LevelRecord* level, long maxCalls, long* calls) {
+  int result = PrepareRun(run, level) ? 0 : -1;
+  while (result == 0 && run->stateCalls < maxCalls) {
     // Batches as large as a frame at the highest speed; the outcome and the
     // number of calls do not depend on the batch size.
-    long left = maxCalls - RunStateCalls;
-    result = AdvanceRun(left < MaxSpeedFactor ? static_cast<int>(left) : MaxSpeedFactor);
+    long left = maxCalls - run->stateCalls;
+    result = AdvanceRun(run, left < MaxSpeedFactor ? static_cast<int>(left) : MaxSpeedFactor);
   }
-  *calls = RunStateCalls;
+  *calls = run->stateCalls;
   return result;
+}
+
+int RunHeadless(const LevelRecord* level, long maxCalls, long* calls) {
+  RunState run = {};
+  return RunHeadless(&run, level, maxCalls, calls);
 }

@@ -5,21 +5,25 @@
 
 #include "core/model/model.h"
 
+struct RunState;
+
 constexpr int MaxSpeedFactor = 8;
 
-// Ages the effects by `steps`, then calls the runner's state with step 1 up
-// to `steps` times, counting each call in RunStateCalls. Answers 1 solved,
-// -1 failed (both stop the batch at once), 0 to go on.
-int AdvanceRun(int steps);
+// Ages the run's effects by `steps`, then calls the runner's state with step
+// 1 up to `steps` times, counting each call in run->stateCalls. Answers 1
+// solved, -1 failed (both stop the batch at once), 0 to go on.
+int AdvanceRun(RunState* run, int steps);
 // Speed factor (1, 2, 4 or 8) for a GameSpeed setting; values outside 0..3
 // are brought in.
 int SpeedFactorOf(int gameSpeed);
 
 // Runs a level as the machine does, without drawing: PrepareRun, then
 // AdvanceRun until a state answers 1 or -1, or maxCalls calls were made.
-// Hooks may read RunStateCalls for the number of the call in progress;
+// Hooks may read run->stateCalls for the number of the call in progress;
 // *calls gets the calls made. Answers 1 solved, -1 failed (a board without
 // start cell fails at once with 0 calls), 0 still running.
+int RunHeadless(RunState* run, const LevelRecord* level, long maxCalls, long* calls);
+// The same on a run of its own, without hooks.
 int RunHeadless(const LevelRecord* level, long maxCalls, long* calls);
 
 #endif
