@@ -34,7 +34,8 @@ void WalkArguments(int argc, char** argv) {
         break;
       case ArgClearBest:
         ResetBestTimes();
-        SaveBestTimes();
+        if (!SaveBestTimes()) printf("Unable to save the best times.\n");
+        fflush(stdout);
         break;
       case ArgLevelSet:
         ReplaceString(&LevelSetPath, argv[i]);

@@ -8,11 +8,11 @@
 // only when the library reports it whole, so a full disk leaves the last
 // screenshot as it was and no cut or empty file.
 static int SavePictureReplacing(const char* filename, BITMAP* picture, const RGB* palette) {
-  char tempPath[4200];
-  if (BeginReplacement(filename, tempPath, sizeof tempPath) != 0) return 0;
+  Replacement replacement;
+  if (BeginReplacement(filename, &replacement) != 0) return 0;
   *allegro_errno = 0;  // the library reports a failed write only through it
-  int written = save_pcx(tempPath, picture, palette) == 0 && *allegro_errno == 0;
-  return FinishReplacement(tempPath, filename, written) == 0;
+  int written = save_pcx(replacement.tempPath, picture, palette) == 0 && *allegro_errno == 0;
+  return FinishReplacement(&replacement, written) == 0;
 }
 
 int SaveScreenShot(const char* filename) {

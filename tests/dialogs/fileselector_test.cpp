@@ -56,9 +56,24 @@ TEST_F(FileSelectorTest, EscapeCancels) {
 
 TEST_F(FileSelectorTest, TypedCharactersAreFilteredAndABlankIsNotEnter) {
   EXPECT_EQ(Run("a", {KeyCode(KEY_SPACE, ' '), KeyCode(KEY_MINUS, '-'), KeyCode(KEY_B, 'b'),
-                      KeyCode(KEY_BACKSLASH, '\\'), KeyCode(KEY_C, 'c'), Escape}),
+                      KeyCode(KEY_BACKSLASH, '\\'), KeyCode(KEY_ASTERISK, '*'), KeyCode(KEY_C, 'c'),
+                      Escape}),
             0);
-  EXPECT_EQ(std::string(path_), folder_ + "/ab/c");
+  EXPECT_EQ(std::string(path_), folder_ + "/a -b/c");
+}
+
+TEST_F(FileSelectorTest, ANameWithBlanksAndDashesCanBeTyped) {
+  EXPECT_EQ(Run("", {KeyCode(KEY_M, 'm'), KeyCode(KEY_MINUS, '-'), KeyCode(KEY_S, 's'),
+                     KeyCode(KEY_SPACE, ' '), KeyCode(KEY_2, '2'), Enter}),
+            1);
+  EXPECT_EQ(std::string(path_), folder_ + "/m-s 2.set");
+}
+
+// A typed folder that does not exist lists nothing, without a "Disk error"
+// alert: Escape cancels at once (an alert would take it, and Enter would then
+// confirm the name).
+TEST_F(FileSelectorTest, AFolderThatIsNotThereListsNothingWithoutAnAlert) {
+  EXPECT_EQ(Run("nowhere/deeper/x.set", {Escape, Enter}), 0);
 }
 
 TEST_F(FileSelectorTest, EnterOnAFolderEntersItAndTheDialogStays) {

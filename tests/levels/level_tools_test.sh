@@ -32,6 +32,29 @@ cmp -s "$dir/old.set" "$dir/keep.set" || fail "the old set was changed"
 (trap '' XFSZ; ulimit -f 1; exec "$tool" dump "$set" -o "$dir/default.lvl") 2>/dev/null &&
   fail "dump on a full disk reported success"
 cmp -s <("$tool" dump "$set") "$dir/default.lvl" || fail "the old dump was changed"
+# An output that is a device, a FIFO, a folder or a dangling link, or a link
+# to one of them, is refused with the usual message and left as it was; only
+# a regular file (or a link to one, which stays a link) is replaced.
+mknod "$dir/null" c 1 3 && mkfifo "$dir/out.fifo" && mkdir "$dir/folder" &&
+  ln -s null "$dir/to-null" && ln -s missing/dir/x "$dir/dangling" &&
+  cp "$set" "$dir/real.set" && ln -s real.set "$dir/to-real.set" || fail "scratch files"
+for out in null out.fifo folder to-null dangling; do
+  before=$(stat -c '%F %t %T %i' "$dir/$out")
+  "$tool" dump "$set" -o "$dir/$out" 2>"$dir/err.txt" && fail "dump -o $out succeeded"
+  grep -q "left as it was" "$dir/err.txt" || fail "dump -o $out: no failure message"
+  "$tool" compile "$dir/default.lvl" "$dir/$out" 2>"$dir/err.txt" && fail "compile to $out succeeded"
+  grep -q "left as it was" "$dir/err.txt" || fail "compile to $out: no failure message"
+  [ "$(stat -c '%F %t %T %i' "$dir/$out")" = "$before" ] || fail "$out was changed"
+done
+"$tool" compile "$dir/default.lvl" "$dir/to-real.set" || fail "compile through a link failed"
+[ -L "$dir/to-real.set" ] && cmp -s "$dir/real.set" "$set" || fail "the link was not kept"
+# "-" and /dev/stdout are the standard output, written as a stream (here a
+# pipe, which has no file behind it to replace).
+for out in - /dev/stdout; do
+  "$tool" dump "$set" -o "$out" | cmp -s - "$dir/default.lvl" || fail "dump -o $out"
+  "$tool" compile "$dir/default.lvl" "$out" | cmp -s - "$set" || fail "compile to $out"
+done
+rm -f "$dir/null"
 leftovers=$(find "$dir" -name '*.new-*' | wc -l)
 [ "$leftovers" = 0 ] || fail "$leftovers new files left behind"
 echo PASS

@@ -3,6 +3,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <cstdio>
 #include <cstring>
@@ -336,7 +337,11 @@ TEST_F(LevelSetFile, SpecialFilesAreMissingSets) {
   ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
   std::string link = path + ".link";
   ASSERT_EQ(symlink("/nonexistent/levels.set", link.c_str()), 0);
-  for (const char* name : {path.c_str(), "/dev/zero", "/dev/null", link.c_str()}) {
+  // Devices of our own, beside the set: the machine's are left alone.
+  std::string zero = path + ".zero", null = path + ".null";
+  ASSERT_EQ(mknod(zero.c_str(), S_IFCHR | 0666, makedev(1, 5)), 0);
+  ASSERT_EQ(mknod(null.c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
+  for (const char* name : {path.c_str(), zero.c_str(), null.c_str(), link.c_str()}) {
     SCOPED_TRACE(name);
     EXPECT_EQ(CountLevels(name), 0);
     EXPECT_EQ(ReadLevel(name, 0), nullptr);
@@ -350,7 +355,11 @@ TEST_F(LevelSetFile, SpecialFilesAreMissingSets) {
   EXPECT_TRUE(S_ISFIFO(info.st_mode));
   EXPECT_EQ(lstat(link.c_str(), &info), 0);
   EXPECT_TRUE(S_ISLNK(info.st_mode));
+  EXPECT_EQ(lstat(null.c_str(), &info), 0);
+  EXPECT_TRUE(S_ISCHR(info.st_mode));
   unlink(link.c_str());
+  unlink(zero.c_str());
+  unlink(null.c_str());
 }
 
 }  // namespace

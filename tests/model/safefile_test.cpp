@@ -5,6 +5,8 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -44,10 +46,13 @@ TEST_F(SafeFileTest, OnlyRegularFilesCountAndNothingBlocks) {
   Put(Path("plain"), "abc");
   ASSERT_EQ(mkfifo(Path("fifo").c_str(), 0600), 0);
   ASSERT_EQ(mkdir(Path("folder").c_str(), 0700), 0);
+  // Devices of our own: the machine's are none of a test's business.
+  ASSERT_EQ(mknod(Path("zero").c_str(), S_IFCHR | 0666, makedev(1, 5)), 0);
+  ASSERT_EQ(mknod(Path("null").c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
   struct Case { std::string path; int regular; long long size; };
   const Case cases[] = {
       {Path("plain"), 1, 3}, {Path("fifo"), 0, -1}, {Path("folder"), 0, -1},
-      {Path("missing"), 0, -1}, {"/dev/zero", 0, -1}, {"/dev/null", 0, -1},
+      {Path("missing"), 0, -1}, {Path("zero"), 0, -1}, {Path("null"), 0, -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
@@ -113,11 +118,11 @@ TEST_F(SafeFileTest, ReplacingThroughALinkReplacesTheLinkedFile) {
   Put(Path("elsewhere/levels.set"), "old");
   ASSERT_EQ(symlink("elsewhere/levels.set", Path("link.set").c_str()), 0);
   EXPECT_EQ(ReplaceFileWith(Path("link.set").c_str(), "new", 3), 0);
-  char temp[4200];
-  ASSERT_EQ(BeginReplacement(Path("link.set").c_str(), temp, sizeof temp), 0);
-  EXPECT_EQ(std::string(temp).rfind(dir + "/elsewhere/", 0), 0u);  // beside the linked file
-  Put(temp, "newer");
-  EXPECT_EQ(FinishReplacement(temp, Path("link.set").c_str(), 1), 0);
+  Replacement r;
+  ASSERT_EQ(BeginReplacement(Path("link.set").c_str(), &r), 0);
+  EXPECT_EQ(std::string(r.tempPath).rfind(dir + "/elsewhere/", 0), 0u);  // beside the linked file
+  Put(r.tempPath, "newer");
+  EXPECT_EQ(FinishReplacement(&r, 1), 0);
   struct stat info;
   ASSERT_EQ(lstat(Path("link.set").c_str(), &info), 0);
   EXPECT_TRUE(S_ISLNK(info.st_mode));
@@ -127,19 +132,108 @@ TEST_F(SafeFileTest, ReplacingThroughALinkReplacesTheLinkedFile) {
 
 TEST_F(SafeFileTest, ReplacementByNameForOtherWriters) {
   Put(Path("shot"), "old picture");
-  char temp[4200];
-  ASSERT_EQ(BeginReplacement(Path("shot").c_str(), temp, sizeof temp), 0);
-  EXPECT_EQ(std::string(temp).rfind(dir + "/", 0), 0u);  // beside the target
-  Put(temp, "new picture");
-  EXPECT_EQ(FinishReplacement(temp, Path("shot").c_str(), 1), 0);
+  Replacement r;
+  ASSERT_EQ(BeginReplacement(Path("shot").c_str(), &r), 0);
+  EXPECT_EQ(std::string(r.tempPath).rfind(dir + "/", 0), 0u);  // beside the target
+  Put(r.tempPath, "new picture");
+  EXPECT_EQ(FinishReplacement(&r, 1), 0);
   EXPECT_EQ(Get(Path("shot")), "new picture");
-  ASSERT_EQ(BeginReplacement(Path("shot").c_str(), temp, sizeof temp), 0);
-  Put(temp, "half");
-  EXPECT_EQ(FinishReplacement(temp, Path("shot").c_str(), 0), -1);  // the writer failed
+  ASSERT_EQ(BeginReplacement(Path("shot").c_str(), &r), 0);
+  Put(r.tempPath, "half");
+  EXPECT_EQ(FinishReplacement(&r, 0), -1);  // the writer failed
   EXPECT_EQ(Get(Path("shot")), "new picture");
   EXPECT_EQ(EntryCount(), 1);
-  char tiny[8];
-  EXPECT_EQ(BeginReplacement(Path("shot").c_str(), tiny, sizeof tiny), -1);
+  EXPECT_EQ(BeginReplacement(std::string(4100, 'a').c_str(), &r), -1);
+  // A writer that adds its bytes in pieces.
+  ASSERT_EQ(BeginReplacement(Path("shot").c_str(), &r), 0);
+  EXPECT_EQ(WriteReplacement(&r, "in ", 3), 0);
+  EXPECT_EQ(WriteReplacement(&r, "pieces", 6), 0);
+  EXPECT_EQ(FinishReplacement(&r, 1), 0);
+  EXPECT_EQ(Get(Path("shot")), "in pieces");
+  EXPECT_EQ(EntryCount(), 1);
+}
+
+// Only a missing name, a regular file or a link that leads to one is ever
+// replaced: a device, a FIFO, a socket, a folder or a dangling link is refused
+// and left exactly as it was.
+TEST_F(SafeFileTest, NothingButARegularFileIsReplaced) {
+  ASSERT_EQ(mknod(Path("null").c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
+  ASSERT_EQ(mknod(Path("block").c_str(), S_IFBLK | 0600, makedev(7, 200)), 0);
+  ASSERT_EQ(mkfifo(Path("fifo").c_str(), 0600), 0);
+  ASSERT_EQ(mknod(Path("socket").c_str(), S_IFSOCK | 0600, 0), 0);
+  ASSERT_EQ(mkdir(Path("folder").c_str(), 0700), 0);
+  const char* names[] = {"null", "block", "fifo", "socket", "folder"};
+  for (const char* name : names) {
+    std::string link = std::string("to-") + name;
+    ASSERT_EQ(symlink(name, Path(link.c_str()).c_str()), 0);
+  }
+  ASSERT_EQ(symlink("missing/dir/x", Path("dangling").c_str()), 0);
+  ASSERT_EQ(symlink("to-null", Path("to-to-null").c_str()), 0);
+  const char* refused[] = {"null", "block", "fifo", "socket", "folder", "to-null", "to-block",
+                           "to-fifo", "to-socket", "to-folder", "dangling", "to-to-null"};
+  struct stat before[12];
+  for (int i = 0; i < 12; i++) ASSERT_EQ(lstat(Path(refused[i]).c_str(), &before[i]), 0);
+  int entries = EntryCount();
+  for (int i = 0; i < 12; i++) {
+    SCOPED_TRACE(refused[i]);
+    std::string path = Path(refused[i]);
+    EXPECT_EQ(IsReplaceable(path.c_str()), 0);
+    EXPECT_EQ(ReplaceFileWith(path.c_str(), "x", 1), -1);
+    Replacement r;
+    EXPECT_EQ(BeginReplacement(path.c_str(), &r), -1);
+    struct stat after;
+    ASSERT_EQ(lstat(path.c_str(), &after), 0);
+    EXPECT_EQ(after.st_mode, before[i].st_mode);
+    EXPECT_EQ(after.st_rdev, before[i].st_rdev);
+    EXPECT_EQ(after.st_ino, before[i].st_ino);
+  }
+  EXPECT_EQ(EntryCount(), entries);  // nothing made beside them
+  EXPECT_EQ(IsReplaceable(Path("missing").c_str()), 1);
+}
+
+// A killed writer leaves its new file behind; the next replacement of the same
+// file removes it, while other files' new files and a live writer's new file
+// (whose lock is held) stay.
+TEST_F(SafeFileTest, LeftoversOfKilledWritersAreRemoved) {
+  Put(Path("tik.cfg"), "old");
+  Put(Path("tik.cfg.new-AbC123"), "killed writer");
+  Put(Path("tik.cfg.new-zz9999"), "another");
+  Put(Path("other.new-AbC123"), "another file's");
+  Put(Path("tik.cfg.new-toolongname"), "not ours");
+  Replacement live;
+  ASSERT_EQ(BeginReplacement(Path("tik.cfg").c_str(), &live), 0);  // removes the two
+  EXPECT_EQ(EntryCount(), 4);
+  EXPECT_EQ(ReplaceFileWith(Path("tik.cfg").c_str(), "new", 3), 0);
+  EXPECT_EQ(Get(Path("tik.cfg")), "new");
+  EXPECT_EQ(EntryCount(), 4);  // the live writer's file stays
+  EXPECT_EQ(WriteReplacement(&live, "live", 4), 0);
+  EXPECT_EQ(FinishReplacement(&live, 1), 0);
+  EXPECT_EQ(Get(Path("tik.cfg")), "live");
+  EXPECT_EQ(Get(Path("other.new-AbC123")), "another file's");
+  EXPECT_EQ(Get(Path("tik.cfg.new-toolongname")), "not ours");
+  EXPECT_EQ(EntryCount(), 3);
+}
+
+// A killed writer leaves at most one new file per file.
+TEST_F(SafeFileTest, KilledWritersLeaveAtMostOneLeftover) {
+  Put(Path("tikko.bst"), "old");
+  for (int round = 0; round < 5; round++) {
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      Replacement r;
+      if (BeginReplacement(Path("tikko.bst").c_str(), &r) != 0) _exit(1);
+      WriteReplacement(&r, "half", 4);
+      raise(SIGKILL);  // killed in the middle of the save
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(EntryCount(), 2);
+  }
+  EXPECT_EQ(ReplaceFileWith(Path("tikko.bst").c_str(), "whole", 5), 0);
+  EXPECT_EQ(Get(Path("tikko.bst")), "whole");
+  EXPECT_EQ(EntryCount(), 1);
 }
 
 }  // namespace

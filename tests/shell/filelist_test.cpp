@@ -71,11 +71,18 @@ TEST_F(FileListTest, TheRootHasNoParentEntry) {
   EXPECT_STREQ(list_.folder, "/");
 }
 
-TEST_F(FileListTest, AnUnreadableFolderIsAnErrorAndAReadableOneNeverIs) {
-  EXPECT_EQ(ListFolder(&list_, Path("missing/x.set").c_str(), "SET"), -1);
-  EXPECT_EQ(list_.count, 0);
+TEST_F(FileListTest, AFolderThatIsNotThereIsEmptyAndAReadableOneNeverAnError) {
+  Touch("a.set");
+  ASSERT_EQ(ListFolder(&list_, Path("x.set").c_str(), "SET"), 0);
+  ASSERT_GT(list_.count, 0);
+  EXPECT_EQ(ListFolder(&list_, Path("missing/x.set").c_str(), "SET"), 0);
+  EXPECT_EQ(list_.count, 0);  // the earlier listing is gone too
   Touch("plain");
-  EXPECT_EQ(ListFolder(&list_, Path("plain/x.set").c_str(), "SET"), -1);
+  EXPECT_EQ(ListFolder(&list_, Path("plain/x.set").c_str(), "SET"), 0);
+  EXPECT_EQ(list_.count, 0);
+  // A name that is there but cannot be opened as a folder (a loop of links).
+  ASSERT_EQ(symlink("loop", Path("loop").c_str()), 0);
+  EXPECT_EQ(ListFolder(&list_, Path("loop/x.set").c_str(), "SET"), -1);
   // A stale error number from before does not count as a failed listing.
   errno = EIO;
   EXPECT_EQ(ListFolder(&list_, Path("x.set").c_str(), "SET"), 0);
@@ -127,13 +134,13 @@ TEST(ExtensionMatches, ComparesTheLastExtensionWithoutRegardToCase) {
   for (const Case& c : cases) EXPECT_EQ(ExtensionMatches(c.name, c.list), c.expected) << c.name;
 }
 
-TEST(FilterPathCharacter, LettersDigitsAndPathSignsPassOthersAreDropped) {
+TEST(FilterPathCharacter, LettersDigitsBlanksAndNameSignsPassOthersAreDropped) {
   struct Case {
     int ch;
     int expected;
   } cases[] = {
       {'a', 'a'}, {'Z', 'Z'}, {'7', '7'}, {'.', '.'}, {'_', '_'}, {':', ':'},  {'/', '/'},
-      {'\\', '/'}, {0, 0},    {8, 8},     {127, 127}, {' ', -1},  {'-', -1},   {'*', -1},
+      {'\\', '/'}, {0, 0},    {8, 8},     {127, 127}, {' ', ' '}, {'-', '-'},  {'*', -1},
       {'~', -1},  {'"', -1},  {'\'', -1}, {0xe9, -1}, {27, -1},   {'\t', -1},
   };
   for (const Case& c : cases) EXPECT_EQ(FilterPathCharacter(c.ch), c.expected) << c.ch;

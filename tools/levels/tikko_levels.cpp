@@ -28,9 +28,22 @@ const char Usage[] =
     "  levels are numbered from 0, as tikko-solve and tikko-run take them\n";
 const int ExitBadUsage = 3;
 
-// Sources are text of a few hundred kilobytes; anything but a regular file
-// (a FIFO would block) or anything larger is refused.
-const long long MaxSourceBytes = 16LL << 20;
+// Anything but a regular file (a FIFO would block) is refused, and so is a
+// source larger than the largest set's dump: every dump compiles back.
+const long long MaxSourceBytes = 2 * MaxLevelSetBytes;
+
+// "-" and "/dev/stdout" name the standard output, written as a stream: the
+// file behind it is never replaced.
+bool IsStandardOutput(const char* path) {
+  return strcmp(path, "-") == 0 || strcmp(path, "/dev/stdout") == 0;
+}
+
+// Writes through a new file renamed over the old one, or to the standard
+// output; false (with nothing replaced) on any failure.
+bool WriteOutput(const char* outPath, const void* data, size_t size) {
+  if (!IsStandardOutput(outPath)) return ReplaceFileWith(outPath, data, size) == 0;
+  return fwrite(data, 1, size, stdout) == size && fflush(stdout) == 0;
+}
 
 bool ReadTextFile(const char* path, std::string* text) {
   std::vector<unsigned char> bytes;
@@ -39,8 +52,15 @@ bool ReadTextFile(const char* path, std::string* text) {
   return true;
 }
 
-bool WriteAll(FILE* file, const std::string& text) {
-  return fwrite(text.data(), 1, text.size(), file) == text.size();
+// The dump goes to the standard output or into a new file being made.
+struct DumpOutput {
+  FILE* stream;
+  Replacement* replacement;
+};
+
+bool WriteAll(const DumpOutput& out, const std::string& text) {
+  if (out.stream) return fwrite(text.data(), 1, text.size(), out.stream) == text.size();
+  return WriteReplacement(out.replacement, text.data(), text.size()) == 0;
 }
 
 // The whole set is built in memory and put in place through a new file
@@ -48,8 +68,8 @@ bool WriteAll(FILE* file, const std::string& text) {
 int Compile(const char* sourcePath, const char* outPath) {
   std::string text, error;
   if (!ReadTextFile(sourcePath, &text)) {
-    fprintf(stderr, "tikko-levels: cannot read %s (missing, not a regular file, or over 16 MB)\n",
-            sourcePath);
+    fprintf(stderr, "tikko-levels: cannot read %s (missing, not a regular file, or over %lld MB)\n",
+            sourcePath, MaxSourceBytes >> 20);
     return 1;
   }
   LevelSetSource set;
@@ -70,7 +90,7 @@ int Compile(const char* sourcePath, const char* outPath) {
   EncodeHeader(&set.header, image.data());
   for (size_t i = 0; i < set.levels.size(); i++)
     EncodeLevel(&set.levels[i].record, image.data() + LevelSetHeaderBytes + i * LevelRecordBytes);
-  if (ReplaceFileWith(outPath, image.data(), image.size()) != 0) {
+  if (!WriteOutput(outPath, image.data(), image.size())) {
     fprintf(stderr, "tikko-levels: writing %s failed; it is left as it was\n", outPath);
     return 1;
   }
@@ -79,7 +99,7 @@ int Compile(const char* sourcePath, const char* outPath) {
 
 // The source text of the header, then of each level in turn, so that even an
 // enormous set never has all its text in memory.
-bool WriteDump(FILE* out, const char* setPath, const LevelSetHeader& header) {
+bool WriteDump(const DumpOutput& out, const char* setPath, const LevelSetHeader& header) {
   LevelSetSource set;
   set.header = header;
   std::string head = FormatLevelSource(set);
@@ -110,16 +130,15 @@ int Dump(const char* setPath, const char* outPath) {
   }
   LevelSetHeader copy = *header;
   free(header);
-  if (outPath == nullptr) {
-    bool ok = WriteDump(stdout, setPath, copy) && fflush(stdout) == 0;
+  if (outPath == nullptr || IsStandardOutput(outPath)) {
+    bool ok = WriteDump({stdout, nullptr}, setPath, copy) && fflush(stdout) == 0;
     if (!ok) fprintf(stderr, "tikko-levels: writing the dump failed\n");
     return ok ? 0 : 1;
   }
-  char tempPath[4200] = "";
-  FILE* out = BeginReplacement(outPath, tempPath, sizeof tempPath) == 0 ? fopen(tempPath, "wb") : nullptr;
-  bool ok = out != nullptr && WriteDump(out, setPath, copy);
-  if (out != nullptr && fclose(out) != 0) ok = false;
-  if (FinishReplacement(tempPath, outPath, ok) != 0) {
+  Replacement replacement;
+  bool begun = BeginReplacement(outPath, &replacement) == 0;
+  bool ok = begun && WriteDump({nullptr, &replacement}, setPath, copy);
+  if (!begun || FinishReplacement(&replacement, ok) != 0) {
     fprintf(stderr, "tikko-levels: writing %s failed; it is left as it was\n", outPath);
     return 1;
   }

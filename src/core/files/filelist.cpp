@@ -96,7 +96,9 @@ int ListFolder(FileList* list, const char* path, const char* extensions) {
   FreeFileList(list);
   FolderOf(path, list->folder);
   DIR* folder = opendir(list->folder);
-  if (!folder) return -1;
+  // A folder that does not exist (or a file where it would be) holds nothing;
+  // only one that is there and cannot be read is an error.
+  if (!folder) return errno == ENOENT || errno == ENOTDIR ? 0 : -1;
   int isRoot = strcmp(list->folder, "/") == 0;
   int failed = 0;
   for (;;) {
@@ -134,6 +136,8 @@ int FilterPathCharacter(int ch) {
     case 127:
     case '.':
     case '_':
+    case '-':
+    case ' ':
     case ':':
     case '/':
       return ch;

@@ -20,8 +20,9 @@ struct FileList {
 // (blanks, commas or semicolons between them; none for every file). Names
 // beginning with "." are hidden, except "..", which the root has not; a name
 // that would make a path longer than 255 characters is left out. Of more than
-// FileListLimit names the first in display order are kept. Answers 0, or -1
-// when the folder cannot be opened or reading it fails (what was read stays).
+// FileListLimit names the first in display order are kept. Answers 0 (an
+// empty list for a folder that does not exist), or -1 when a folder that is
+// there cannot be opened or reading it fails (what was read stays).
 int ListFolder(FileList* list, const char* path, const char* extensions);
 void FreeFileList(FileList* list);
 
@@ -31,8 +32,9 @@ int ExtensionMatches(const char* name, const char* extensions);
 
 // The path field's typing filter for the character part of a key: the
 // character the field receives, or -1 when the key is dropped. Letters,
-// digits, ".", "_", ":", "/" and the codes 0, 8 and 127 pass; a backslash
-// becomes "/"; blanks and other punctuation are dropped.
+// digits, ".", "_", "-", blanks, ":", "/" and the codes 0, 8 and 127 pass (the
+// signs Linux names commonly hold); a backslash becomes "/"; other
+// punctuation is dropped.
 int FilterPathCharacter(int ch);
 
 // When the file-name part of path has no extension and extensions names one

@@ -2,7 +2,9 @@
 // same folder (a rename within one folder is atomic on POSIX file systems).
 #include "core/model/safefile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,11 +12,11 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace {
 
 const char TempSuffix[] = ".new-XXXXXX";
-const size_t TempPathBytes = 4096 + sizeof TempSuffix;
 
 // Permissions a plain fopen would give a new file, or the old file's own.
 mode_t ModeFor(const char* path) {
@@ -54,12 +56,101 @@ int OpenRegularDescriptor(const char* path, int flags) {
   return fd;
 }
 
-// The file a replacement goes to: the target of a symbolic link (so that a
-// linked file is replaced, not the link), else the path itself.
-const char* ReplacedFile(const char* path, char resolved[PATH_MAX]) {
+// The file a replacement of path goes to, put in target: path itself when it
+// is missing or a regular file, the end of the chain when it is a symbolic link
+// that leads to a regular file. -1 for anything else.
+int ReplacedFile(const char* path, char* target, size_t targetSize) {
+  if (!path || path[0] == '\0' || strlen(path) >= targetSize) return -1;
   struct stat info;
-  if (lstat(path, &info) == 0 && S_ISLNK(info.st_mode) && realpath(path, resolved)) return resolved;
-  return path;
+  if (lstat(path, &info) != 0) {
+    if (errno != ENOENT) return -1;
+    strcpy(target, path);
+    return 0;
+  }
+  if (S_ISREG(info.st_mode)) {
+    strcpy(target, path);
+    return 0;
+  }
+  char resolved[PATH_MAX];
+  if (!S_ISLNK(info.st_mode) || !realpath(path, resolved)) return -1;  // a dangling link too
+  if (stat(resolved, &info) != 0 || !S_ISREG(info.st_mode) || strlen(resolved) >= targetSize)
+    return -1;
+  strcpy(target, resolved);
+  return 0;
+}
+
+// Whether the name is still a regular file or missing, checked again just
+// before the rename: something else put there meanwhile is left alone.
+int StillReplaceable(const char* target) {
+  struct stat info;
+  if (lstat(target, &info) != 0) return errno == ENOENT ? 1 : 0;
+  return S_ISREG(info.st_mode) ? 1 : 0;
+}
+
+// The folder part of path ("." for none) and the name part.
+void SplitPath(const char* path, std::string* folder, std::string* name) {
+  const char* slash = strrchr(path, '/');
+  if (!slash) {
+    *folder = ".";
+    *name = path;
+  } else {
+    *folder = slash == path ? std::string("/") : std::string(path, slash);
+    *name = slash + 1;
+  }
+}
+
+// A killed writer's new file: "NAME.new-" and six characters, a regular file
+// whose lock nobody holds. A live writer holds its lock until it finishes.
+void RemoveLeftovers(const char* target, const char* ownTemp) {
+  std::string folder, name;
+  SplitPath(target, &folder, &name);
+  std::string prefix = name + ".new-";
+  DIR* listing = opendir(folder.c_str());
+  if (!listing) return;
+  std::string own;
+  SplitPath(ownTemp, &folder, &own);
+  int folderFd = dirfd(listing);
+  while (struct dirent* entry = readdir(listing)) {
+    const char* entryName = entry->d_name;
+    if (strncmp(entryName, prefix.c_str(), prefix.size()) != 0) continue;
+    if (strlen(entryName) != prefix.size() + 6 || own == entryName) continue;
+    int fd = openat(folderFd, entryName, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat info, now;
+    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        fstatat(folderFd, entryName, &now, AT_SYMLINK_NOFOLLOW) == 0 && now.st_ino == info.st_ino &&
+        now.st_dev == info.st_dev)
+      unlinkat(folderFd, entryName, 0);
+    close(fd);
+  }
+  closedir(listing);
+}
+
+// Creates the new file and takes its lock. A cleaner may have taken the lock
+// of the file between its creation and our lock; then it is gone and another
+// one is made.
+int MakeLockedTemp(Replacement* r, mode_t mode) {
+  size_t length = strlen(r->target);
+  if (length + sizeof TempSuffix > sizeof r->tempPath) return -1;
+  for (int attempt = 0; attempt < 8; attempt++) {
+    memcpy(r->tempPath, r->target, length);
+    memcpy(r->tempPath + length, TempSuffix, sizeof TempSuffix);
+    int fd = mkostemp(r->tempPath, O_CLOEXEC);
+    if (fd < 0) break;
+    struct stat info;
+    if (flock(fd, LOCK_EX) == 0 && fstat(fd, &info) == 0 && info.st_nlink > 0) {
+      if (fchmod(fd, mode) != 0) {
+        close(fd);
+        unlink(r->tempPath);
+        break;
+      }
+      r->fd = fd;
+      return 0;
+    }
+    close(fd);
+  }
+  r->tempPath[0] = '\0';
+  return -1;
 }
 
 }  // namespace
@@ -119,69 +210,43 @@ int ReadRegularFile(const char* path, long long maxBytes, std::vector<unsigned c
   return result;
 }
 
-int BeginReplacement(const char* path, char* tempPath, size_t tempPathSize) {
-  if (!path || !tempPath || path[0] == '\0') return -1;
-  char resolved[PATH_MAX];
-  path = ReplacedFile(path, resolved);
-  size_t length = strlen(path);
-  if (length + sizeof TempSuffix > tempPathSize) return -1;
-  memcpy(tempPath, path, length);
-  memcpy(tempPath + length, TempSuffix, sizeof TempSuffix);
-  mode_t mode = ModeFor(path);
-  int fd = mkstemp(tempPath);
-  if (fd < 0) {
-    tempPath[0] = '\0';
-    return -1;
-  }
-  int result = fchmod(fd, mode) == 0 ? 0 : -1;
-  if (close(fd) != 0) result = -1;
-  if (result != 0) {
-    unlink(tempPath);
-    tempPath[0] = '\0';
-  }
-  return result;
+int IsReplaceable(const char* path) {
+  char target[ReplacementPathBytes];
+  return ReplacedFile(path, target, sizeof target) == 0 ? 1 : 0;
 }
 
-int FinishReplacement(const char* tempPath, const char* path, int written) {
-  if (!tempPath || tempPath[0] == '\0') return -1;
-  int result = written ? 0 : -1;
-  if (result == 0) {
-    // The bytes must be on disk before the name points at them.
-    int fd = open(tempPath, O_RDONLY | O_CLOEXEC);
-    if (fd < 0 || fsync(fd) != 0) result = -1;
-    if (fd >= 0) close(fd);
-  }
-  char resolved[PATH_MAX];
-  if (result == 0 && rename(tempPath, ReplacedFile(path, resolved)) != 0) result = -1;
-  if (result != 0) unlink(tempPath);
-  return result;
+int BeginReplacement(const char* path, Replacement* r) {
+  r->tempPath[0] = '\0';
+  r->target[0] = '\0';
+  r->fd = -1;
+  if (ReplacedFile(path, r->target, sizeof r->target) != 0) return -1;
+  if (MakeLockedTemp(r, ModeFor(r->target)) != 0) return -1;
+  RemoveLeftovers(r->target, r->tempPath);
+  return 0;
 }
 
-namespace {
-
-// Writes data into a new file beside path, synced; its name goes to tempPath.
-int WriteNewFileBeside(const char* path, const void* data, size_t size, char* tempPath,
-                       size_t tempPathSize) {
-  if (BeginReplacement(path, tempPath, tempPathSize) != 0) return -1;
-  int fd = open(tempPath, O_WRONLY | O_TRUNC | O_CLOEXEC);
-  int result = fd >= 0 && WriteAll(fd, static_cast<const unsigned char*>(data), size) == 0 &&
-                       fsync(fd) == 0
-                   ? 0
-                   : -1;
-  if (fd >= 0 && close(fd) != 0) result = -1;
-  if (result != 0) unlink(tempPath);
-  return result;
+int WriteReplacement(Replacement* r, const void* data, size_t size) {
+  if (r->fd < 0) return -1;
+  return WriteAll(r->fd, static_cast<const unsigned char*>(data), size);
 }
 
-}  // namespace
+int FinishReplacement(Replacement* r, int written) {
+  if (r->fd < 0) return -1;
+  // The bytes must be on disk before the name points at them.
+  int result = written && fsync(r->fd) == 0 ? 0 : -1;
+  if (result == 0 && (!StillReplaceable(r->target) || rename(r->tempPath, r->target) != 0))
+    result = -1;
+  if (result != 0) unlink(r->tempPath);
+  close(r->fd);  // the lock goes with it, after the name is settled
+  r->fd = -1;
+  r->tempPath[0] = '\0';
+  return result;
+}
 
 int ReplaceFileWith(const char* path, const void* data, size_t size) {
-  char tempPath[TempPathBytes];
-  if (WriteNewFileBeside(path, data, size, tempPath, sizeof tempPath) != 0) return -1;
-  char resolved[PATH_MAX];
-  if (rename(tempPath, ReplacedFile(path, resolved)) == 0) return 0;
-  unlink(tempPath);
-  return -1;
+  Replacement r;
+  if (BeginReplacement(path, &r) != 0) return -1;
+  return FinishReplacement(&r, WriteReplacement(&r, data, size) == 0);
 }
 
 // A hard link fails when the name is taken, which makes the check and the
@@ -189,12 +254,20 @@ int ReplaceFileWith(const char* path, const void* data, size_t size) {
 int CreateFileWith(const char* path, const void* data, size_t size) {
   struct stat info;
   if (!path || lstat(path, &info) == 0) return -1;  // taken: no need to write anything
-  char tempPath[TempPathBytes];
-  if (WriteNewFileBeside(path, data, size, tempPath, sizeof tempPath) != 0) return -1;
-  int result = link(tempPath, path) == 0 ? 0 : -1;
-  if (result != 0 && errno != EEXIST) {
-    if (lstat(path, &info) != 0 && errno == ENOENT && rename(tempPath, path) == 0) return 0;
+  Replacement r;
+  if (BeginReplacement(path, &r) != 0) return -1;
+  if (WriteReplacement(&r, data, size) != 0 || fsync(r.fd) != 0) {
+    FinishReplacement(&r, 0);
+    return -1;
   }
-  unlink(tempPath);
+  int result = link(r.tempPath, path) == 0 ? 0 : -1;
+  if (result != 0 && errno != EEXIST) {
+    if (lstat(path, &info) != 0 && errno == ENOENT && rename(r.tempPath, path) == 0) {
+      r.tempPath[0] = '\0';
+      result = 0;
+    }
+  }
+  if (r.tempPath[0]) unlink(r.tempPath);
+  close(r.fd);
   return result;
 }

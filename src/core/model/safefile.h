@@ -25,9 +25,15 @@ FILE* OpenRegularFile(const char* path, const char* mode);
 // cannot be read (then *bytes is left empty).
 int ReadRegularFile(const char* path, long long maxBytes, std::vector<unsigned char>* bytes);
 
+// Where a writer may put a new file: a missing name, a regular file, or a
+// symbolic link that leads to a regular file. A device, a FIFO, a socket, a
+// folder, or a link to one of them or to nothing is never replaced.
+int IsReplaceable(const char* path);
+
 // Replaces the file at path with size bytes of data: 0 on success, -1 on
-// failure, when the old file is left as it was and no new file remains. A
-// symbolic link keeps pointing at its file, which is the one replaced.
+// failure (also for a name that is not replaceable), when the old file is left
+// as it was and no new file remains. A symbolic link keeps pointing at its
+// file, which is the one replaced.
 int ReplaceFileWith(const char* path, const void* data, size_t size);
 
 // Creates a file at path holding size bytes of data, only when nothing exists
@@ -35,13 +41,27 @@ int ReplaceFileWith(const char* path, const void* data, size_t size);
 // already there or the file cannot be made whole, when nothing new remains.
 int CreateFileWith(const char* path, const void* data, size_t size);
 
-// For writers that need a file name of their own (pictures saved by the
-// graphics library): BeginReplacement creates an empty new file beside path
-// and puts its name in tempPath (0, or -1 when it cannot). The caller writes
-// it, then FinishReplacement(tempPath, path, written) renames it over path when
-// written is nonzero and the file can be synced, or removes it otherwise.
-// Answers 0 when path now holds the new file, -1 otherwise.
-int BeginReplacement(const char* path, char* tempPath, size_t tempPathSize);
-int FinishReplacement(const char* tempPath, const char* path, int written);
+// A new file being written beside the one it replaces. Its name is
+// "NAME.new-" and a random part; the writer holds a lock on it while it lives,
+// so that a later writer can tell a killed writer's leftover (removed when it
+// next replaces the same file) from a live writer's file (kept).
+constexpr size_t ReplacementPathBytes = 4096 + 16;
+struct Replacement {
+  char tempPath[ReplacementPathBytes];  // the new file; empty when none
+  char target[ReplacementPathBytes];    // the file it will replace
+  int fd;                               // open for writing, holds the lock
+};
+
+// BeginReplacement creates the empty new file beside path (beside the file a
+// link leads to) and removes that file's earlier leftovers: 0, or -1 when path
+// is not replaceable or nothing can be made. The writer then adds bytes with
+// WriteReplacement (or writes tempPath by name, for writers that need a name),
+// and FinishReplacement(r, written) renames the new file over the old one when
+// written is nonzero and the file can be synced, or removes it otherwise. It
+// answers 0 when the target now holds the new file, -1 otherwise; either way
+// the new file is closed and no leftover remains.
+int BeginReplacement(const char* path, Replacement* r);
+int WriteReplacement(Replacement* r, const void* data, size_t size);
+int FinishReplacement(Replacement* r, int written);
 
 #endif
