@@ -29,8 +29,10 @@ const char Usage[] =
 const int ExitBadUsage = 3;
 
 // Anything but a regular file (a FIFO would block) is refused, and so is a
-// source larger than the largest set's dump: every dump compiles back.
-const long long MaxSourceBytes = 2 * MaxLevelSetBytes;
+// source larger than the dump of the largest set: a level's text takes at
+// most 3.6 times its record (every cell an unknown code, every byte of the
+// name escaped), so every dump compiles back.
+const long long MaxSourceBytes = 4 * MaxLevelSetBytes;
 
 // "-" and "/dev/stdout" name the standard output, written as a stream: the
 // file behind it is never replaced.
