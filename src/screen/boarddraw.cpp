@@ -9,7 +9,7 @@
 namespace {
 
 constexpr int HighlightColour = 112;
-constexpr int BlankLookY = 320;  // blank button look inside strip 284
+constexpr int BlankLookY = SlotSize * PanelBlankRow;  // the blank look inside the normal strip
 constexpr int CountX = 616;      // screen x of the units digit of a count
 constexpr int CountDy = 3;       // count's y below the slot top
 constexpr int IconX = 610;
@@ -106,11 +106,7 @@ void DrawHighlight(BITMAP* bitmap, int px, int py) {
   if (hide) unscare_mouse();
 }
 
-int RowLook(int row) {
-  if (Board.panelRowState[row] == 1) return LookState1;
-  if (Board.panelRowState[row] == 0) return LookState0;
-  return LookBlank;
-}
+int RowLook(int row) { return LookOfRowState(Board.panelRowState[row]); }
 
 void DrawSideButton(int row, int look) {
   int strip = ResPanelStripNormal, sy = SlotSize * row;
@@ -126,13 +122,6 @@ void DrawSidePanel() {
   scare_mouse();
   for (int row = 0; row < PanelRows; ++row) DrawSideButton(row, RowLook(row));
   unscare_mouse();
-}
-
-int SlotOfKind(int kind) {
-  if (kind <= 0) return -1;
-  for (int slot = 0; slot < ToolSlots; ++slot)
-    if (ToolPages[Board.toolPage][slot] == kind) return slot;
-  return -1;
 }
 
 void DrawToolFigures(BITMAP* bitmap, int slot) {
@@ -163,7 +152,7 @@ void DrawToolFigures(BITMAP* bitmap, int slot) {
 }
 
 void RedrawKindFigures(int kind) {
-  int slot = SlotOfKind(kind);
+  int slot = SlotOfKind(Board.toolPage, kind);
   if (slot >= 0) DrawToolFigures(screen, slot);
 }
 
@@ -191,8 +180,26 @@ void DrawToolSlot(int slot) {
   unscare_mouse();
 }
 
-void ShowToolPage(int page) {
-  Board.toolPage = page;
+void DrawUnmarkedSlot(int slot, int kind) {
+  int y = SlotY(slot);
+  scare_mouse();
+  blit(Background(), screen, ToolIconX, y, ToolIconX, y, SlotSize, SlotSize);
+  DrawPart(screen, ToolIconX, y, KindFirstCode[kind]);
+  unscare_mouse();
+}
+
+int UnhighlightSelectedTool() {
+  int tool = Board.selectedTool;
+  if (tool == KindToken || tool == KindHazard) {
+    DrawSideButton(tool - KindToken + RowToken, LookState1);
+    return -1;
+  }
+  int slot = SlotOfKind(Board.toolPage, tool);
+  if (slot >= 0) DrawUnmarkedSlot(slot, tool);
+  return slot;
+}
+
+void ShowToolPage() {
   ComposeToolBar();
   PlayScreenSound(SndCoverOpen);
   for (int off = 0; off <= 48; off += SlideStep) {

@@ -1,34 +1,9 @@
-// The board screen's input of one loop pass: the keyboard and the mouse read
-// once into a record, and the clicks made of presses and releases, so that
-// the handlers act on plain data and never wait for a button.
+// Reading the board screen's input (core/board/boardinput.h) from the
+// keyboard and the mouse, once per loop pass.
 #ifndef TIKKO_SCREEN_BOARDINPUT_H
 #define TIKKO_SCREEN_BOARDINPUT_H
 
-// Mouse buttons as the library numbers them.
-constexpr int ButtonLeft = 1, ButtonRight = 2;
-
-// A click: the buttons down when it was pressed and where the pointer was
-// then. It ends when every button is up again, however long it was held.
-struct BoardClick {
-  int buttons;  // 0: no click ended this pass
-  int x, y;     // screen pixels at the press
-};
-
-struct BoardInput {
-  int scancode;  // key read this pass (the key code shifted right by 8), 0 none
-  int shifts;    // the library's key_shifts as the key was read
-  int character; // the key's character (its low byte): 1..26 for Ctrl with a letter
-  int x, y;      // pointer position, screen pixels
-  int buttons;   // buttons down now
-  int pressed;   // buttons that went down this pass
-  int released;  // buttons that went up this pass
-  int holding;   // nonzero while a click is pressed and not yet released
-  BoardClick click;  // the click that ended this pass, if any
-};
-
-// Board cell, side-panel row or tool-bar slot of a screen coordinate:
-// (coordinate - 16) / 32.
-inline int CellOfPixel(int coordinate) { return (coordinate - 16) / 32; }
+#include "core/board/boardinput.h"
 
 // Reads one key if one is waiting, and the mouse once.
 void ReadBoardInput(BoardInput* input);
@@ -36,12 +11,5 @@ void ReadBoardInput(BoardInput* input);
 // dialog must not act on the board screen as well. A click being held is
 // dropped.
 void IgnoreHeldButtons();
-// The click tracking of ReadBoardInput on given values, for tests: `previous`
-// carries the buttons and the click being held from one pass to the next.
-struct HeldClick {
-  int buttons;  // buttons down at the last pass
-  BoardClick press;  // the click being held (buttons 0: none)
-};
-void TrackClick(HeldClick* previous, int x, int y, int buttons, BoardInput* input);
 
 #endif

@@ -7,10 +7,6 @@
 // The menus answer -1 when the board screen must be left, 0 to stay.
 int PlayMenu();
 int EditorMenu();
-// F1 and the menu button: the menu of the mode with the menu pointer, and the
-// pointer of the selection again after it. Answers 0 when the board screen
-// must be left, 1 to stay.
-int OpenModeMenu();
 
 // Edits Board.level's name in place.
 void LevelOptionsDialog();

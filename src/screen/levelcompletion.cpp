@@ -4,27 +4,23 @@
 #include "core/model/levelset.h"
 #include "results/results.h"
 #include "screen/boardscreen.h"
+#include "screen/boardview.h"
 #include "system/globals.h"
 #include "core/resources/resources.h"
 
-int LevelCompleted() {
+ModalAnswer AskAfterSolvedLevel() {
+  ModalAnswer answer = {LevelDoneStay, nullptr, 0, 0};
   if (Board.levelIndex + 1 == CountLevels(LevelSetPath)) {
     // The clock counts the whole game, minutes carried in by a password too.
     ShowCompletion(ReadClockMinutes());
-    return 0;
+    answer.result = LevelDoneFinished;
+    return answer;
   }
   SetMouseCursor(ResPointerNormal);
-  int answer = SkinAlert("You have completed this level!", "", "", "Next Level!", "Stay Here", 0, 0);
-  if (answer == 1) {
-    FreeLevel(Board.level);
-    Board.levelIndex += 1;
-    Board.level = ReadLevel(LevelSetPath, Board.levelIndex);
-    ShowPanel();
-    ResetForLevel();
-  } else {
-    // The level stays as it was before the run: the placed parts, the used tools.
-    ShowPanel();
-    if (Board.selectedTool == NoTool) SetMouseCursor(ResPointerAlternative);
+  int choice = SkinAlert("You have completed this level!", "", "", "Next Level!", "Stay Here", 0, 0);
+  if (choice == 1) {
+    answer.result = LevelDoneNext;
+    answer.level = ReadLevel(LevelSetPath, Board.levelIndex + 1);
   }
-  return -1;
+  return answer;
 }

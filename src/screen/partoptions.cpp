@@ -43,6 +43,6 @@ void PartOptionsDialog(int kind) {
   RunBoardDialog(PartDialog, CountField);
   // Whichever way the dialog closed, what it shows is taken.
   count = CountFromText(CountText, count);
-  tool->count = LimitTeleporterCount(kind, count, CountOnBoard(KindFirstCode[kind]));
+  tool->count = LimitTeleporterCount(kind, count, CountCodeOnBoard(Board.level, KindFirstCode[kind]));
   tool->action = Offered[PartDialog[ActionList].d1];
 }

@@ -84,7 +84,8 @@ TEST_F(SlideTest, HideToolBarTakesSeventeenRetraces) {
 TEST_F(SlideTest, ShowToolPageUncoversTheComposedBarInThirteenRetraces) {
   HideToolBar();
   CoverSeen.clear();
-  ShowToolPage(1);
+  Board.toolPage = 1;
+  ShowToolPage();
   EXPECT_EQ(Board.toolPage, 1);
   // Column 623 keeps the old cover until the last step.
   EXPECT_EQ(CoverSeen, Ramp(13, 48, 48, -4));
@@ -94,7 +95,7 @@ TEST_F(SlideTest, ShowToolPageUncoversTheComposedBarInThirteenRetraces) {
 
 TEST_F(SlideTest, ComposedBarShowsPartsFiguresAndTheSelection) {
   HideToolBar();
-  ShowToolPage(0);
+  ShowToolPage();
   // Slot 1 holds the selected kind 2: its part, its count 4, the highlight.
   EXPECT_EQ(getpixel(screen, 576 + 16, 48 + 16), FakeSpriteColour(58 + PictureNumberOf(KindFirstCode[2])));
   EXPECT_EQ(getpixel(screen, 614, 48 + 3), FakeDigitColour(4));

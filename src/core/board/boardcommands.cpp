@@ -1,0 +1,452 @@
+// The board screen's commands on its record, each answering the steps that
+// show what it changed.
+#include "core/board/boardcommands.h"
+
+#include "core/board/layout.h"
+#include "core/model/levelset.h"
+#include "core/resources/resources.h"
+
+namespace {
+
+constexpr int CtrlY = 25, CtrlZ = 26;  // characters of the keys with Ctrl held
+
+void Add(BoardChange* change, int kind, int a = 0, int b = 0) {
+  if (change->count < MaxBoardSteps) change->steps[change->count++] = {kind, a, b};
+}
+
+BoardChange NoChange() {
+  BoardChange change = {};
+  change.modal.kind = ModalNone;
+  return change;
+}
+
+BoardChange Modal(BoardChange change, int kind, int arg = 0, int slot = 0) {
+  change.modal = {kind, arg, slot};
+  return change;
+}
+
+// Appends the steps of `more`; its modal step and leave carry over.
+void Append(BoardChange* change, const BoardChange& more) {
+  for (int i = 0; i < more.count; ++i) Add(change, more.steps[i].kind, more.steps[i].a, more.steps[i].b);
+  if (more.modal.kind != ModalNone) change->modal = more.modal;
+  if (more.leave) change->leave = 1;
+}
+
+// The pointer of the selection again after a menu or a dialog, which all show
+// the normal one.
+void RestorePointer(const BoardScreen* board, BoardChange* change) {
+  if (board->selectedTool == NoTool) Add(change, StepPointer, PointerNoTool);
+}
+
+int IsLockedForPlay(const BoardScreen* board, int cell) {
+  return board->playMode && board->lockMask[cell];
+}
+
+// The screen always needs a level to draw. A level set that vanished, shrank
+// or holds no level gives none: the editor then edits a new level in memory,
+// play mode leaves the screen after the pass.
+void EnsureLevel(BoardScreen* board) {
+  if (board->level) return;
+  board->level = NewLevel();
+  if (board->playMode) board->leaveRequested = 1;
+}
+
+// The hover mark of one region: where it is drawn and how it is taken away.
+enum Region { RegionBoard, RegionPanel, RegionToolBar };
+
+// Token and hazard rows show the highlight while their tool is selected.
+void HighlightChosenRow(const BoardScreen* board, int row, BoardChange* change) {
+  if (board->playMode) return;
+  if ((row == RowToken && board->selectedTool == KindToken) ||
+      (row == RowHazard && board->selectedTool == KindHazard))
+    Add(change, StepHighlightRow, row);
+}
+
+void MarkHover(const BoardScreen* board, int region, int a, int b, BoardChange* change) {
+  if (region == RegionBoard) {
+    int cell = CellIndex(a, b);
+    if (!IsLockedForPlay(board, cell)) Add(change, StepHighlightCell, cell);
+  } else if (region == RegionPanel) {
+    if (board->panelRowState[a] >= 0) Add(change, StepRowLook, a, LookHover);
+    HighlightChosenRow(board, a, change);
+  } else if (ToolPages[board->toolPage][a] != 0) {
+    Add(change, StepHighlightSlot, a);
+  }
+}
+
+void RestoreHover(const BoardScreen* board, int region, int a, int b, BoardChange* change) {
+  if (region == RegionBoard) {
+    int cell = CellIndex(a, b);
+    if (!board->lockMask[cell]) Add(change, StepDrawCell, cell);
+  } else if (region == RegionPanel) {
+    Add(change, StepRowLook, a, LookOfRowState(board->panelRowState[a]));
+    HighlightChosenRow(board, a, change);
+  } else {
+    Add(change, StepDrawSlot, a);
+  }
+}
+
+// Moves a region's hover mark to (a, b), or takes it away when the pointer
+// is outside. While a click is held the marks stay where they are, so the
+// click's own square is the one marked when it acts.
+void TrackHover(BoardScreen* board, const BoardInput& input, int region, int inside, int a, int b,
+                BoardChange* change) {
+  HoverMark* hover = region == RegionBoard ? &board->boardHover
+                     : region == RegionPanel ? &board->panelHover
+                                             : &board->toolHover;
+  if (input.holding || input.click.buttons) return;
+  if (!inside) {
+    if (!hover->inside) return;
+    hover->inside = 0;
+    Add(change, StepHideMouse);
+    RestoreHover(board, region, hover->a, hover->b, change);
+    Add(change, StepShowMouse);
+    return;
+  }
+  if (!hover->inside) {
+    hover->inside = -1;
+    Add(change, StepHideMouse);
+    MarkHover(board, region, a, b, change);
+    Add(change, StepShowMouse);
+  } else if (a != hover->a || b != hover->b) {
+    Add(change, StepHideMouse);
+    RestoreHover(board, region, hover->a, hover->b, change);
+    MarkHover(board, region, a, b, change);
+    Add(change, StepShowMouse);
+  }
+  hover->a = a;
+  hover->b = b;
+}
+
+// After the board was drawn afresh: the cell under the pointer is marked
+// again (the hover mark follows the pointer from there).
+void RemarkBoardHover(BoardScreen* board, int x, int y, BoardChange* change) {
+  HoverMark* hover = &board->boardHover;
+  hover->inside = IsOnBoardScreen(x, y) ? -1 : 0;
+  if (!hover->inside) return;
+  hover->a = CellOfPixel(x);
+  hover->b = CellOfPixel(y);
+  MarkHover(board, RegionBoard, hover->a, hover->b, change);
+}
+
+BoardChange ClickBoardCell(BoardScreen* board, int x, int y, int buttons, ToolRules switches) {
+  BoardEdit edit = {board->level, board->lockMask, switches};
+  edit.rules.playMode = board->playMode;
+  ClickOutcome out = ClickCell(&edit, board->selectedTool, x, y, buttons);
+  BoardChange change = NoChange();
+  Add(&change, StepHideMouse);
+  if (out.clearedCell >= 0) Add(&change, StepDrawCell, out.clearedCell);
+  if (out.figuresKind >= 0) Add(&change, StepFigures, out.figuresKind);
+  if (out.sound) Add(&change, StepSound, out.sound);
+  Add(&change, StepDrawCell, CellIndex(x, y));
+  Add(&change, StepHighlightCell, CellIndex(x, y));
+  Add(&change, StepShowMouse);
+  return change;
+}
+
+// The modal steps that open with the normal pointer.
+BoardChange WithNormalPointer(int kind, int arg = 0, int slot = 0) {
+  BoardChange change = NoChange();
+  Add(&change, StepPointer, PointerNormal);
+  return Modal(change, kind, arg, slot);
+}
+
+BoardChange RunCommand() {
+  BoardChange change = NoChange();
+  Add(&change, StepHidePanel);
+  return Modal(change, ModalRun);
+}
+
+BoardChange HelpCommand(int gameHelp) { return WithNormalPointer(ModalHelp, gameHelp ? 1 : 0); }
+
+BoardChange ClickPanelRow(BoardScreen* board, int row, int buttons) {
+  if (row < RowToken) return ChooseTool(board, ToolPages[row][0], ChoicePage, row);
+  if (row == RowToken || row == RowHazard) {
+    int kind = row - RowToken + KindToken;
+    if (!board->playMode && board->selectedTool != kind) return ChooseTool(board, kind, ChoicePanelRow, row);
+  } else if (row == RowStartExit) {
+    if (!board->playMode) return ChooseTool(board, ToolPages[StartExitPage][0], ChoicePage, StartExitPage);
+  } else if (row == RowDropTool) {
+    return ChooseTool(board, NoTool, ChoiceNone, 0);
+  } else if (row == RowRun) {
+    if (buttons & ButtonLeft) return RunCommand();
+    return WithNormalPointer(ModalModeMenu);
+  } else if (row == RowHelp) {
+    return HelpCommand(board->playMode || !(buttons & ButtonLeft));
+  }
+  return NoChange();
+}
+
+BoardChange ClickToolSlot(BoardScreen* board, int slot, int buttons) {
+  int kind = ToolPages[board->toolPage][slot];
+  if ((buttons & ButtonLeft) && kind != 0) return ChooseTool(board, kind, ChoiceSlot, slot);
+  if (buttons != ButtonRight || board->playMode || board->toolPage >= StartExitPage) return NoChange();
+  return WithNormalPointer(ModalPartOptions, kind, slot);
+}
+
+// The side panel and the tool bar: a column of 14 rows whose hover mark
+// and clicks go by row.
+BoardChange PointAtColumn(BoardScreen* board, const BoardInput& input, int region, bool (*inside)(int, int),
+                          BoardChange (*clickRow)(BoardScreen*, int, int)) {
+  BoardChange change = NoChange();
+  TrackHover(board, input, region, inside(input.x, input.y), CellOfPixel(input.y), 0, &change);
+  const BoardClick& click = input.click;
+  if (!click.buttons || !inside(click.x, click.y)) return change;
+  return clickRow(board, CellOfPixel(click.y), click.buttons);
+}
+
+// The board drawn afresh after a run, the pointer's cell marked again, and
+// the click that stopped the run not taken for one on the board.
+void AfterRunSteps(BoardScreen* board, const ModalAnswer& answer, int showPanel, BoardChange* change) {
+  Add(change, StepHideMouse);
+  Add(change, StepDrawBoard);
+  Add(change, StepShowMouse);
+  RemarkBoardHover(board, answer.x, answer.y, change);
+  if (showPanel) Add(change, StepShowPanel);
+  Add(change, StepIgnoreHeld);
+}
+
+BoardChange AfterRun(BoardScreen* board, const ModalAnswer& answer) {
+  BoardChange change = NoChange();
+  if (answer.result && board->playMode) return Modal(change, ModalLevelDone);
+  AfterRunSteps(board, answer, 1, &change);
+  return change;
+}
+
+BoardChange AfterLevelDone(BoardScreen* board, const ModalAnswer& answer) {
+  BoardChange change = NoChange();
+  if (answer.result == LevelDoneFinished) {
+    change.leave = 1;
+    return change;
+  }
+  if (answer.result == LevelDoneNext) {
+    Add(&change, StepShowPanel);
+    Append(&change, LoadLevel(board, answer.level, board->levelIndex + 1));
+  } else {
+    // The level stays as it was before the run: the placed parts, the used tools.
+    Add(&change, StepShowPanel);
+    RestorePointer(board, &change);
+  }
+  AfterRunSteps(board, answer, 0, &change);
+  return change;
+}
+
+// After a dialog: the pointer of the selection, and the click that closed it
+// is no click on the board screen.
+BoardChange AfterDialog(const BoardScreen* board, BoardChange change) {
+  RestorePointer(board, &change);
+  Add(&change, StepIgnoreHeld);
+  return change;
+}
+
+}  // namespace
+
+int SlotOfKind(int page, int kind) {
+  if (kind <= 0 || page < 0 || page >= ToolPageCount) return -1;
+  for (int slot = 0; slot < ToolSlots; ++slot)
+    if (ToolPages[page][slot] == kind) return slot;
+  return -1;
+}
+
+int LookOfRowState(int state) {
+  if (state == 1) return LookState1;
+  if (state == 0) return LookState0;
+  return LookBlank;
+}
+
+BoardChange EnterScreen(BoardScreen* board, int playMode, LevelRecord* level, int index) {
+  BoardChange change = NoChange();
+  if (board->level) FreeLevel(board->level);
+  board->level = level;
+  board->levelIndex = index;
+  board->playMode = playMode;
+  board->leaveRequested = 0;
+  EnsureLevel(board);
+  if (board->leaveRequested) {
+    FreeLevel(board->level);
+    board->level = nullptr;
+    change.leave = 1;
+    return change;
+  }
+  board->toolPage = 0;
+  board->selectedTool = 1;
+  if (playMode) {
+    PrepareLevelForPlay(board->level, board->lockMask, board->panelRowState);
+  } else {
+    for (int& state : board->panelRowState) state = 1;
+    for (unsigned char& lock : board->lockMask) lock = 0;
+  }
+  Add(&change, StepWholeScreen);
+  Add(&change, StepShowPage);
+  Add(&change, StepSidePanel);
+  StartHistory(&board->history, board->level);
+  return change;
+}
+
+BoardChange LeaveScreen(BoardScreen* board) {
+  BoardChange change = NoChange();
+  if (board->level) FreeLevel(board->level);
+  board->level = nullptr;
+  Add(&change, StepPointer, PointerNormal);
+  return change;
+}
+
+BoardChange LoadLevel(BoardScreen* board, LevelRecord* level, int index) {
+  BoardChange change = NoChange();
+  if (board->level && board->level != level) FreeLevel(board->level);
+  board->level = level;
+  board->levelIndex = index;
+  EnsureLevel(board);
+  if (board->playMode) PrepareLevelForPlay(board->level, board->lockMask, board->panelRowState);
+  Add(&change, StepHideMouse);
+  Add(&change, StepDrawBoard);
+  Add(&change, StepSlideShut);
+  Add(&change, StepSidePanel);
+  if (board->selectedTool == NoTool) Add(&change, StepPointer, PointerNormal);
+  board->selectedTool = 1;
+  board->toolPage = 0;
+  Add(&change, StepShowPage);
+  Add(&change, StepShowMouse);
+  StartHistory(&board->history, board->level);
+  return change;
+}
+
+BoardChange ChooseTool(BoardScreen* board, int kind, int how, int at) {
+  BoardChange change = NoChange();
+  int old = board->selectedTool;
+  if (old == KindToken || old == KindHazard) {
+    Add(&change, StepRowLook, old - KindToken + RowToken, LookState1);
+  } else {
+    int slot = SlotOfKind(board->toolPage, old);
+    if (slot >= 0) Add(&change, StepUnmarkSlot, slot, old);
+  }
+  if (how == ChoicePage) Add(&change, StepSlideShut);
+  if (kind == NoTool)
+    Add(&change, StepPointer, PointerNoTool);
+  else if (old == NoTool)
+    Add(&change, StepPointer, PointerNormal);
+  board->selectedTool = kind;
+  switch (how) {
+    case ChoiceSlot:
+      Add(&change, StepHighlightSlot, at);
+      Add(&change, StepSound, SndHighlight);
+      break;
+    case ChoicePanelRow:
+      Add(&change, StepHighlightRow, at);
+      Add(&change, StepSound, SndHighlight);
+      break;
+    case ChoicePage:
+      board->toolPage = at;
+      Add(&change, StepShowPage);
+      break;
+    default:
+      Add(&change, StepSound, SndHighlight);
+      break;
+  }
+  return change;
+}
+
+BoardChange ChooseSlot(BoardScreen* board, int slot) {
+  if (slot < 0 || slot >= ToolSlots) return NoChange();
+  int kind = ToolPages[board->toolPage][slot];
+  if (kind == 0) return NoChange();
+  return ChooseTool(board, kind, ChoiceSlot, slot);
+}
+
+BoardChange PressKey(BoardScreen* board, const BoardKey& key) {
+  BoardChange change = NoChange();
+  switch (key.name) {
+    case KeyDigit:
+      return ChooseSlot(board, key.digit - 1);
+    case KeyS:
+      if (key.ctrlAlt) return Modal(change, ModalScreenshot);
+      if (!board->playMode) return Modal(change, ModalSave);
+      return change;
+    case KeyF1:
+      return WithNormalPointer(ModalModeMenu);
+    // Ctrl+Z undoes and Ctrl+Y redoes a change in the editor; plain Z and Y
+    // do nothing. The key's own character tells that Ctrl was held when it
+    // was pressed, even when it is let go before the key is read.
+    case KeyZ:
+    case KeyY: {
+      if (board->playMode || !board->level) return change;
+      int undo = key.name == KeyZ;
+      if (key.character != (undo ? CtrlZ : CtrlY)) return change;
+      int changed = undo ? UndoLevelChange(&board->history, board->level)
+                         : RedoLevelChange(&board->history, board->level);
+      if (changed) {
+        Add(&change, StepHideMouse);
+        Add(&change, StepDrawBoard);
+        Add(&change, StepShowToolBar);
+        Add(&change, StepShowMouse);
+      }
+      return change;
+    }
+    case KeyP:
+      return RunCommand();
+    case KeyW:
+      return ChooseTool(board, NoTool, ChoiceNone, 0);
+    case KeyH:
+      return HelpCommand(board->playMode);
+    case KeyF2: {
+      // The side panel and tool bar come back exactly as they were, covers
+      // and highlights included.
+      Add(&change, StepPointer, PointerNormal);
+      Add(&change, StepKeepPanel);
+      return Modal(change, ModalOptions);
+    }
+    default:
+      return change;  // every other key, Esc included, does nothing
+  }
+}
+
+BoardChange PointAtBoard(BoardScreen* board, const BoardInput& input, ToolRules switches) {
+  BoardChange change = NoChange();
+  TrackHover(board, input, RegionBoard, IsOnBoardScreen(input.x, input.y), CellOfPixel(input.x),
+             CellOfPixel(input.y), &change);
+  const BoardClick& click = input.click;
+  if (!click.buttons || !IsOnBoardScreen(click.x, click.y)) return change;
+  int x = CellOfPixel(click.x), y = CellOfPixel(click.y);
+  if (IsLockedForPlay(board, CellIndex(x, y))) return change;  // a part of the level: not even highlighted
+  return ClickBoardCell(board, x, y, click.buttons, switches);
+}
+
+BoardChange PointAtPanel(BoardScreen* board, const BoardInput& input) {
+  return PointAtColumn(board, input, RegionPanel, IsInSidePanel, ClickPanelRow);
+}
+
+BoardChange PointAtToolBar(BoardScreen* board, const BoardInput& input) {
+  return PointAtColumn(board, input, RegionToolBar, IsInToolBar, ClickToolSlot);
+}
+
+void NoteEdit(BoardScreen* board) {
+  if (!board->playMode && board->level) NoteLevelState(&board->history, board->level);
+}
+
+BoardChange AfterModal(BoardScreen* board, const ModalStep& step, const ModalAnswer& answer) {
+  BoardChange change = NoChange();
+  switch (step.kind) {
+    case ModalRun:
+      return AfterRun(board, answer);
+    case ModalLevelDone:
+      return AfterLevelDone(board, answer);
+    case ModalModeMenu:
+      if (answer.result != 0) {
+        change.leave = 1;
+        return change;
+      }
+      return AfterDialog(board, change);
+    case ModalOptions:
+      Add(&change, StepRedrawScreen);
+      return AfterDialog(board, change);
+    case ModalPartOptions:
+      Add(&change, StepHideMouse);
+      Add(&change, StepSlotFigures, step.slot);
+      Add(&change, StepShowMouse);
+      return AfterDialog(board, change);
+    case ModalHelp:
+      return AfterDialog(board, change);
+    default:
+      return change;  // a save or a screenshot changes nothing on the screen
+  }
+}

@@ -1,0 +1,157 @@
+// The board screen's commands: the only code that writes the BoardScreen
+// record. Each is pure (no drawing, no sound, no library call) and answers
+// what changed as a BoardChange: the drawing steps the view takes, in order,
+// and the modal step (a run, a menu, a dialog) the loop must run next. The
+// loop is
+//
+//   read input -> command -> view draws the change -> the modal step runs ->
+//   AfterModal with its answer -> view draws that change -> ...
+//
+// until a change asks for no modal step. New commands add step kinds and
+// modal kinds here and teach the view (screen/boardview.cpp) to draw them.
+#ifndef TIKKO_CORE_BOARD_BOARDCOMMANDS_H
+#define TIKKO_CORE_BOARD_BOARDCOMMANDS_H
+
+#include "core/board/boardinput.h"
+#include "core/board/boardstate.h"
+#include "core/board/toolrules.h"
+
+// One drawing step of a change; `a` and `b` as each kind says.
+enum BoardStepKind {
+  StepDrawCell,       // a: cell index; the backdrop and the part of the cell
+  StepHighlightCell,  // a: cell index; the highlight outline over the cell
+  StepDrawBoard,      // every cell
+  StepFigures,        // a: part kind; the count and action of its slot on the shown page, if any
+  StepSlotFigures,    // a: slot; the count and action of the slot
+  StepUnmarkSlot,     // a: slot, b: its part kind; the part drawn again, without the highlight
+  StepDrawSlot,       // a: slot; as the record has it, highlighted when its kind is in hand
+  StepHighlightSlot,  // a: slot
+  StepRowLook,        // a: row, b: look (LookState1, LookHover, ...)
+  StepHighlightRow,   // a: row
+  StepSidePanel,      // every side-panel row in the look of its state
+  StepSlideShut,      // the tool bar's cover slides in (its sound included)
+  StepShowPage,       // the record's tool page is composed and slides out (its sound included)
+  StepShowToolBar,    // the record's tool page composed and shown at once
+  StepHidePanel,      // the panel is kept and the cover slides over panel and tool bar
+  StepShowPanel,      // the kept panel slides back
+  StepWholeScreen,    // background, frame and board
+  StepKeepPanel,      // panel and tool bar are kept as they are on the screen
+  StepRedrawScreen,   // background, frame and board afresh, the kept panel back
+  StepPointer,        // a: the mouse pointer (PointerNormal, PointerNoTool)
+  StepSound,          // a: sample entry
+  StepIgnoreHeld,     // buttons held now make no click
+  StepHideMouse,      // the pointer stays hidden until StepShowMouse
+  StepShowMouse,
+};
+
+struct BoardStep {
+  int kind;
+  int a, b;
+};
+
+// The steps that run the screen cannot take itself; the loop runs them and
+// hands their answer to AfterModal.
+enum BoardModalKind {
+  ModalNone,
+  ModalRun,          // the machine runs the level; answer 1 when solved
+  ModalLevelDone,    // a solved level in play mode; answer a LevelDoneAnswer
+  ModalModeMenu,     // the play or editor menu; answer 0 to stay, else leave
+  ModalHelp,         // arg 1: the game's help, 0: the editor's
+  ModalOptions,      // the Options dialog
+  ModalPartOptions,  // arg: part kind, slot: its tool-bar slot
+  ModalSave,         // the level written over its place in the set
+  ModalScreenshot,   // the screen saved to a picture file
+};
+
+struct ModalStep {
+  int kind;  // BoardModalKind
+  int arg, slot;
+};
+
+// After a solved level: the completion screen was shown (the last level), or
+// the player chose "Next Level!" or "Stay Here".
+enum LevelDoneAnswer { LevelDoneFinished, LevelDoneNext, LevelDoneStay };
+
+struct ModalAnswer {
+  int result;
+  LevelRecord* level;  // LevelDoneNext: the next level as read (owned by the screen now), or null
+  int x, y;            // the pointer when the step ended
+};
+
+constexpr int MaxBoardSteps = 32;
+
+struct BoardChange {
+  int count;
+  BoardStep steps[MaxBoardSteps];
+  ModalStep modal;  // kind ModalNone: nothing to run
+  int leave;        // the screen must be left
+};
+
+// How a tool is chosen, which decides where its highlight goes.
+enum ToolChoice {
+  ChoiceSlot,      // a number key or a click on tool-bar slot `at`
+  ChoicePanelRow,  // token or hazard, on side-panel row `at`
+  ChoicePage,      // the first tool of tool page `at`, which slides in
+  ChoiceNone,      // the tool is dropped (kind NoTool)
+};
+
+// The keys the board screen knows, as the view reads them.
+enum BoardKeyName {
+  KeyOther,
+  KeyDigit,     // 1..9: the tool of slot digit - 1
+  KeyS,         // save (editor); with Ctrl and Alt a screenshot
+  KeyF1,        // the mode's menu
+  KeyZ,         // with Ctrl: undo (editor)
+  KeyY,         // with Ctrl: redo (editor)
+  KeyP,         // run
+  KeyW,         // drop the tool
+  KeyH,         // help
+  KeyF2,        // Options
+};
+struct BoardKey {
+  int name;       // BoardKeyName
+  int digit;      // KeyDigit: 1..9
+  int character;  // the key's character: 1..26 when Ctrl was held as it was pressed
+  int ctrlAlt;    // nonzero when Ctrl and Alt were held as it was read
+};
+
+// First slot of `page` holding kind, or -1.
+int SlotOfKind(int page, int kind);
+// The look of a side-panel row's state.
+int LookOfRowState(int state);
+
+// Entering: the record shows `level` (owned by the record from now on; null
+// when it could not be read) at index of its set, in play mode or the
+// editor. With no level in play mode the screen is left at once (leave set,
+// level null); the editor then edits a new level in memory.
+BoardChange EnterScreen(BoardScreen* board, int playMode, LevelRecord* level, int index);
+// Leaving: the level is freed.
+BoardChange LeaveScreen(BoardScreen* board);
+// Another level of the set is shown (a menu's choice, the next level): the
+// old one is freed, the tool bar starts again at tool 1 and the undo history
+// at the new level. A null level: as EnterScreen.
+BoardChange LoadLevel(BoardScreen* board, LevelRecord* level, int index);
+
+// Every way of choosing or dropping a tool: the old selection loses its
+// highlight, the pointer follows (PointerNoTool while no tool is held), the
+// new one is marked, and the choice is heard.
+BoardChange ChooseTool(BoardScreen* board, int kind, int how, int at);
+// The tool of slot 0..13 of the shown page; an empty slot changes nothing.
+BoardChange ChooseSlot(BoardScreen* board, int slot);
+
+// A key of the pass.
+BoardChange PressKey(BoardScreen* board, const BoardKey& key);
+// The pass's pointer and click over each region: the hover mark follows the
+// pointer (it stays where it is while a click is held) and a released click
+// acts on the position of its press. `switches` are the game's tool switches
+// (their playMode is the record's).
+BoardChange PointAtBoard(BoardScreen* board, const BoardInput& input, ToolRules switches);
+BoardChange PointAtPanel(BoardScreen* board, const BoardInput& input);
+BoardChange PointAtToolBar(BoardScreen* board, const BoardInput& input);
+// After every pass: a change of the level edited becomes an undo step.
+void NoteEdit(BoardScreen* board);
+
+// What follows the modal step `step` given its answer.
+BoardChange AfterModal(BoardScreen* board, const ModalStep& step, const ModalAnswer& answer);
+
+#endif

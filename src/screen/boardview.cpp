@@ -1,0 +1,130 @@
+// Drawing the steps of a change and running the modal steps.
+#include "screen/boardview.h"
+
+#include "dialogs/dialogs.h"
+#include "dialogs/options.h"
+#include "core/resources/resources.h"
+#include "run/rundriver.h"
+#include "screen/boardmenus.h"
+#include "screen/boardscreen.h"
+#include "system/globals.h"
+#include "system/screenshot.h"
+
+namespace {
+
+int CellX(int cell) { return BoardLeft + CellSize * (cell / BoardRows); }
+int CellY(int cell) { return BoardTop + CellSize * (cell % BoardRows); }
+int SlotY(int slot) { return PanelTop + SlotSize * slot; }
+
+// The frame, the panel kept by StepKeepPanel and the board, as after Options
+// (the backdrop and the border tile may have changed).
+void RedrawScreen() {
+  scare_mouse();
+  if (gfx_driver) vsync();
+  blit(ResBitmap(ResScreenBackground), screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
+  DrawScreenFrame();
+  DrawBoard();
+  blit(SidePanelBitmap, screen, 0, 0, SidePanelX, PanelTop, PanelWidth, PanelHeight);
+  unscare_mouse();
+}
+
+void DrawWholeScreen() {
+  blit(ResBitmap(ResScreenBackground), screen, 0, 0, 0, 0, ScreenWidth, ScreenHeight);
+  DrawScreenFrame();
+  DrawBoard();
+}
+
+// The tool bar of the record's page at once: counts and actions as the level has them.
+void ShowToolBarAtOnce() {
+  ComposeToolBar();
+  blit(SidePanelBitmap, screen, ToolIconX - SidePanelX, 0, ToolIconX, PanelTop,
+       PanelWidth - (ToolIconX - SidePanelX), PanelHeight);
+}
+
+void ShowStep(const BoardStep& step) {
+  switch (step.kind) {
+    case StepDrawCell: DrawCell(step.a / BoardRows, step.a % BoardRows); break;
+    case StepHighlightCell: DrawHighlight(screen, CellX(step.a), CellY(step.a)); break;
+    case StepDrawBoard: DrawBoard(); break;
+    case StepFigures: RedrawKindFigures(step.a); break;
+    case StepSlotFigures: DrawToolFigures(screen, step.a); break;
+    case StepUnmarkSlot: DrawUnmarkedSlot(step.a, step.b); break;
+    case StepDrawSlot: DrawToolSlot(step.a); break;
+    case StepHighlightSlot: DrawHighlight(screen, ToolIconX, SlotY(step.a)); break;
+    case StepRowLook: DrawSideButton(step.a, step.b); break;
+    case StepHighlightRow: DrawHighlight(screen, SidePanelX, SlotY(step.a)); break;
+    case StepSidePanel: DrawSidePanel(); break;
+    case StepSlideShut: HideToolBar(); break;
+    case StepShowPage: ShowToolPage(); break;
+    case StepShowToolBar: ShowToolBarAtOnce(); break;
+    case StepHidePanel: HidePanel(); break;
+    case StepShowPanel: ShowPanel(); break;
+    case StepWholeScreen: DrawWholeScreen(); break;
+    case StepKeepPanel:
+      blit(screen, SidePanelBitmap, SidePanelX, PanelTop, 0, 0, PanelWidth, PanelHeight);
+      break;
+    case StepRedrawScreen: RedrawScreen(); break;
+    case StepPointer: SetMouseCursor(step.a); break;
+    case StepSound: PlayScreenSound(step.a); break;
+    case StepIgnoreHeld: IgnoreHeldButtons(); break;
+    case StepHideMouse: scare_mouse(); break;
+    case StepShowMouse: unscare_mouse(); break;
+    default: break;
+  }
+}
+
+int RunModal(const ModalStep& step, LevelRecord** next) {
+  switch (step.kind) {
+    case ModalRun:
+      return RunMachine(Board.level);
+    case ModalLevelDone: {
+      ModalAnswer answer = AskAfterSolvedLevel();
+      *next = answer.level;
+      return answer.result;
+    }
+    case ModalModeMenu:
+      return Board.playMode ? PlayMenu() : EditorMenu();
+    case ModalHelp:
+      if (step.arg)
+        ShowHelp("gamehelp.hlp", "Mr. Tikko Help");
+      else
+        ShowHelp("edithelp.hlp", "Level Editor Help");
+      return 0;
+    case ModalOptions:
+      RunOptions(1);
+      return 0;
+    case ModalPartOptions:
+      PartOptionsDialog(step.arg);
+      return 0;
+    case ModalSave:
+      return SaveCurrentLevel();
+    case ModalScreenshot:
+      return SaveScreenShot("shot_ed.pcx");
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
+
+void ShowChange(const BoardChange& change) {
+  for (int i = 0; i < change.count; ++i) ShowStep(change.steps[i]);
+}
+
+ModalAnswer RunModalStep(const ModalStep& step) {
+  ModalAnswer answer = {0, nullptr, 0, 0};
+  answer.result = RunModal(step, &answer.level);
+  answer.x = mouse_x;
+  answer.y = mouse_y;
+  return answer;
+}
+
+int CarryOut(BoardChange change) {
+  for (;;) {
+    ShowChange(change);
+    if (change.leave) return 1;
+    if (change.modal.kind == ModalNone) return 0;
+    ModalStep step = change.modal;
+    change = AfterModal(&Board, step, RunModalStep(step));
+  }
+}
