@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/board/toolrules.h"
 #include "core/levels/levelsource.h"
 #include "core/run/runner.h"
 #include "core/solve/solver.h"
@@ -79,6 +80,80 @@ TEST(Solver, SmallLevelsWithKnownAnswers) {
   }
 }
 
+
+// The game's hint and Check Level: the level as play mode holds it, with the
+// player's parts on the board, kept or taken back.
+struct PlayBoard {
+  LevelRecord level;
+  unsigned char lock[BoardCells];
+  void Prepare(const LevelRecord& from) {
+    level = from;
+    int rows[PanelRows];
+    PrepareLevelForPlay(&level, lock, rows);
+  }
+  // A player's left click with a tool, then right clicks to turn it.
+  void Place(int kind, int x, int y, int turns) {
+    BoardEdit edit = {&level, lock, {1, 0, 0, 0}};
+    ClickCell(&edit, kind, x, y, 1);
+    for (int i = 0; i < turns; i++) ClickCell(&edit, kind, x, y, 2);
+  }
+};
+
+TEST(Solver, PlayLevelKeepsOrTakesBackThePlayersParts) {
+  // Two curves take the runner from row 0 down to the exit in row 4.
+  LevelRecord level = Parse(". S>11 . . . . . . . . . . . . . .\n" + EmptyRows(3) +
+                            ". . . . . . . . . . . . E>11 . . .\n" + EmptyRows(9) +
+                            "tool CJ11 2 none\ntool B|11 1 none\n");
+  SolveOptions options;
+  DefaultSolveOptions(&options);
+  static SolveResult result;
+  PlayBoard play;
+  play.Prepare(level);
+  unsigned char keepAll[BoardCells];
+  memset(keepAll, 1, sizeof keepAll);
+  // Nothing placed yet: the fewest solution of the whole level.
+  ASSERT_EQ(SolvePlayLevel(&play.level, play.lock, keepAll, &options, &result), SolveSolved);
+  EXPECT_EQ(result.partCount, 2);
+  SolvePlacement first = result.parts[0];
+  // The player put down the first part of that solution: one more is needed.
+  LevelRecord solved = level;
+  solved.board[CellIndex(first.column, first.row)] = first.code;
+  int turns = 0;
+  for (int code = KindFirstCode[PartKindOf(first.code)]; code != first.code;
+       code = ApplyTransform(code, ActionRotateRight))
+    turns++;
+  play.Place(PartKindOf(first.code), first.column, first.row, turns);
+  ASSERT_EQ(play.level.board[CellIndex(first.column, first.row)], first.code);
+  ASSERT_EQ(SolvePlayLevel(&play.level, play.lock, keepAll, &options, &result), SolveSolved);
+  ASSERT_EQ(result.partCount, 1);
+  solved.board[CellIndex(result.parts[0].column, result.parts[0].row)] = result.parts[0].code;
+  long calls = 0;
+  EXPECT_EQ(RunHeadless(&solved, 100000, &calls), 1);
+  // A bumper in the runner's way, kept, is searched as if the level had it
+  // (with one bumper fewer to give); taken back, the two curves do it again.
+  play.Prepare(level);
+  play.Place(10, 2, 0, 0);
+  ASSERT_NE(play.level.board[CellIndex(2, 0)], CodeEmpty);
+  LevelRecord withBumper = level;
+  withBumper.board[CellIndex(2, 0)] = play.level.board[CellIndex(2, 0)];
+  withBumper.tools[10].count = 0;
+  static SolveResult expected;
+  int outcome = SolveLevel(&withBumper, &options, &expected);
+  EXPECT_EQ(SolvePlayLevel(&play.level, play.lock, keepAll, &options, &result), outcome);
+  EXPECT_EQ(result.partCount, expected.partCount);
+  EXPECT_EQ(SolvePlayLevel(&play.level, play.lock, nullptr, &options, &result), SolveSolved);
+  EXPECT_EQ(result.partCount, 2);
+  // The level's own parts stay whatever the keep mask says.
+  EXPECT_EQ(play.level.board[CellIndex(1, 0)], level.board[CellIndex(1, 0)]);
+  // A part limit counts the added parts; a set cancel flag stops at once.
+  options.maxParts = 1;
+  play.Prepare(level);
+  EXPECT_EQ(SolvePlayLevel(&play.level, play.lock, nullptr, &options, &result), SolveGaveUp);
+  options.maxParts = -1;
+  std::atomic<bool> cancel(true);
+  options.cancel = &cancel;
+  EXPECT_EQ(SolvePlayLevel(&play.level, play.lock, nullptr, &options, &result), SolveCancelled);
+}
 
 // A plain exhaustive search: every set of placements the tools allow, on every
 // free cell in every turn, each run by RunHeadless. Answers the fewest parts

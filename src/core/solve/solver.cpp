@@ -56,7 +56,8 @@ struct Search {
   int limit;           // parts allowed in this pass
   bool cutOff;         // some board at the limit had parts left to try
   bool incomplete;     // a run or the clock ended an answer we cannot trust
-  bool stopped;        // the time limit is over
+  bool stopped;        // the time limit is over or the caller cancelled
+  bool cancelled;
   std::chrono::steady_clock::time_point deadline;
   bool hasDeadline;
   std::unordered_set<std::string> visited;
@@ -80,9 +81,13 @@ std::string SetKey(const Search* s) {
   return std::string(reinterpret_cast<const char*>(keys), sizeof keys[0] * s->depth);
 }
 
-// Looks at the clock every 64 runs.
+// Looks at the cancel flag after every run and the clock every 64 runs.
 bool OutOfTime(Search* s) {
   if (s->stopped) return true;
+  if (s->options->cancel != nullptr && s->options->cancel->load(std::memory_order_relaxed)) {
+    s->stopped = s->incomplete = s->cancelled = true;
+    return true;
+  }
   if (!s->hasDeadline || (s->result->runs & 63) != 0) return false;
   if (std::chrono::steady_clock::now() < s->deadline) return false;
   s->stopped = s->incomplete = true;
@@ -180,7 +185,8 @@ bool Explore(Search* s, const Node* node, Newest newest) {
 
 int ToolsGiven(const LevelRecord* level) {
   int n = 0;
-  for (int kind = 1; kind <= LastToolKind; kind++) n += level->tools[kind].count;
+  for (int kind = 1; kind <= LastToolKind; kind++)
+    if (level->tools[kind].count > 0) n += level->tools[kind].count;  // -1: not given
   return n;
 }
 
@@ -197,35 +203,33 @@ void DefaultSolveOptions(SolveOptions* options) {
   options->maxParts = -1;
   options->seconds = 0;
   options->maxCallsPerRun = 20000000;
+  options->threads = 1;
+  options->cancel = nullptr;
 }
 
-int SolveLevel(const LevelRecord* level, const SolveOptions* options, SolveResult* result) {
-  memset(result, 0, sizeof *result);
-  Node root;
-  root.level = *level;
-  for (int kind = 1; kind <= LastToolKind; kind++)
-    if (options->without[kind] || root.level.tools[kind].count < 0) root.level.tools[kind].count = 0;
-  int given = ToolsGiven(&root.level);
-  int panelRows[14];
-  PrepareLevelForPlay(&root.level, root.lock, panelRows);
+namespace {
 
+// Searches from a board prepared for play, with the tools left in its counts.
+int SearchFrom(const Node* root, const SolveOptions* options, SolveResult* result) {
+  int given = ToolsGiven(&root->level);
   Search s;
   s.options = options;
-  s.withNeighbours = LevelMovesParts(level);
-  s.ordered = !s.withNeighbours && !GivesTeleporters(&root.level);
-  s.incomplete = s.stopped = false;
+  s.withNeighbours = LevelMovesParts(&root->level);
+  s.ordered = !s.withNeighbours && !GivesTeleporters(&root->level);
+  s.incomplete = s.stopped = s.cancelled = false;
   s.hasDeadline = options->seconds > 0;
   s.deadline = std::chrono::steady_clock::now() +
                std::chrono::microseconds(static_cast<long>(options->seconds * 1e6));
   s.result = result;
   s.depth = 0;
+  result->threads = 1;
   int most = given < MaxSolveParts ? given : MaxSolveParts;
   if (options->maxParts >= 0 && options->maxParts < most) most = options->maxParts;
   for (s.limit = 0; s.limit <= most; s.limit++) {
     s.cutOff = false;
     s.visited.clear();
     Newest none = {-1, 0, 0};
-    if (Explore(&s, &root, none)) {
+    if (Explore(&s, root, none)) {
       result->outcome = SolveSolved;
       result->partCount = s.depth;
       memcpy(result->parts, s.path, sizeof s.path[0] * s.depth);
@@ -236,6 +240,44 @@ int SolveLevel(const LevelRecord* level, const SolveOptions* options, SolveResul
   }
   // A pass that hit the part limit with parts still to try is incomplete.
   bool complete = !s.incomplete && !s.cutOff;
-  result->outcome = complete ? SolveNone : SolveGaveUp;
+  result->outcome = s.cancelled ? SolveCancelled : complete ? SolveNone : SolveGaveUp;
   return result->outcome;
+}
+
+// Kinds left out count as used up.
+void LeaveOut(Node* node, const SolveOptions* options) {
+  for (int kind = 1; kind <= LastToolKind; kind++)
+    if (options->without[kind] && node->level.tools[kind].count > 0) node->level.tools[kind].count = 0;
+}
+
+}  // namespace
+
+int SolveLevel(const LevelRecord* level, const SolveOptions* options, SolveResult* result) {
+  memset(result, 0, sizeof *result);
+  Node root;
+  root.level = *level;
+  for (int kind = 1; kind <= LastToolKind; kind++)
+    if (options->without[kind] || root.level.tools[kind].count < 0) root.level.tools[kind].count = 0;
+  int panelRows[PanelRows];
+  PrepareLevelForPlay(&root.level, root.lock, panelRows);
+  return SearchFrom(&root, options, result);
+}
+
+int SolvePlayLevel(const LevelRecord* level, const unsigned char* lock, const unsigned char* keep,
+                   const SolveOptions* options, SolveResult* result) {
+  memset(result, 0, sizeof *result);
+  Node root;
+  root.level = *level;
+  memcpy(root.lock, lock, sizeof root.lock);
+  BoardEdit edit = {&root.level, root.lock, PlayRules()};
+  for (int i = 0; i < BoardCells; i++) {
+    if (root.lock[i] || root.level.board[i] == CodeEmpty) continue;
+    if (keep != nullptr && keep[i]) {
+      root.lock[i] = LockedCell;  // stays as it is
+    } else {
+      RemovePart(&edit, i / BoardRows, i % BoardRows, 1);
+    }
+  }
+  LeaveOut(&root, options);
+  return SearchFrom(&root, options, result);
 }

@@ -2,9 +2,10 @@
 // whose run reaches the exit, using the fewest parts. Parts go down through
 // the board screen's own tool rules (a left click places, right clicks turn)
 // and every candidate board is run by the machine's own state routines.
-#ifndef TIKKO_TOOLS_SOLVER_H
-#define TIKKO_TOOLS_SOLVER_H
+#ifndef TIKKO_SOLVE_SOLVER_H
+#define TIKKO_SOLVE_SOLVER_H
 
+#include <atomic>
 #include <cstdint>
 
 #include "core/model/model.h"
@@ -12,9 +13,10 @@
 constexpr int MaxSolveParts = 64;
 
 enum SolveOutcome {
-  SolveSolved = 0,  // a solution was found
-  SolveNone = 1,    // the search was complete and nothing solves
-  SolveGaveUp = 2,  // a time, part or run-length limit cut the search short
+  SolveSolved = 0,     // a solution was found
+  SolveNone = 1,       // the search was complete and nothing solves
+  SolveGaveUp = 2,     // a time, part or run-length limit cut the search short
+  SolveCancelled = 3,  // the caller's cancel flag stopped the search
 };
 
 struct SolveOptions {
@@ -22,6 +24,10 @@ struct SolveOptions {
   int maxParts;                          // at most this many parts; -1 no limit
   double seconds;                        // time limit; 0 or less: none
   long maxCallsPerRun;                   // a longer run counts as unknown
+  int threads;                           // threads to search with; 0: every core
+  // Checked between runs and every few thousand steps of a run; set it (from
+  // any thread) to stop the search soon with SolveCancelled. May be null.
+  const std::atomic<bool>* cancel;
 };
 
 struct SolvePlacement {
@@ -34,15 +40,34 @@ struct SolveResult {
   int outcome;  // SolveOutcome
   int partCount;
   SolvePlacement parts[MaxSolveParts];  // in an order a player can click them
-  long runs;                            // boards run
+  long runs;                            // boards examined (each run once), all threads
   long calls;                           // state calls made in all runs
+  int threads;                          // threads the search used
 };
 
+// Every tool kind in, no part limit, no time limit, 20 million state calls
+// per run, one thread, no cancel flag.
 void DefaultSolveOptions(SolveOptions* options);
 
 // The level as read from its file: counts are the tools given, the board holds
 // only the level's own parts.
 int SolveLevel(const LevelRecord* level, const SolveOptions* options, SolveResult* result);
+
+// The level as play mode holds it, for the game's hint and the editor's
+// check, called from a worker thread. `level` and `lock` are the board
+// screen's: the level prepared for play (PrepareLevelForPlay: -1 for a kind
+// not given) with the player's parts on the board and the counts left, and
+// the lock mask (LockedCell on the level's own parts). `keep` (BoardCells
+// entries, or null for none) marks the player's parts that must stay: every
+// other part the player placed is taken back into its count first. The
+// answer is a fewest-part set of placements to add to the kept parts, in an
+// order a player can click them (left click, then right clicks to turn), or
+// SolveNone when no placements added to the kept parts solve, SolveGaveUp at
+// a limit, SolveCancelled when options->cancel was set. options->maxParts
+// counts the added parts. Nothing is shared with other calls: several may
+// run at once.
+int SolvePlayLevel(const LevelRecord* level, const unsigned char* lock, const unsigned char* keep,
+                   const SolveOptions* options, SolveResult* result);
 
 // What one run of a board did, as far as the search needs it.
 struct RunTrace {
