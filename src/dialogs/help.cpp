@@ -50,9 +50,7 @@ int HelpViewProc(int msg, DIALOG* d, int) {
 }
 
 int ShowHelp(const char* filename, const char* title) {
-  if (!PcxHeaderPlausible(filename, HelpMaxWidth, HelpMaxHeight)) return -1;
-  PALETTE ignored;
-  BITMAP* picture = load_pcx(filename, ignored);
+  BITMAP* picture = LoadCheckedPcx(filename, HelpMaxWidth, HelpMaxHeight, nullptr);
   if (!picture) return -1;
   char* shownTitle = const_cast<char*>(title ? title : "");
   for (int i = 0; i <= HelpItemCount; i++) HelpDialog[i] = HelpLayout[i];

@@ -159,10 +159,7 @@ static const int PictureMaxSide = 4096;
 // A PCX picture in the game palette (its own palette is ignored), or null when
 // the file is missing, unreadable, damaged or not of the game's colour depth.
 static BITMAP* LoadGamePicture(const char* filename) {
-  if (!FileExists(filename)) return nullptr;
-  if (!PcxHeaderPlausible(filename, PictureMaxSide, PictureMaxSide)) return nullptr;
-  PALETTE ignored;
-  BITMAP* picture = load_pcx(filename, ignored);
+  BITMAP* picture = LoadCheckedPcx(filename, PictureMaxSide, PictureMaxSide, nullptr);
   if (picture && bitmap_color_depth(picture) != get_color_depth()) {
     destroy_bitmap(picture);
     return nullptr;
