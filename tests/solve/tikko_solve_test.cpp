@@ -65,7 +65,7 @@ TEST_F(TikkoSolve, OutcomesAndExitCodes) {
       {" 0 --without 49", "tikko-solve: ", 3},
       {" 0 --without", "tikko-solve: ", 3},
       {" 0 --seconds -1", "tikko-solve: ", 3},
-      {" 0 --frobnicate", "usage: ", 3},
+      {" 0 --frobnicate", "tikko-solve: unknown option '--frobnicate'\nusage: ", 3},
   };
   for (const auto& c : cases) {
     Output out = RunSolver(path + c.arguments);

@@ -17,16 +17,26 @@
 #include "core/model/levelset.h"
 #include "core/model/safefile.h"
 #include "core/progress/password.h"
+#include "toolkit/toolargs.h"
 
 namespace {
 
-const char Usage[] =
+const ToolInfo Tool = {
+    "tikko-levels",
     "usage: tikko-levels compile SRC.lvl OUT.set\n"
     "       tikko-levels dump IN.set [-o FILE]\n"
     "       tikko-levels check SRC.lvl\n"
-    "       tikko-levels passwords IN.set\n"
-    "  levels are numbered from 0, as tikko-solve and tikko-run take them\n";
-const int ExitBadUsage = 3;
+    "       tikko-levels passwords IN.set\n",
+    "Turns a level set source into a .set file, and a .set file back into source\n"
+    "text (without solutions, which a .set does not hold); checks that a source's\n"
+    "solutions solve and its needs lines hold; prints the passwords of a set's\n"
+    "levels. Levels are numbered from 0, as tikko-solve and tikko-run take them.\n"
+    "  -o FILE     dump: write to FILE instead of standard output\n"
+    "  --help, --version\n"
+    "Exit code 0 done, 1 a file could not be written or a check failed, 3 bad usage\n"
+    "or an unreadable source.\n",
+    3};
+const int ExitBadUsage = Tool.badUsage;
 
 // Anything but a regular file (a FIFO would block) is refused, and so is a
 // source larger than the dump of the largest set: a level's text takes at
@@ -65,6 +75,21 @@ bool WriteAll(const DumpOutput& out, const std::string& text) {
   return WriteReplacement(out.replacement, text.data(), text.size()) == 0;
 }
 
+// "FILE:LINE: message", as compilers and editors read them.
+void PrintProblem(FILE* out, const char* path, int line, const std::string& message) {
+  fprintf(out, "%s:%d: %s\n", path, line, message.c_str());
+}
+
+// A parse error comes as "line N: what".
+void PrintParseError(FILE* out, const char* path, const std::string& error) {
+  int line = 0;
+  size_t colon = error.find(": ");
+  if (sscanf(error.c_str(), "line %d", &line) == 1 && colon != std::string::npos)
+    PrintProblem(out, path, line, error.substr(colon + 2));  // already escaped
+  else
+    PrintProblem(out, path, 1, error);
+}
+
 // The whole set is built in memory and put in place through a new file
 // renamed over the old one: a failed write leaves any old set as it was.
 int Compile(const char* sourcePath, const char* outPath) {
@@ -76,15 +101,16 @@ int Compile(const char* sourcePath, const char* outPath) {
   }
   LevelSetSource set;
   if (!ParseLevelSource(text, &set, &error)) {
-    fprintf(stderr, "%s: %s\n", sourcePath, error.c_str());
+    PrintParseError(stderr, sourcePath, error);
     return 1;
   }
   // A stored solution must be one a player could make.
   for (const LevelSource& level : set.levels) {
     std::string problem = CheckSolutionTools(level);
     if (!problem.empty()) {
-      fprintf(stderr, "%s: line %d: the solution of level \"%s\": %s\n", sourcePath, level.line,
-              EscapeText(level.record.name).c_str(), EscapeText(problem).c_str());
+      PrintProblem(stderr, sourcePath, level.line,
+                   "the solution of level \"" + EscapeText(level.record.name) +
+                       "\": " + EscapeText(problem));
       return 1;
     }
   }
@@ -147,21 +173,6 @@ int Dump(const char* setPath, const char* outPath) {
   return 0;
 }
 
-// "FILE:LINE: message", as compilers and editors read them.
-void PrintProblem(const char* path, int line, const std::string& message) {
-  printf("%s:%d: %s\n", path, line, message.c_str());
-}
-
-// A parse error comes as "line N: what".
-void PrintParseError(const char* path, const std::string& error) {
-  int line = 0;
-  size_t colon = error.find(": ");
-  if (sscanf(error.c_str(), "line %d", &line) == 1 && colon != std::string::npos)
-    PrintProblem(path, line, error.substr(colon + 2));  // already escaped
-  else
-    PrintProblem(path, 1, error);
-}
-
 // One line per level that breaks a promise of its source, then a summary.
 int Check(const char* sourcePath) {
   std::string text, error;
@@ -172,7 +183,7 @@ int Check(const char* sourcePath) {
   }
   LevelSetSource set;
   if (!ParseLevelSource(text, &set, &error)) {
-    PrintParseError(sourcePath, error);
+    PrintParseError(stdout, sourcePath, error);
     printf("%s: the source does not parse; no level checked\n", sourcePath);
     return 1;
   }
@@ -184,7 +195,7 @@ int Check(const char* sourcePath) {
     LevelCheck check = CheckLevel(level, limits);
     if (check.line == 0) continue;
     failing++;
-    PrintProblem(sourcePath, check.line,
+    PrintProblem(stdout, sourcePath, check.line,
                  "level " + std::to_string(i) + " \"" + EscapeText(level.record.name) + "\": " +
                      EscapeText(check.problem));
     fflush(stdout);  // a long check shows each failure as it is found
@@ -216,22 +227,43 @@ int Passwords(const char* setPath) {
   return fflush(stdout) == 0 ? 0 : 1;
 }
 
-// The commands with a name and a file only.
-int RunFileCommand(const char* command, const char* path) {
-  if (strcmp(command, "check") == 0) return Check(path);
-  if (strcmp(command, "passwords") == 0) return Passwords(path);
-  if (strcmp(command, "dump") == 0) return Dump(path, nullptr);
-  fputs(Usage, stderr);
-  return ExitBadUsage;
-}
+// What each command takes: its name, how many file names, whether -o, and
+// what it does.
+struct Command {
+  const char* name;
+  size_t files;
+  bool output;
+  int (*run)(const std::vector<const char*>& files, const char* outPath);
+};
+
+const Command Commands[] = {
+    {"compile", 2, false, [](const std::vector<const char*>& f, const char*) { return Compile(f[0], f[1]); }},
+    {"dump", 1, true, [](const std::vector<const char*>& f, const char* out) { return Dump(f[0], out); }},
+    {"check", 1, false, [](const std::vector<const char*>& f, const char*) { return Check(f[0]); }},
+    {"passwords", 1, false, [](const std::vector<const char*>& f, const char*) { return Passwords(f[0]); }},
+};
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 4 && strcmp(argv[1], "compile") == 0) return Compile(argv[2], argv[3]);
-  if (argc == 3) return RunFileCommand(argv[1], argv[2]);
-  if (argc == 5 && strcmp(argv[1], "dump") == 0 && strcmp(argv[3], "-o") == 0)
-    return Dump(argv[2], argv[4]);
-  fputs(Usage, stderr);
-  return ExitBadUsage;
+  const char* outPath = nullptr;
+  std::vector<const char*> positionals;
+  const ToolOption table[] = {
+      Text("-o", &outPath),
+  };
+  int done = ReadToolArguments(Tool, table, argc, argv, &positionals);
+  if (done != ArgumentsRead) return done;
+  if (positionals.empty()) return UsageError(Tool, "a command is needed");
+  for (const Command& command : Commands) {
+    if (strcmp(positionals[0], command.name) != 0) continue;
+    std::vector<const char*> files(positionals.begin() + 1, positionals.end());
+    if (files.size() != command.files)
+      return UsageError(Tool, (std::string(command.name) + " takes " +
+                               std::to_string(command.files) + " file name" +
+                               (command.files == 1 ? "" : "s")).c_str());
+    if (outPath != nullptr && !command.output)
+      return UsageError(Tool, (std::string("-o is not for ") + command.name).c_str());
+    return command.run(files, outPath);
+  }
+  return UsageError(Tool, (std::string("unknown command '") + positionals[0] + "'").c_str());
 }

@@ -1,11 +1,10 @@
 // tikko-solve FILE.set INDEX [--without KIND...] [--max-parts N] [--seconds S] [--stats]
 // Finds the fewest parts that solve level INDEX (counted from 0) and prints
 // them as place lines of the level source format.
-#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <ctime>
+#include <string>
+#include <vector>
 
 #include "core/levels/levelsource.h"
 #include "core/model/levelset.h"
@@ -14,79 +13,62 @@
 
 namespace {
 
-const char Usage[] =
+const ToolInfo Tool = {
+    "tikko-solve",
     "usage: tikko-solve FILE.set INDEX [--without KIND...] [--max-parts N] [--seconds S] "
-    "[--stats]\n"
-    "  KIND is a tool kind as level sources name it (C11, B1*, KK, T1, ...) or its\n"
-    "  number 1..48 in the catalogue\n";
-const int ExitBadUsage = 3;
+    "[--stats]\n",
+    "Finds the fewest parts that solve level INDEX (counted from 0) of FILE.set.\n"
+    "  --without KIND...  leave these tool kinds out: as level sources name them\n"
+    "                     (C11, B1*, KK, T1, ...) or their numbers 1..48 in the catalogue\n"
+    "  --max-parts N      try at most N parts (0..64)\n"
+    "  --seconds S        give up after S seconds (above 0, at most 86400: a day)\n"
+    "  --stats            print the boards run and the time on stderr\n"
+    "  --help, --version\n"
+    "Exit code 0 solved, 1 none, 2 gave up, 3 bad usage or unreadable level.\n",
+    3};
 
-int Fail(const char* message, const char* detail) {
-  fprintf(stderr, "tikko-solve: %s%s\n", message, detail);
-  return ExitBadUsage;
-}
+// The longest search a caller may ask for: a day.
+const double MaxSeconds = 86400;
 
 // A tool kind as a source names it, or its catalogue number; 0 when the word
-// is neither (it may be the next option).
+// is neither.
 int ToolKindOf(const char* word) {
   int kind = 0;
   if (ParseToolKind(word, &kind)) return kind;
-  long number = ParseCount(word);
-  return number >= 1 && number <= LastToolKind ? static_cast<int>(number) : 0;
+  long number = 0;
+  return ParseWhole(word, 1, LastToolKind, &number) ? static_cast<int>(number) : 0;
 }
 
-// The kinds after --without, up to the next option; false after telling
-// what is wrong.
-bool ReadWithout(int argc, char** argv, int* i, SolveOptions* options) {
-  if (*i + 1 >= argc || strncmp(argv[*i + 1], "--", 2) == 0) {
-    Fail("--without needs tool kinds (C11, KK, T1, ... or 1..48)", "");
-    return false;
-  }
-  while (*i + 1 < argc && strncmp(argv[*i + 1], "--", 2) != 0) {
-    const char* word = argv[++*i];
-    int kind = ToolKindOf(word);
-    if (kind == 0) {
-      Fail("not a tool kind (C11, KK, T1, ... or 1..48): ", word);
-      return false;
-    }
-    options->without[kind] = 1;
-  }
-  return true;
-}
+bool IsToolKind(const char* word) { return ToolKindOf(word) != 0; }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  long index = 0;
-  if (!ReadSetAndIndex("tikko-solve", Usage, argc, argv, &index)) return ExitBadUsage;
-  const char* path = argv[1];
   SolveOptions options;
   DefaultSolveOptions(&options);
   bool stats = false;
-  for (int i = 3; i < argc; i++) {
-    if (strcmp(argv[i], "--without") == 0) {
-      if (!ReadWithout(argc, argv, &i, &options)) return ExitBadUsage;
-    } else if (strcmp(argv[i], "--max-parts") == 0 && i + 1 < argc) {
-      long parts = ParseCount(argv[++i]);
-      if (parts < 0 || parts > MaxSolveParts) return Fail("--max-parts needs 0..64, not ", argv[i]);
-      options.maxParts = static_cast<int>(parts);
-    } else if (strcmp(argv[i], "--seconds") == 0 && i + 1 < argc) {
-      char* end = nullptr;
-      errno = 0;
-      double seconds = strtod(argv[++i], &end);
-      if (*end != '\0' || errno == ERANGE || !(seconds > 0))
-        return Fail("--seconds needs a positive number, not ", argv[i]);
-      options.seconds = seconds;
-    } else if (strcmp(argv[i], "--stats") == 0) {
-      stats = true;
-    } else {
-      fputs(Usage, stderr);
-      return ExitBadUsage;
-    }
+  long maxParts = options.maxParts;
+  std::vector<const char*> without, positionals;
+  const ToolOption table[] = {
+      Words("--without", &without, IsToolKind),
+      Whole("--max-parts", &maxParts, 0, MaxSolveParts),
+      Number("--seconds", &options.seconds, 0, MaxSeconds),
+      Flag("--stats", &stats),
+  };
+  int done = ReadToolArguments(Tool, table, argc, argv, &positionals);
+  if (done != ArgumentsRead) return done;
+  long index = 0;
+  if (!ReadSetAndIndex(Tool, positionals, &index)) return Tool.badUsage;
+  options.maxParts = static_cast<int>(maxParts);
+  for (const char* word : without) {
+    int kind = ToolKindOf(word);
+    if (kind == 0)
+      return UsageError(Tool, (std::string("not a tool kind (C11, KK, T1, ... or 1..48): ") + word).c_str());
+    options.without[kind] = 1;
   }
 
-  LevelRecord* level = ReadNamedLevel("tikko-solve", path, index);
-  if (level == nullptr) return ExitBadUsage;
+  LevelRecord* level = ReadNamedLevel(Tool.name, positionals[0], index);
+  if (level == nullptr) return Tool.badUsage;
   static SolveResult result;
   clock_t begun = clock();
   SolveLevel(level, &options, &result);

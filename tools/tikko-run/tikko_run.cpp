@@ -2,10 +2,8 @@
 // Runs level INDEX exactly as the machine does and prints the outcome, then
 // optionally every sound and effect, and the board as the run left it, in
 // cell codes or in the cell tokens of level sources.
-#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
+#include <vector>
 
 #include "core/levels/levelsource.h"
 #include "core/model/levelset.h"
@@ -15,9 +13,18 @@
 
 namespace {
 
-const char Usage[] =
-    "usage: tikko-run FILE.set INDEX [--steps N] [--events] [--board [--tokens]]\n";
-const int ExitBadUsage = 3;
+const ToolInfo Tool = {
+    "tikko-run",
+    "usage: tikko-run FILE.set INDEX [--steps N] [--events] [--board [--tokens]]\n",
+    "Runs level INDEX (counted from 0) of FILE.set as the machine does and prints\n"
+    "solved S, failed S or running S, S the state calls made.\n"
+    "  --steps N   stop after N state calls (0..1000000000, default 100000)\n"
+    "  --events    list every sound and effect as it happens\n"
+    "  --board     print the board as the run left it, in cell codes\n"
+    "  --tokens    print the board in the cell tokens of level sources\n"
+    "  --help, --version\n"
+    "Exit code 0 solved, 1 failed, 2 still running, 3 bad usage or unreadable level.\n",
+    3};
 
 // Events are printed as they happen, each with the number of the state
 // call in progress.
@@ -27,11 +34,6 @@ void PrintSound(void* run, int entry) {
 
 void PrintEffect(void* run, int animation, int column, int row) {
   printf("%ld effect %d %d %d\n", static_cast<RunState*>(run)->stateCalls, animation, column, row);
-}
-
-int Fail(const char* message, const char* detail) {
-  fprintf(stderr, "tikko-run: %s%s\n", message, detail);
-  return ExitBadUsage;
 }
 
 void PrintBoard(const RunState* run, bool tokens) {
@@ -49,29 +51,22 @@ void PrintBoard(const RunState* run, bool tokens) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  long index = 0;
-  if (!ReadSetAndIndex("tikko-run", Usage, argc, argv, &index)) return ExitBadUsage;
-  const char* path = argv[1];
   long maxCalls = 100000;
   bool events = false, board = false, tokens = false;
-  for (int i = 3; i < argc; i++) {
-    if (strcmp(argv[i], "--events") == 0) {
-      events = true;
-    } else if (strcmp(argv[i], "--board") == 0) {
-      board = true;
-    } else if (strcmp(argv[i], "--tokens") == 0) {
-      tokens = board = true;  // the board in tokens; --board may be left out
-    } else if (strcmp(argv[i], "--steps") == 0 && i + 1 < argc) {
-      maxCalls = ParseCount(argv[++i]);
-      if (maxCalls < 0) return Fail("--steps needs a whole number, not ", argv[i]);
-    } else {
-      fputs(Usage, stderr);
-      return ExitBadUsage;
-    }
-  }
-
-  LevelRecord* level = ReadNamedLevel("tikko-run", path, index);
-  if (level == nullptr) return ExitBadUsage;
+  std::vector<const char*> positionals;
+  const ToolOption table[] = {
+      Whole("--steps", &maxCalls, 0, 1000000000),
+      Flag("--events", &events),
+      Flag("--board", &board),
+      Flag("--tokens", &tokens),
+  };
+  int done = ReadToolArguments(Tool, table, argc, argv, &positionals);
+  if (done != ArgumentsRead) return done;
+  long index = 0;
+  if (!ReadSetAndIndex(Tool, positionals, &index)) return Tool.badUsage;
+  board = board || tokens;  // the board in tokens; --board may be left out
+  LevelRecord* level = ReadNamedLevel(Tool.name, positionals[0], index);
+  if (level == nullptr) return Tool.badUsage;
 
   // The outcome line comes first, so the level is run once to learn it and,
   // for the events, once more printing each one as it happens: the machine

@@ -1,0 +1,119 @@
+// The tools' argument reader: where options may stand, their values and ranges.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "toolkit/toolargs.h"
+
+namespace {
+
+const ToolInfo Tool = {"tool", "usage: tool A B\n", "help\n", 3};
+
+struct Parsed {
+  int result;
+  long steps = 7;
+  double seconds = 0;
+  bool flag = false;
+  const char* out = nullptr;
+  std::vector<const char*> words, positionals;
+};
+
+bool IsDigitsWord(const char* text) { return IsDigits(text); }
+
+Parsed Read(std::vector<std::string> arguments) {
+  Parsed p{};
+  p.steps = 7;
+  std::vector<char*> argv;
+  static std::vector<std::string> kept;
+  kept = arguments;
+  kept.insert(kept.begin(), "tool");
+  for (std::string& a : kept) argv.push_back(&a[0]);
+  const ToolOption table[] = {
+      Whole("--steps", &p.steps, 0, 100),       Number("--seconds", &p.seconds, 0, 86400),
+      Flag("--flag", &p.flag),                  Text("-o", &p.out),
+      Words("--without", &p.words, IsDigitsWord),
+  };
+  p.result = ReadToolArguments(Tool, table, static_cast<int>(argv.size()), argv.data(), &p.positionals);
+  return p;
+}
+
+TEST(ToolArgs, OptionsStandAnywhereAndTakeBothValueForms) {
+  Parsed p = Read({"--steps=10", "a.set", "--flag", "3", "--seconds", "2.5", "-o", "-"});
+  ASSERT_EQ(p.result, ArgumentsRead);
+  EXPECT_EQ(p.steps, 10);
+  EXPECT_TRUE(p.flag);
+  EXPECT_DOUBLE_EQ(p.seconds, 2.5);
+  EXPECT_STREQ(p.out, "-");
+  ASSERT_EQ(p.positionals.size(), 2u);
+  EXPECT_STREQ(p.positionals[0], "a.set");
+  EXPECT_STREQ(p.positionals[1], "3");
+}
+
+TEST(ToolArgs, DoubleDashEndsOptionsAndALoneDashIsAnArgument) {
+  Parsed p = Read({"-", "--", "--flag", "-x"});
+  ASSERT_EQ(p.result, ArgumentsRead);
+  EXPECT_FALSE(p.flag);
+  ASSERT_EQ(p.positionals.size(), 3u);
+  EXPECT_STREQ(p.positionals[0], "-");
+  EXPECT_STREQ(p.positionals[1], "--flag");
+  EXPECT_STREQ(p.positionals[2], "-x");
+}
+
+TEST(ToolArgs, WordsTakeTheFollowingArgumentsTheyAccept) {
+  Parsed p = Read({"--without", "x", "2", "a.set", "--without=3", "4"});
+  ASSERT_EQ(p.result, ArgumentsRead);
+  ASSERT_EQ(p.words.size(), 4u);
+  EXPECT_STREQ(p.words[0], "x");  // the first word is the option's, whatever it is
+  EXPECT_STREQ(p.words[3], "4");
+  ASSERT_EQ(p.positionals.size(), 1u);
+  EXPECT_STREQ(p.positionals[0], "a.set");
+}
+
+TEST(ToolArgs, HelpAndVersionEndWithZero) {
+  EXPECT_EQ(Read({"x", "--help"}).result, 0);
+  EXPECT_EQ(Read({"--version", "--bogus"}).result, 0);
+}
+
+TEST(ToolArgs, BadArgumentsGiveTheUsageExitCode) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"--bogus"},          {"-b"},           {"--flag=1"},        {"--steps"},
+      {"--steps", "101"},   {"--steps", "-1"}, {"--steps=1x"},     {"--steps="},
+      {"--seconds", "0"},   {"--seconds=inf"}, {"--seconds=nan"},  {"--seconds", "1e308"},
+      {"--seconds", "1e10"}, {"--seconds", "86400.5"}, {"--seconds", " 1"}, {"--seconds", "0x10"},
+      {"--without"},        {"--without", "--flag"}, {"-o"},
+  };
+  for (const auto& arguments : cases) {
+    std::string shown;
+    for (const std::string& a : arguments) shown += a + " ";
+    EXPECT_EQ(Read(arguments).result, 3) << shown;
+  }
+}
+
+TEST(ToolArgs, NumbersInRange) {
+  struct {
+    const char* text;
+    bool accepted;
+    double value;
+  } cases[] = {
+      {"86400", true, 86400}, {"0.001", true, 0.001}, {"1e3", true, 1000}, {".5", true, 0.5},
+      {"0", false, 0},       {"-1", false, 0},       {"1e309", false, 0}, {"-inf", false, 0},
+      {"", false, 0},        {"1.5s", false, 0},
+  };
+  for (const auto& c : cases) {
+    double value = -1;
+    EXPECT_EQ(ParseNumber(c.text, 0, 86400, &value), c.accepted) << c.text;
+    if (c.accepted) {
+      EXPECT_DOUBLE_EQ(value, c.value) << c.text;
+    }
+  }
+  long whole = -1;
+  EXPECT_TRUE(ParseWhole("2147483647", 0, 2147483647, &whole));
+  EXPECT_EQ(whole, 2147483647);
+  EXPECT_FALSE(ParseWhole("2147483648", 0, 2147483647, &whole));
+  EXPECT_FALSE(ParseWhole("99999999999999999999999", 0, 2147483647, &whole));
+  EXPECT_FALSE(ParseWhole("+1", 0, 10, &whole));
+}
+
+}  // namespace
