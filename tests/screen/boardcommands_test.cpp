@@ -1,0 +1,383 @@
+// The board screen's commands on a record of their own, without a display:
+// what each changes in the record and the drawing steps and modal step it
+// answers, in the order the screen takes them.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "core/board/boardcommands.h"
+#include "core/board/layout.h"
+#include "core/model/levelset.h"
+#include "core/resources/resources.h"
+
+namespace {
+
+// A change as words: each step's name and its arguments, then the modal step
+// and "leave" when asked for.
+std::string Describe(const BoardChange& change) {
+  static const struct {
+    const char* name;
+    int args;
+  } Steps[] = {
+      {"cell", 1},  {"mark-cell", 1}, {"board", 0},      {"figures", 1},    {"slot-figures", 1},
+      {"unmark", 2}, {"slot", 1},     {"mark-slot", 1},  {"look", 2},       {"mark-row", 1},
+      {"panel", 0}, {"shut", 0},      {"page", 0},       {"bar", 0},        {"hide-panel", 0},
+      {"show-panel", 0}, {"screen", 0}, {"keep-panel", 0}, {"redraw", 0},   {"pointer", 1},
+      {"sound", 1}, {"ignore", 0},    {"hide", 0},       {"show", 0},
+  };
+  static const char* Modals[] = {"",     "run",     "level-done", "menu",      "help",
+                                 "options", "part-options", "save", "screenshot"};
+  std::string words;
+  auto word = [&words](const std::string& w) { words += (words.empty() ? "" : ", ") + w; };
+  for (int i = 0; i < change.count; ++i) {
+    const BoardStep& s = change.steps[i];
+    std::string w = Steps[s.kind].name;
+    if (Steps[s.kind].args >= 1) w += " " + std::to_string(s.a);
+    if (Steps[s.kind].args >= 2) w += " " + std::to_string(s.b);
+    word(w);
+  }
+  if (change.modal.kind != ModalNone) {
+    std::string w = std::string("modal ") + Modals[change.modal.kind];
+    if (change.modal.kind == ModalHelp) w += " " + std::to_string(change.modal.arg);
+    if (change.modal.kind == ModalPartOptions)
+      w += " " + std::to_string(change.modal.arg) + " " + std::to_string(change.modal.slot);
+    word(w);
+  }
+  if (change.leave) word("leave");
+  return words;
+}
+
+int Px(int column) { return 16 + 32 * column + 10; }  // a pixel inside a cell, row or slot
+const int NoPointer = 5;                              // on the frame: no region
+const int PanelX = 550, ToolBarX = 590;
+const std::string Mark34 = std::to_string(CellIndex(3, 4));
+
+BoardInput PointerAt(int x, int y) {
+  BoardInput input = {};
+  input.x = x;
+  input.y = y;
+  return input;
+}
+
+// A pass whose click, pressed at (x, y), ends now, the pointer off every region.
+BoardInput ClickAt(int x, int y, int buttons) {
+  BoardInput input = PointerAt(NoPointer, NoPointer);
+  input.released = buttons;
+  input.click = {buttons, x, y};
+  return input;
+}
+
+const ToolRules NoSwitches = {0, 0, 0, 0};
+
+class BoardCommands : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    board = std::make_unique<BoardScreen>();
+    *board = {};
+    EnterScreen(board.get(), 0, NewLevel(), 0);
+  }
+  void TearDown() override { LeaveScreen(board.get()); }
+  // Play mode on a level whose parts are locked.
+  void EnterPlay(LevelRecord* level) { EnterScreen(board.get(), 1, level, 0); }
+
+  std::unique_ptr<BoardScreen> board;
+};
+
+TEST_F(BoardCommands, ChoosingAToolMovesTheHighlightAndThePointer) {
+  struct Case {
+    const char* what;
+    int tool, page;  // before
+    int kind, how, at;
+    const char* want;
+    int wantPage;
+  } cases[] = {
+      {"a slot, after a tool of the page", 2, 0, 3, ChoiceSlot, 2, "unmark 1 2, mark-slot 2, sound 45", 0},
+      {"a slot with no tool held: the normal pointer again", NoTool, 0, 3, ChoiceSlot, 2,
+       "pointer 1, mark-slot 2, sound 45", 0},
+      {"dropping the tool: the no-tool pointer", 2, 0, NoTool, ChoiceNone, 0, "unmark 1 2, pointer 3, sound 45", 0},
+      {"dropping with none held", NoTool, 0, NoTool, ChoiceNone, 0, "pointer 3, sound 45", 0},
+      {"a page: the bar slides shut, then the page out", 2, 0, ToolPages[4][0], ChoicePage, 4,
+       "unmark 1 2, shut, page", 4},
+      {"a page with no tool held", NoTool, 3, ToolPages[1][0], ChoicePage, 1, "shut, pointer 1, page", 1},
+      {"the hazard row goes back to its lit look", KindHazard, 0, ToolPages[6][0], ChoicePage, 6,
+       "look 7 1, shut, page", 6},
+      {"the token row", 2, 0, KindToken, ChoicePanelRow, RowToken, "unmark 1 2, mark-row 6, sound 45", 0},
+      {"a tool not on the shown page has no highlight to lose", 45, 0, 3, ChoiceSlot, 2,
+       "mark-slot 2, sound 45", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    board->selectedTool = c.tool;
+    board->toolPage = c.page;
+    EXPECT_EQ(Describe(ChooseTool(board.get(), c.kind, c.how, c.at)), c.want);
+    EXPECT_EQ(board->selectedTool, c.kind);
+    EXPECT_EQ(board->toolPage, c.wantPage);
+  }
+}
+
+TEST_F(BoardCommands, HoverMarksFollowThePointerButNotWhileAClickIsHeld) {
+  enum { OnBoard, OnPanel, OnToolBar };
+  struct Case {
+    const char* what;
+    int region;
+    HoverMark before;
+    BoardInput input;
+    std::string want;
+    HoverMark after;
+  };
+  BoardInput held = PointerAt(Px(7), Px(8));
+  held.buttons = ButtonLeft;
+  held.holding = 1;
+  BoardInput heldOnPanel = held, heldOnBar = held;
+  heldOnPanel.x = PanelX;
+  heldOnBar.x = ToolBarX;
+  const std::string cell44 = std::to_string(CellIndex(4, 4));
+  const Case cases[] = {
+      {"onto the board", OnBoard, {0, 0, 0}, PointerAt(Px(3), Px(4)), "hide, mark-cell " + Mark34 + ", show",
+       {-1, 3, 4}},
+      {"to the next cell", OnBoard, {-1, 3, 4}, PointerAt(Px(4), Px(4)),
+       "hide, cell " + Mark34 + ", mark-cell " + cell44 + ", show", {-1, 4, 4}},
+      {"within the cell", OnBoard, {-1, 3, 4}, PointerAt(Px(3) + 5, Px(4)), "", {-1, 3, 4}},
+      {"off the board", OnBoard, {-1, 3, 4}, PointerAt(PanelX, Px(4)), "hide, cell " + Mark34 + ", show",
+       {0, 3, 4}},
+      {"a click held elsewhere on the board", OnBoard, {-1, 3, 4}, held, "", {-1, 3, 4}},
+      {"the pass a click ends", OnBoard, {-1, 3, 4}, ClickAt(NoPointer, Px(8), ButtonLeft), "", {-1, 3, 4}},
+      {"onto a panel row", OnPanel, {0, 0, 0}, PointerAt(PanelX, Px(3)), "hide, look 3 2, show", {-1, 3, 0}},
+      {"off a panel row", OnPanel, {-1, 3, 0}, PointerAt(NoPointer, Px(3)), "hide, look 3 1, show", {0, 3, 0}},
+      {"a click held on another row", OnPanel, {-1, 3, 0}, heldOnPanel, "", {-1, 3, 0}},
+      {"onto a tool slot", OnToolBar, {0, 0, 0}, PointerAt(ToolBarX, Px(2)), "hide, mark-slot 2, show",
+       {-1, 2, 0}},
+      {"onto an empty slot", OnToolBar, {0, 0, 0}, PointerAt(ToolBarX, Px(12)), "hide, show", {-1, 12, 0}},
+      {"to the next slot", OnToolBar, {-1, 2, 0}, PointerAt(ToolBarX, Px(3)), "hide, slot 2, mark-slot 3, show",
+       {-1, 3, 0}},
+      {"a click held on another slot", OnToolBar, {-1, 2, 0}, heldOnBar, "", {-1, 2, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    HoverMark* hover = c.region == OnBoard ? &board->boardHover
+                       : c.region == OnPanel ? &board->panelHover
+                                             : &board->toolHover;
+    *hover = c.before;
+    BoardChange change = c.region == OnBoard ? PointAtBoard(board.get(), c.input, NoSwitches)
+                         : c.region == OnPanel ? PointAtPanel(board.get(), c.input)
+                                               : PointAtToolBar(board.get(), c.input);
+    EXPECT_EQ(Describe(change), c.want);
+    EXPECT_EQ(hover->inside, c.after.inside);
+    EXPECT_EQ(hover->a, c.after.a);
+    EXPECT_EQ(hover->b, c.after.b);
+  }
+}
+
+TEST_F(BoardCommands, HoverMarksKnowTheLockedCellsAndTheChosenRow) {
+  LevelRecord* level = NewLevel();
+  level->board[CellIndex(3, 4)] = KindFirstCode[1];
+  level->tools[2].count = 1;
+  EnterPlay(level);
+  EXPECT_EQ(Describe(PointAtBoard(board.get(), PointerAt(Px(3), Px(4)), NoSwitches)), "hide, show")
+      << "a part of the level is not marked";
+  EXPECT_EQ(Describe(PointAtPanel(board.get(), PointerAt(PanelX, Px(RowToken)))), "hide, show")
+      << "a blank row is not marked";
+  EXPECT_EQ(Describe(PointAtPanel(board.get(), PointerAt(PanelX, Px(1)))), "hide, look 6 -1, look 1 2, show");
+  EnterScreen(board.get(), 0, NewLevel(), 0);
+  board->selectedTool = KindToken;
+  board->panelHover = {0, 0, 0};
+  EXPECT_EQ(Describe(PointAtPanel(board.get(), PointerAt(PanelX, Px(RowToken)))),
+            "hide, look 6 2, mark-row 6, show");
+}
+
+TEST_F(BoardCommands, BoardClicksActOnThePressedCell) {
+  const std::string cell = Mark34;
+  EXPECT_EQ(Describe(PointAtBoard(board.get(), ClickAt(Px(3), Px(4), ButtonLeft), NoSwitches)),
+            "hide, figures 1, sound 45, cell " + cell + ", mark-cell " + cell + ", show");
+  EXPECT_EQ(board->level->board[CellIndex(3, 4)], KindFirstCode[1]);
+  // A start moves: the old one is drawn away first.
+  board->selectedTool = FirstStartKind;
+  PointAtBoard(board.get(), ClickAt(Px(0), Px(0), ButtonLeft), NoSwitches);
+  EXPECT_EQ(Describe(PointAtBoard(board.get(), ClickAt(Px(1), Px(0), ButtonLeft), NoSwitches)),
+            "hide, cell 0, figures 51, sound 45, cell 14, mark-cell 14, show");
+  // Play mode: the level's own parts take no click.
+  LevelRecord* level = NewLevel();
+  level->board[CellIndex(3, 4)] = KindFirstCode[1];
+  EnterPlay(level);
+  board->selectedTool = NoTool;
+  EXPECT_EQ(Describe(PointAtBoard(board.get(), ClickAt(Px(3), Px(4), ButtonLeft), NoSwitches)), "");
+  EXPECT_EQ(board->level->board[CellIndex(3, 4)], KindFirstCode[1]);
+}
+
+TEST_F(BoardCommands, PanelAndToolBarClicks) {
+  struct Case {
+    const char* what;
+    int playMode, tool, page;
+    int x, row, buttons;
+    const char* want;
+  } cases[] = {
+      {"run", 0, 2, 0, PanelX, RowRun, ButtonLeft, "hide-panel, modal run"},
+      {"the run button's right click: the menu", 1, 2, 0, PanelX, RowRun, ButtonRight, "pointer 1, modal menu"},
+      {"the editor's help", 0, 2, 0, PanelX, RowHelp, ButtonLeft, "pointer 1, modal help 0"},
+      {"the game's help from the editor", 0, 2, 0, PanelX, RowHelp, ButtonRight, "pointer 1, modal help 1"},
+      {"the game's help", 1, 2, 0, PanelX, RowHelp, ButtonLeft, "pointer 1, modal help 1"},
+      {"drop the tool", 0, 2, 0, PanelX, RowDropTool, ButtonLeft, "unmark 1 2, pointer 3, sound 45"},
+      {"a row that does nothing", 0, 2, 0, PanelX, 9, ButtonLeft, ""},
+      {"the token again", 0, KindToken, 0, PanelX, RowToken, ButtonLeft, ""},
+      {"the token in play", 1, 2, 0, PanelX, RowToken, ButtonLeft, ""},
+      {"start and exit in play", 1, 2, 0, PanelX, RowStartExit, ButtonLeft, ""},
+      {"part options", 0, 2, 0, ToolBarX, 2, ButtonRight, "pointer 1, modal part-options 3 2"},
+      {"part options of an empty slot", 0, 2, 0, ToolBarX, 12, ButtonRight, "pointer 1, modal part-options 0 12"},
+      {"no part options in play", 1, 2, 0, ToolBarX, 2, ButtonRight, ""},
+      {"none for start and exit", 0, 2, StartExitPage, ToolBarX, 2, ButtonRight, ""},
+      {"both buttons choose the tool", 0, 2, 0, ToolBarX, 2, ButtonLeft | ButtonRight, "unmark 1 2, mark-slot 2, sound 45"},
+      {"an empty slot", 0, 2, 0, ToolBarX, 12, ButtonLeft, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    board->playMode = c.playMode;
+    board->selectedTool = c.tool;
+    board->toolPage = c.page;
+    BoardInput click = ClickAt(c.x, Px(c.row), c.buttons);
+    BoardChange change = c.x == PanelX ? PointAtPanel(board.get(), click) : PointAtToolBar(board.get(), click);
+    EXPECT_EQ(Describe(change), c.want);
+  }
+}
+
+TEST_F(BoardCommands, Keys) {
+  struct Case {
+    const char* what;
+    int playMode;
+    BoardKey key;
+    const char* want;
+  } cases[] = {
+      {"a number key", 0, {KeyDigit, 3, '3', 0}, "unmark 0 1, mark-slot 2, sound 45"},
+      {"the last number key", 0, {KeyDigit, 9, '9', 0}, "unmark 0 1, mark-slot 8, sound 45"},
+      {"save", 0, {KeyS, 0, 's', 0}, "modal save"},
+      {"no save in play", 1, {KeyS, 0, 's', 0}, ""},
+      {"a screenshot", 1, {KeyS, 0, 19, 1}, "modal screenshot"},
+      {"the menu", 1, {KeyF1, 0, 0, 0}, "pointer 1, modal menu"},
+      {"Z alone", 0, {KeyZ, 0, 'z', 0}, ""},
+      {"Ctrl+Z with nothing to undo", 0, {KeyZ, 0, 26, 0}, ""},
+      {"run", 1, {KeyP, 0, 'p', 0}, "hide-panel, modal run"},
+      {"drop the tool", 0, {KeyW, 0, 'w', 0}, "unmark 0 1, pointer 3, sound 45"},
+      {"the game's help", 1, {KeyH, 0, 'h', 0}, "pointer 1, modal help 1"},
+      {"the editor's help", 0, {KeyH, 0, 'h', 0}, "pointer 1, modal help 0"},
+      {"Options", 0, {KeyF2, 0, 0, 0}, "pointer 1, keep-panel, modal options"},
+      {"Escape", 0, {KeyOther, 0, 27, 0}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    board->playMode = c.playMode;
+    board->selectedTool = 1;
+    board->toolPage = 0;
+    EXPECT_EQ(Describe(PressKey(board.get(), c.key)), c.want);
+  }
+  board->toolPage = 5;  // slot 8 of page 5 is empty
+  EXPECT_EQ(Describe(PressKey(board.get(), {KeyDigit, 9, '9', 0})), "");
+}
+
+TEST_F(BoardCommands, WhatFollowsAModalStep) {
+  struct Case {
+    const char* what;
+    int playMode, tool;
+    ModalStep step;
+    int result, x, y;  // the answer
+    std::string want;
+  } cases[] = {
+      {"help, a tool in hand: its click is no click on the board", 0, 2, {ModalHelp, 0, 0}, 0, 0, 0, "ignore"},
+      {"help with no tool: the no-tool pointer again", 0, NoTool, {ModalHelp, 1, 0}, 0, 0, 0, "pointer 3, ignore"},
+      {"the menu, to stay", 1, NoTool, {ModalModeMenu, 0, 0}, 0, 0, 0, "pointer 3, ignore"},
+      {"the menu, to leave", 1, 2, {ModalModeMenu, 0, 0}, -1, 0, 0, "leave"},
+      {"Options", 0, 2, {ModalOptions, 0, 0}, 0, 0, 0, "redraw, ignore"},
+      {"part options", 0, NoTool, {ModalPartOptions, 3, 2}, 0, 0, 0,
+       "hide, slot-figures 2, show, pointer 3, ignore"},
+      {"a run that stopped, the pointer off the board", 1, 2, {ModalRun, 0, 0}, 0, 600, 300,
+       "hide, board, show, show-panel, ignore"},
+      {"a run that stopped, the pointer on a cell", 1, 2, {ModalRun, 0, 0}, 0, Px(3), Px(4),
+       "hide, board, show, mark-cell " + Mark34 + ", show-panel, ignore"},
+      {"a solved run in the editor", 0, 2, {ModalRun, 0, 0}, 1, 600, 300, "hide, board, show, show-panel, ignore"},
+      {"a solved run in play", 1, 2, {ModalRun, 0, 0}, 1, 600, 300, "modal level-done"},
+      {"the last level solved", 1, 2, {ModalLevelDone, 0, 0}, LevelDoneFinished, 600, 300, "leave"},
+      {"Stay Here with no tool: the no-tool pointer again", 1, NoTool, {ModalLevelDone, 0, 0}, LevelDoneStay,
+       600, 300, "show-panel, pointer 3, hide, board, show, ignore"},
+      {"Stay Here with a tool", 1, 2, {ModalLevelDone, 0, 0}, LevelDoneStay, 600, 300,
+       "show-panel, hide, board, show, ignore"},
+      {"Next Level!", 1, NoTool, {ModalLevelDone, 0, 0}, LevelDoneNext, 600, 300,
+       "show-panel, hide, board, shut, panel, pointer 1, page, show, hide, board, show, ignore"},
+      {"a save", 0, 2, {ModalSave, 0, 0}, -1, 0, 0, ""},
+      {"a screenshot", 0, 2, {ModalScreenshot, 0, 0}, 1, 0, 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    board->playMode = c.playMode;
+    board->selectedTool = c.tool;
+    ModalAnswer answer = {c.result, c.result == LevelDoneNext ? NewLevel() : nullptr, c.x, c.y};
+    EXPECT_EQ(Describe(AfterModal(board.get(), c.step, answer)), c.want);
+  }
+}
+
+TEST_F(BoardCommands, TheNextLevelStartsAtToolOneOfPageOne) {
+  LevelRecord* level = NewLevel();
+  level->tools[3].count = 2;
+  EnterPlay(level);
+  board->selectedTool = 40;
+  board->toolPage = 4;
+  LevelRecord* next = NewLevel();
+  next->board[0] = KindFirstCode[5];
+  ModalAnswer answer = {LevelDoneNext, next, 0, 0};
+  AfterModal(board.get(), {ModalLevelDone, 0, 0}, answer);
+  EXPECT_EQ(board->level, next);
+  EXPECT_EQ(board->levelIndex, 1);
+  EXPECT_EQ(board->selectedTool, 1);
+  EXPECT_EQ(board->toolPage, 0);
+  EXPECT_EQ(board->lockMask[0], LockedCell) << "prepared for play";
+  EXPECT_EQ(board->panelRowState[0], 0);
+  // A next level that cannot be read: a new level, and the screen is left.
+  answer.level = nullptr;
+  AfterModal(board.get(), {ModalLevelDone, 0, 0}, answer);
+  EXPECT_NE(board->level, nullptr);
+  EXPECT_EQ(board->leaveRequested, 1);
+}
+
+TEST_F(BoardCommands, EnteringWithoutALevel) {
+  EXPECT_EQ(Describe(EnterScreen(board.get(), 1, nullptr, 0)), "leave") << "play mode has nothing to play";
+  EXPECT_EQ(board->level, nullptr);
+  EXPECT_EQ(Describe(EnterScreen(board.get(), 0, nullptr, 0)), "screen, page, panel") << "the editor makes one";
+  ASSERT_NE(board->level, nullptr);
+  EXPECT_EQ(board->leaveRequested, 0);
+  EXPECT_EQ(board->panelRowState[RowToken], 1);
+}
+
+TEST_F(BoardCommands, UndoStepsBelongToTheLevelTheyWereMadeOn) {
+  const BoardKey ctrlZ = {KeyZ, 0, 26, 0}, ctrlY = {KeyY, 0, 25, 0};
+  struct Case {
+    const char* what;
+    bool viaMenu;  // a level chosen from a menu, or the screen entered again
+  } cases[] = {{"a level of the menu", true}, {"the screen entered again", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PointAtBoard(board.get(), ClickAt(Px(3), Px(4), ButtonLeft), NoSwitches);
+    NoteEdit(board.get());
+    EXPECT_EQ(Describe(PressKey(board.get(), ctrlZ)), "hide, board, bar, show");
+    EXPECT_EQ(board->level->board[CellIndex(3, 4)], CodeEmpty);
+    PressKey(board.get(), ctrlY);
+    EXPECT_EQ(board->level->board[CellIndex(3, 4)], KindFirstCode[1]);
+    PressKey(board.get(), ctrlZ);
+    LevelRecord* other = NewLevel();
+    other->board[CellIndex(5, 5)] = KindFirstCode[2];
+    if (c.viaMenu)
+      LoadLevel(board.get(), other, 2);
+    else
+      EnterScreen(board.get(), 0, other, 2);
+    EXPECT_EQ(Describe(PressKey(board.get(), ctrlY)), "") << "nothing of the old level to redo";
+    EXPECT_EQ(Describe(PressKey(board.get(), ctrlZ)), "") << "nothing to undo";
+    EXPECT_EQ(board->level->board[CellIndex(5, 5)], KindFirstCode[2]);
+    EXPECT_EQ(board->level->board[CellIndex(3, 4)], CodeEmpty);
+  }
+}
+
+TEST_F(BoardCommands, PlayModeHasNoUndo) {
+  EnterPlay(NewLevel());
+  board->selectedTool = NoTool;
+  NoteEdit(board.get());
+  EXPECT_EQ(Describe(PressKey(board.get(), {KeyZ, 0, 26, 0})), "");
+}
+
+}  // namespace
