@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -245,6 +247,64 @@ TEST_F(LevelSetFile, AppendAfterTrailingBytesStaysAligned) {
   ASSERT_NE(last, nullptr);
   EXPECT_EQ(memcmp(last, &sample, sizeof sample), 0);
   FreeLevel(last);
+}
+
+// A save changes its record (or the header) and nothing else, byte for byte,
+// in sets larger than any one piece the new file is copied in; stray bytes
+// after the last record stay, except where an appended record goes.
+TEST_F(LevelSetFile, SavesChangeOnlyTheirBytes) {
+  const long long levels = 3000;  // about 4 MB
+  std::vector<uint8_t> bytes(static_cast<size_t>(160 + levels * 1328 + 50));
+  for (size_t i = 0; i < bytes.size(); i++) bytes[i] = static_cast<uint8_t>(i * 7 + i / 1328);
+  bytes[79] = bytes[159] = 0;
+  LevelRecord sample = SampleLevel();
+  uint8_t record[LevelRecordBytes];
+  EncodeLevel(&sample, record);
+  struct Case {
+    long long index;  // -1: the header
+  } cases[] = {{0}, {1}, {levels / 2}, {levels - 1}, {levels}, {INT_MAX}, {-1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.index);
+    WriteBytes(bytes);
+    std::vector<uint8_t> expected = bytes;
+    if (c.index < 0) {
+      LevelSetHeader header;
+      MakeNewHeader(&header);
+      strcpy(header.name, "Renamed");
+      ASSERT_EQ(WriteHeader(path.c_str(), &header), 0);
+      EncodeHeader(&header, expected.data());
+    } else {
+      ASSERT_EQ(WriteLevel(&sample, path.c_str(), static_cast<int>(c.index)), 0);
+      size_t at = static_cast<size_t>(160 + std::min(c.index, levels) * 1328);
+      if (c.index >= levels) expected.resize(at + 1328);
+      memcpy(expected.data() + at, record, sizeof record);
+    }
+    std::vector<uint8_t> written = ReadBytes();
+    ASSERT_EQ(written.size(), expected.size());
+    EXPECT_TRUE(written == expected);
+    EXPECT_EQ(LeftoverCount(), 0);
+  }
+}
+
+// The names in one pass, a name without its terminator cut at its field, and
+// a record cut short at the end not counted.
+TEST_F(LevelSetFile, NamesAreReadInOrder) {
+  std::vector<uint8_t> bytes(160 + 3 * 1328 + 1000, 'x');
+  bytes[79] = bytes[159] = 0;
+  const char* names[] = {"First", "", nullptr};
+  for (int i = 0; i < 3; i++) {
+    uint8_t* name = bytes.data() + 160 + i * 1328 + 1288;
+    if (names[i]) memcpy(name, names[i], strlen(names[i]) + 1);
+  }
+  WriteBytes(bytes);
+  int count = 0;
+  char** read = ReadLevelNames(path.c_str(), &count);
+  ASSERT_EQ(count, 3);
+  EXPECT_STREQ(read[0], "First");
+  EXPECT_STREQ(read[1], "");
+  EXPECT_EQ(std::string(read[2]), std::string(39, 'x'));
+  EXPECT_EQ(read[3], nullptr);
+  FreeLevelNames(read, count);
 }
 
 // Runs a write with the file size limited to limit bytes, as on a full disk.

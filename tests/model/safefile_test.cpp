@@ -2,6 +2,7 @@
 #include "core/model/safefile.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -151,6 +152,22 @@ TEST_F(SafeFileTest, ReplacementByNameForOtherWriters) {
   EXPECT_EQ(FinishReplacement(&r, 1), 0);
   EXPECT_EQ(Get(Path("shot")), "in pieces");
   EXPECT_EQ(EntryCount(), 1);
+  // Pieces of another open file; one that runs past its end fails the copy.
+  Put(Path("source"), "0123456789");
+  int from = open(Path("source").c_str(), O_RDONLY);
+  ASSERT_GE(from, 0);
+  ASSERT_EQ(BeginReplacement(Path("shot").c_str(), &r), 0);
+  EXPECT_EQ(CopyIntoReplacement(&r, from, 7, 3), 0);
+  EXPECT_EQ(WriteReplacement(&r, "-", 1), 0);
+  EXPECT_EQ(CopyIntoReplacement(&r, from, 0, 2), 0);
+  EXPECT_EQ(FinishReplacement(&r, 1), 0);
+  EXPECT_EQ(Get(Path("shot")), "789-01");
+  ASSERT_EQ(BeginReplacement(Path("shot").c_str(), &r), 0);
+  EXPECT_EQ(CopyIntoReplacement(&r, from, 5, 6), -1);
+  EXPECT_EQ(FinishReplacement(&r, 0), -1);
+  EXPECT_EQ(Get(Path("shot")), "789-01");
+  close(from);
+  EXPECT_EQ(EntryCount(), 2);
 }
 
 // Only a missing name, a regular file or a link that leads to one is ever

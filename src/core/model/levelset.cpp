@@ -2,11 +2,13 @@
 // integers and fixed-size NUL-terminated texts.
 #include "core/model/levelset.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <vector>
 
 #include "core/model/safefile.h"
 
@@ -56,26 +58,62 @@ long long WholeRecords(long long size) {
   return size < LevelSetHeaderBytes ? 0 : (size - LevelSetHeaderBytes) / LevelRecordBytes;
 }
 
-// The existing set, read whole so that a new version can be built from it.
-int ReadSetForRewrite(const char* path, std::vector<unsigned char>* image) {
-  if (ReadRegularFile(path, MaxLevelSetBytes, image) != 0) return LevelSetWriteFailed;
-  if (!IsLevelSetImage(image->data(), image->size())) return LevelSetNotASet;
-  return 0;
+// What a rewrite changes: the header, or one level record (at index, or
+// right after the last whole record when index is past it).
+struct SetChange {
+  const LevelSetHeader* header;
+  const LevelRecord* level;
+  long long index;
+};
+
+// The new version of the set streams from the old file into the new one:
+// the bytes before the change, the changed bytes, the bytes after it. Only the
+// set's first bytes and one record are ever in memory. An appended record
+// goes right after the last whole record, over any stray trailing bytes.
+int WriteChangedSet(int oldFd, long long size, const uint8_t* oldHeader, const SetChange& change,
+                    Replacement* r) {
+  uint8_t header[LevelSetHeaderBytes];
+  memcpy(header, oldHeader, sizeof header);
+  if (change.header) EncodeHeader(change.header, header);
+  if (WriteReplacement(r, header, sizeof header) != 0) return -1;
+  if (!change.level) return CopyIntoReplacement(r, oldFd, LevelSetHeaderBytes, size - LevelSetHeaderBytes);
+  long long count = WholeRecords(size);
+  long long index = change.index < count ? change.index : count;
+  long long at = LevelOffset(index);
+  uint8_t record[LevelRecordBytes];
+  EncodeLevel(change.level, record);
+  if (CopyIntoReplacement(r, oldFd, LevelSetHeaderBytes, at - LevelSetHeaderBytes) != 0 ||
+      WriteReplacement(r, record, sizeof record) != 0)
+    return -1;
+  if (index == count) return 0;
+  return CopyIntoReplacement(r, oldFd, at + LevelRecordBytes, size - at - LevelRecordBytes);
 }
 
-// Puts the record at index of the image, or right after the last whole record
-// (over any stray trailing bytes) when index is past the last one.
-void PutLevelInto(std::vector<unsigned char>* image, const LevelRecord* level, long long index) {
-  long long count = WholeRecords(static_cast<long long>(image->size()));
-  if (index >= count) {
-    index = count;
-    image->resize(static_cast<size_t>(LevelOffset(count + 1)));
+// Writes the changed set through a new file renamed over the old one.
+int RewriteSet(const char* path, const SetChange& change) {
+  FILE* file = OpenRegularFile(path, "rb");
+  if (!file) return LevelSetWriteFailed;
+  int fd = fileno(file);
+  struct stat info;
+  uint8_t header[LevelSetHeaderBytes];
+  int result = 0;
+  if (fstat(fd, &info) != 0 || info.st_size > MaxLevelSetBytes) {
+    result = LevelSetWriteFailed;
+  } else if (info.st_size < LevelSetHeaderBytes ||
+             pread(fd, header, sizeof header, 0) != static_cast<ssize_t>(sizeof header) ||
+             !IsLevelSetImage(header, sizeof header)) {
+    result = LevelSetNotASet;
+  } else {
+    Replacement r;
+    if (BeginReplacement(path, &r) != 0) {
+      result = LevelSetWriteFailed;
+    } else {
+      int written = WriteChangedSet(fd, info.st_size, header, change, &r) == 0;
+      if (FinishReplacement(&r, written) != 0) result = LevelSetWriteFailed;
+    }
   }
-  EncodeLevel(level, image->data() + LevelOffset(index));
-}
-
-int ReplaceSet(const char* path, const std::vector<unsigned char>& image) {
-  return ReplaceFileWith(path, image.data(), image.size()) == 0 ? 0 : LevelSetWriteFailed;
+  fclose(file);
+  return result;
 }
 
 }  // namespace
@@ -147,18 +185,33 @@ LevelRecord* ReadLevel(const char* path, int index) {
   return level;
 }
 
+// One pass through the file from its first record to its last.
 char** ReadLevelNames(const char* path, int* count) {
   *count = 0;
-  int levels = CountLevels(path);
+  FILE* file = OpenRegularFile(path, "rb");
+  if (file == nullptr) return static_cast<char**>(calloc(1, sizeof(char*)));
+  struct stat info;
+  long long levels = fstat(fileno(file), &info) == 0 ? WholeRecords(info.st_size) : 0;
+  if (levels > INT_MAX) levels = INT_MAX;
   char** names = static_cast<char**>(calloc(static_cast<size_t>(levels) + 1, sizeof(char*)));
-  if (names == nullptr) return nullptr;
-  for (int i = 0; i < levels; i++) {
-    LevelRecord* level = ReadLevel(path, i);
-    names[i] = strdup(level != nullptr ? level->name : "");
-    FreeLevel(level);
-    if (names[i] == nullptr) break;
-    *count = i + 1;
+  if (names == nullptr || fseek(file, LevelSetHeaderBytes, SEEK_SET) != 0) {
+    fclose(file);
+    return names;
   }
+  uint8_t record[LevelRecordBytes];
+  char name[LevelNameSize];
+  for (long long i = 0; i < levels; i++) {
+    // A file cut short while we read gives empty names for the rest.
+    if (fread(record, 1, sizeof record, file) == sizeof record) {
+      GetText(record + NameOffset, name, LevelNameSize);
+    } else {
+      name[0] = '\0';
+    }
+    names[i] = strdup(name);
+    if (names[i] == nullptr) break;
+    *count = static_cast<int>(i + 1);
+  }
+  fclose(file);
   return names;
 }
 
@@ -182,11 +235,7 @@ LevelSetHeader* ReadHeader(const char* path) {
 }
 
 int WriteHeader(const char* path, const LevelSetHeader* header) {
-  std::vector<unsigned char> image;
-  int problem = ReadSetForRewrite(path, &image);
-  if (problem != 0) return problem;
-  EncodeHeader(header, image.data());
-  return ReplaceSet(path, image);
+  return RewriteSet(path, {header, nullptr, 0});
 }
 
 void MakeNewLevel(LevelRecord* level) {
@@ -216,11 +265,7 @@ int AppendLevel(const LevelRecord* level, const char* path) {
 
 int WriteLevel(const LevelRecord* level, const char* path, int index) {
   if (index < 0) return LevelSetWriteFailed;
-  std::vector<unsigned char> image;
-  int problem = ReadSetForRewrite(path, &image);
-  if (problem != 0) return problem;
-  PutLevelInto(&image, level, index);
-  return ReplaceSet(path, image);
+  return RewriteSet(path, {nullptr, level, index});
 }
 
 int CreateLevelSet(const char* path, const LevelSetHeader* header) {

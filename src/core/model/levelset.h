@@ -29,16 +29,19 @@ int IsLevelSetFile(const char* path);
 // the file at the path is exactly as it was.
 constexpr int LevelSetWriteFailed = -1;  // missing, unreadable, too large, or the disk refused
 constexpr int LevelSetNotASet = -2;      // the file there is not a level set: nothing written
-// The largest set the writers rewrite (they build the whole new file in memory).
+// The largest set the writers rewrite, and the largest whose dump the source
+// compiler takes back.
 constexpr long long MaxLevelSetBytes = 64LL << 20;
 
 // Every operation opens the file, does its work and closes it again. Only
 // regular files count: a FIFO, a device or a folder is a missing file.
-// Reading operations answer nullptr (or 0 levels). Writing ones build the
-// whole new file and put it in place through a new file renamed over the old.
+// Reading operations answer nullptr (or 0 levels). Writing ones stream the
+// new version from the old file into a new file renamed over the old, with
+// only the header and one record in memory.
 int CountLevels(const char* path);
 LevelRecord* ReadLevel(const char* path, int index);
-// Heap array of CountLevels heap strings; *count receives their number.
+// Heap array of CountLevels heap strings, read in one pass; *count receives
+// their number.
 char** ReadLevelNames(const char* path, int* count);
 void FreeLevelNames(char** names, int count);
 // None also for a file shorter than the header.

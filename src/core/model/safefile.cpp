@@ -8,11 +8,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -228,6 +230,40 @@ int BeginReplacement(const char* path, Replacement* r) {
 int WriteReplacement(Replacement* r, const void* data, size_t size) {
   if (r->fd < 0) return -1;
   return WriteAll(r->fd, static_cast<const unsigned char*>(data), size);
+}
+
+namespace {
+
+// The copy through a buffer of our own, where the kernel cannot copy between
+// the two files itself.
+int CopyThroughBuffer(int toFd, int fromFd, long long offset, long long length) {
+  std::vector<unsigned char> buffer(static_cast<size_t>(std::min(length, 1LL << 20)));
+  while (length > 0) {
+    size_t want = static_cast<size_t>(std::min(length, static_cast<long long>(buffer.size())));
+    ssize_t got = pread(fromFd, buffer.data(), want, static_cast<off_t>(offset));
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0 || WriteAll(toFd, buffer.data(), static_cast<size_t>(got)) != 0) return -1;
+    offset += got;
+    length -= got;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int CopyIntoReplacement(Replacement* r, int fromFd, long long offset, long long length) {
+  if (r->fd < 0 || offset < 0 || length < 0) return -1;
+  loff_t from = static_cast<loff_t>(offset);
+  while (length > 0) {
+    size_t chunk = static_cast<size_t>(std::min(length, 1LL << 30));
+    ssize_t copied = copy_file_range(fromFd, &from, r->fd, nullptr, chunk, 0);
+    if (copied < 0 && errno == EINTR) continue;
+    if (copied < 0 && (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP))
+      return CopyThroughBuffer(r->fd, fromFd, static_cast<long long>(from), length);
+    if (copied <= 0) return -1;  // an error, or the file is shorter
+    length -= copied;
+  }
+  return 0;
 }
 
 int FinishReplacement(Replacement* r, int written) {

@@ -62,6 +62,9 @@ struct Replacement {
 // the new file is closed and no leftover remains.
 int BeginReplacement(const char* path, Replacement* r);
 int WriteReplacement(Replacement* r, const void* data, size_t size);
+// Adds length bytes of the open file fromFd, read from offset on (the file's
+// own position is left alone): 0, or -1 when fewer are there or writing fails.
+int CopyIntoReplacement(Replacement* r, int fromFd, long long offset, long long length);
 int FinishReplacement(Replacement* r, int written);
 
 #endif
