@@ -19,6 +19,7 @@
 #include "system/resourcereader.h"
 #include "core/resources/resources.h"
 #include "system/settings.h"
+#include "system/windowicon.h"
 
 static void TickTimer() { TickCounter = TickCounter + 1; }
 END_OF_STATIC_FUNCTION(TickTimer)
@@ -34,6 +35,7 @@ static int Fail(const char* line, int code) {
 static int StartLibrary(int* hasSystem) {
   // Texts are 8-bit throughout: one byte, one character.
   set_uformat(U_ASCII);
+  SetWindowIcon();  // read when the library makes the window
   *hasSystem = install_allegro(SYSTEM_AUTODETECT, &errno, atexit) == 0;
   if (!*hasSystem) {
     if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0)

@@ -1,6 +1,9 @@
 // tikko-makedat OUTDIR: draws, synthesises and writes "tikko.dat" and the
 // PCX pictures the game reads ("gamehelp.hlp", "edithelp.hlp", "back1.pcx",
-// "tile1.pcx") into OUTDIR. Needs no display.
+// "tile1.pcx") into OUTDIR.
+// tikko-makedat --icons OUTDIR: writes the desktop icons "tikko-SIZE.png",
+// the window icon source "tikko_icon.xpm" and the screenshot "screenshot.png".
+// Needs no display.
 #include <allegro.h>
 #include <cerrno>
 #include <cstdio>
@@ -8,13 +11,16 @@
 #include <vector>
 
 #include "animations.h"
+#include "appicon.h"
 #include "datafile.h"
 #include "helppics.h"
+#include "iconfiles.h"
 #include "icons.h"
 #include "menu.h"
 #include "palette.h"
 #include "parts.h"
 #include "screens.h"
+#include "core/model/safefile.h"
 #include "core/resources/colortables.h"
 #include "core/resources/resources.h"
 #include "sounds.h"
@@ -99,9 +105,37 @@ static int SavePicture(const std::string& path, BITMAP* picture, const PaletteCo
   return result;
 }
 
+static int WriteBytes(const std::string& path, const void* data, size_t size) {
+  int result = ReplaceFileWith(path.c_str(), data, size);
+  if (result != 0) std::fprintf(stderr, "tikko-makedat: cannot write %s\n", path.c_str());
+  return result;
+}
+
+static int WritePng(const std::string& path, BITMAP* picture, const PaletteColour* palette,
+                    bool transparentZero) {
+  std::vector<uint8_t> png = EncodePng(picture, palette, transparentZero);
+  destroy_bitmap(picture);
+  return WriteBytes(path, png.data(), png.size());
+}
+
+// The icons at every desktop size, the window icon and the screenshot of
+// the main menu.
+static int WriteIcons(const std::string& dir, const PaletteColour* palette) {
+  int failed = 0;
+  for (int size : IconSizes)
+    failed |= WritePng(dir + "/tikko-" + std::to_string(size) + ".png", DrawAppIcon(size), palette, true);
+  BITMAP* window = DrawAppIcon(WindowIconSize);
+  std::string xpm = EncodeXpm(window, palette, "TikkoIconXpm");
+  destroy_bitmap(window);
+  failed |= WriteBytes(dir + "/tikko_icon.xpm", xpm.data(), xpm.size());
+  failed |= WritePng(dir + "/screenshot.png", DrawMenuPicture(), palette, false);
+  return failed ? 1 : 0;
+}
+
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: tikko-makedat OUTDIR\n");
+  bool icons = argc == 3 && std::string(argv[1]) == "--icons";
+  if (argc != 2 && !icons) {
+    std::fprintf(stderr, "usage: tikko-makedat OUTDIR\n       tikko-makedat --icons OUTDIR\n");
     return 2;
   }
   if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0) {
@@ -109,9 +143,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   set_color_depth(8);
-  std::string dir = argv[1];
+  std::string dir = argv[argc - 1];
   PaletteColour palette[256];
   BuildGamePalette(palette);
+  if (icons) return WriteIcons(dir, palette);
   std::vector<MonoGlyph> glyphs = BuildTextFont();
   Entries[ResTextFont] = MakeMonoFontObject(EntryName(ResTextFont, "FONT"), FontFirstChar, glyphs);
   BuildTables(palette);
