@@ -34,10 +34,10 @@ int ChooseFile(const char* title, char* path, const char* extensions) {
 
 char* ChooseLevelSet() { return ChooseFrom("Select Level Set", LevelSetPath, "SET"); }
 
-char* ChooseBorderImage() { return ChooseFrom("Select Border Image", Settings.SkinImage, "SKN"); }
+char* ChooseBorderImage() { return ChooseFrom("Select Border Image", Settings.SkinImage, "SKN;PCX"); }
 
 char* ChooseBackgroundImage() {
-  char* chosen = ChooseFrom("Select Background Image", Settings.BackgroundImage, "BCK;SKN");
+  char* chosen = ChooseFrom("Select Background Image", Settings.BackgroundImage, "BCK;SKN;PCX");
   if (chosen) ReplaceString(&Settings.BackgroundImage, chosen);
   return chosen;
 }

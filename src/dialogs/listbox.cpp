@@ -19,7 +19,12 @@ static const char* ListItem(const DIALOG* d, int index) {
   return text ? text : "";
 }
 
-static int ListRows(const DIALOG* d) { return (d->h - 3) / text_height(font); }
+// A row is the text's height and one pixel above and below it, so that the
+// highlight of one row never touches the text of the next.
+static const int RowPadding = 1;
+static int RowHeight() { return text_height(font) + 2 * RowPadding; }
+
+static int ListRows(const DIALOG* d) { return (d->h - 3) / RowHeight(); }
 
 // Keeps the selection inside the list and the first visible row where the
 // selection shows and no row stands empty needlessly.
@@ -41,7 +46,7 @@ static void ApplyScrollRule(DIALOG* d, int size, int rows) {
 
 static void DrawListRows(const DIALOG* d, int size, int rows, bool fits) {
   int c = ItemColour(d);
-  int th = text_height(font);
+  int th = RowHeight();
   int widthLimit = fits ? d->w - 2 : d->w - 14;
   int textLimit = fits ? d->w - 10 : d->w - 22;
   const char* flags = static_cast<const char*>(d->dp2);
@@ -68,9 +73,8 @@ static void DrawListRows(const DIALOG* d, int size, int rows, bool fits) {
     int length = static_cast<int>(strlen(shown));
     while (length > 0 && text_length(font, shown) >= textLimit) shown[--length] = '\0';
     SetTextBackground(background);
-    textout_ex(screen, font, shown, d->x + 10, y, textColour, _textmode);
-    int end = d->x + 10 + text_length(font, shown);
-    if (end <= d->x + widthLimit) rectfill(screen, end, y, d->x + widthLimit, y + th - 1, background);
+    rectfill(screen, d->x + 10, y, d->x + widthLimit, y + th - 1, background);
+    textout_ex(screen, font, shown, d->x + 10, y + RowPadding, textColour, _textmode);
   }
   int below = d->y + 2 + rows * th;
   if (below <= d->y + d->h - 2) rectfill(screen, d->x + 2, below, d->x + widthLimit, d->y + d->h - 2, d->bg);
@@ -145,7 +149,7 @@ static void DragScrollBar(DIALOG* d, int size, int rows) {
 }
 
 static void PickRow(DIALOG* d, int size, int rows) {
-  int th = text_height(font);
+  int th = RowHeight();
   int y = gui_mouse_y();
   int r = ClampInt((y - d->y - 2) / th, 0, rows - 1);
   int k = d->d2 + r;

@@ -29,7 +29,13 @@ DIALOG PasswordDialog[PwItemCount + 1] = {
 int AskPassword() {
   Entered[0] = '\0';
   centre_dialog(PasswordDialog);
-  if (PopupSkinDialog(PasswordDialog, -1) != PwOk) return 0;
+  // The field has the focus from the start and keeps it wherever the pointer
+  // goes, so typing always lands there; OK is still clicked or Enter.
+  int mouseFocus = gui_mouse_focus;
+  gui_mouse_focus = FALSE;
+  int closedBy = PopupSkinDialog(PasswordDialog, PwField);
+  gui_mouse_focus = mouseFocus;
+  if (closedBy != PwOk) return 0;
   int level = 0, minutes = 0;
   unsigned char cheat = 0;
   if (!CheckPassword(Entered, LevelSetPath ? LevelSetPath : "", &level, &cheat, &minutes)) {

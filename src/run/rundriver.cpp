@@ -16,6 +16,10 @@ RunState ScreenRun = {};
 
 namespace {
 
+// The speed chosen with + and - during a run, kept for the runs that follow
+// until the program ends; 0 while none was chosen (the setting decides).
+int ChosenSpeedFactor = 0;
+
 void PlayRunSample(void*, int entry) {
   if (!Settings.SoundInGame || !SoundInstalled) return;
   if (entry < SndSizeDown || entry > SndTeleport) return;  // only the sample entries
@@ -54,8 +58,10 @@ int FrameLoop() {
       int change = SpeedChangeOfKey(key);
       if (change > 0) {
         if (SpeedFactor < MaxSpeedFactor) SpeedFactor *= 2;
+        ChosenSpeedFactor = SpeedFactor;
       } else if (change < 0) {
         if (SpeedFactor > 1) SpeedFactor /= 2;
+        ChosenSpeedFactor = SpeedFactor;
       } else if (scancode == KEY_S) {
         SaveScreenShot("shot.pcx");
       } else if (scancode == KEY_P) {
@@ -107,7 +113,7 @@ int BeginRun(const LevelRecord* level) {
   RunBitmap = create_bitmap(BoardPixelWidth, BoardPixelHeight);
   if (!RunBitmap) return 0;
   InstallRunHooks();
-  SpeedFactor = SpeedFactorOf(Settings.GameSpeed);
+  SpeedFactor = ChosenSpeedFactor ? ChosenSpeedFactor : SpeedFactorOf(Settings.GameSpeed);
   DrawRunBoard();
   return 1;
 }
@@ -121,6 +127,12 @@ int RunMachine(const LevelRecord* level) {
   if (!BeginRun(level)) return 0;
   scare_mouse();
   int result = FrameLoop();
+  // The exit's burst would stay under the message that follows a solved run.
+  if (result) {
+    ClearEffects(&ScreenRun.effects);
+    DrawRunBoard();
+    ShowFrame();
+  }
   set_mouse_range(0, 0, SCREEN_W - 1, SCREEN_H - 1);
   unscare_mouse();
   EndRun();

@@ -3,6 +3,8 @@
 
 #include <allegro.h>
 
+#include "system/keyshifts.h"
+
 namespace {
 
 HeldClick Held = {0, {0, 0, 0}};
@@ -13,11 +15,11 @@ void ReadBoardInput(BoardInput* input) {
   input->scancode = 0;
   input->character = 0;
   input->shifts = key_shifts;
-  if (keypressed()) {
-    int key = readkey();
+  int key = 0, shifts = 0;
+  if (ReadKeyWithShifts(&key, &shifts)) {
     input->scancode = key >> 8;
     input->character = key & 0xff;
-    input->shifts = key_shifts;
+    input->shifts = shifts;
   }
   TrackClick(&Held, mouse_x, mouse_y, mouse_b, input);
 }

@@ -14,6 +14,7 @@
 #include "run/rundriver.h"
 #include "shell/cmdline.h"
 #include "system/globals.h"
+#include "system/keyshifts.h"
 #include "shell/menu.h"
 #include "system/resourcecheck.h"
 #include "system/resourcereader.h"
@@ -46,6 +47,7 @@ static int StartLibrary(int* hasSystem) {
   if (install_mouse() < 0) return Fail("ERROR: Unable to initialize the mouse", ExitNoLibraryService);
   if (install_keyboard() < 0)
     return Fail("ERROR: Unable to initialize the keyboard", ExitNoLibraryService);
+  InstallKeyShiftCapture();
   set_window_title("Mr. Tikko");
   InstallCloseButton();
   return 0;

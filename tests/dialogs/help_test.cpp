@@ -87,12 +87,13 @@ TEST_F(Help, UnreadablePicturesAnswerNonZeroAndShowNothing) {
 
 int At(const std::vector<int>& shot, int x, int y) { return shot[y * 640 + x]; }
 
-// A picture 160 wide gives the 232 x 400 window, centred at (204, 40).
+// A picture 160 wide gives the 248 x 400 window (the picture, its scroll
+// bar and the margins), centred at (196, 40).
 TEST_F(Help, ReadablePictureIsShownAndTheScreenComesBack) {
   struct Case {
     int width, height, windowX;
   };
-  const Case cases[] = {{160, 30, 204}, {160, 500, 204}, {300, 40, 134}};
+  const Case cases[] = {{160, 30, 196}, {160, 500, 196}, {300, 40, 126}};
   for (const Case& c : cases) {
     ResetScreen();
     InstallSkinHooks();
@@ -111,8 +112,8 @@ TEST_F(Help, ReadablePictureIsShownAndTheScreenComesBack) {
     int x = c.windowX;
     int shownRows = c.height < 366 ? c.height : 366;
     EXPECT_EQ(230, At(shot, x, 40)) << c.width;
-    EXPECT_EQ(230, At(shot, x + c.width + 72, 440)) << "window " << c.width + 72 << " x 400";
-    EXPECT_EQ(230, At(shot, x + c.width + 72, 58)) << "title bar as wide as the window";
+    EXPECT_EQ(230, At(shot, x + c.width + 88, 440)) << "window " << c.width + 88 << " x 400";
+    EXPECT_EQ(230, At(shot, x + c.width + 88, 58)) << "title bar as wide as the window";
     EXPECT_EQ(44, At(shot, x + 64, 66));
     EXPECT_EQ(44, At(shot, x + 63 + c.width, 65 + shownRows));
     EXPECT_EQ(233, At(shot, x + 64 + c.width, 66)) << "face beside the view";
@@ -127,12 +128,13 @@ TEST_F(Help, ReadablePictureIsShownAndTheScreenComesBack) {
 TEST_F(Help, ShortPictureLeavesTheViewBelowItAlone) {
   BITMAP* picture = create_bitmap(20, 30);
   clear_to_color(picture, 44);
-  DIALOG view = Item(HelpViewProc, 100, 50, 20, 366, 0, 25, 0, picture);
+  DIALOG view = Item(HelpViewProc, 100, 50, 36, 366, 0, 25, 0, picture);
   object_message(&view, MSG_DRAW, 0);
   EXPECT_EQ(44, Px(100, 50));
   EXPECT_EQ(44, Px(119, 79));
   EXPECT_EQ(Backdrop, Px(100, 80));
   EXPECT_EQ(Backdrop, Px(120, 60));
+  EXPECT_EQ(Backdrop, Px(130, 60)) << "no scroll bar when everything shows";
   view.d1 = 10;  // the picture's rows 10..29 at the top of the view
   clear_to_color(screen, Backdrop);
   object_message(&view, MSG_DRAW, 0);
@@ -140,6 +142,59 @@ TEST_F(Help, ShortPictureLeavesTheViewBelowItAlone) {
   EXPECT_EQ(Backdrop, Px(100, 70));
   EXPECT_EQ(D_O_K, object_message(&view, MSG_WANTFOCUS, 0));
   EXPECT_EQ(D_O_K, object_message(&view, MSG_CHAR, KeyCode(KEY_DOWN)));
+  destroy_bitmap(picture);
+}
+
+// A picture of 1000 rows in a view of 366: the keys no other item used and
+// the wheel move the first row shown, always within 0..634.
+TEST_F(Help, KeysAndWheelScrollWithinThePicture) {
+  BITMAP* picture = create_bitmap(20, 1000);
+  for (int y = 0; y < 1000; y++) hline(picture, 0, y, 19, y % 200);
+  DIALOG view = Item(HelpViewProc, 100, 50, 36, 366, 0, 25, 0, picture);
+  object_message(&view, MSG_DRAW, 0);
+  struct Step {
+    int msg, c, top;
+  };
+  const Step steps[] = {
+      {MSG_XCHAR, KeyCode(KEY_UP), 0},     {MSG_XCHAR, KeyCode(KEY_DOWN), 16},
+      {MSG_XCHAR, KeyCode(KEY_PGDN), 366}, {MSG_XCHAR, KeyCode(KEY_PGDN), 634},
+      {MSG_XCHAR, KeyCode(KEY_DOWN), 634}, {MSG_XCHAR, KeyCode(KEY_PGUP), 284},
+      {MSG_XCHAR, KeyCode(KEY_HOME), 0},   {MSG_XCHAR, KeyCode(KEY_END), 634},
+      {MSG_WHEEL, 1, 586},                 {MSG_WHEEL, -2, 634},
+      {MSG_WHEEL, 20, 0},
+  };
+  for (const Step& step : steps) {
+    object_message(&view, step.msg, step.c);
+    EXPECT_EQ(step.top, view.d1) << step.msg << " " << step.c;
+    EXPECT_EQ(step.top % 200, Px(100, 50)) << "the picture is drawn from the new row";
+  }
+  EXPECT_EQ(D_O_K, object_message(&view, MSG_XCHAR, KeyCode(KEY_A, 'a'))) << "other keys are not used";
+  EXPECT_EQ(D_USED_CHAR, object_message(&view, MSG_XCHAR, KeyCode(KEY_END)));
+  destroy_bitmap(picture);
+}
+
+// The scroll bar beside a long picture: its handle moves down as the view
+// scrolls towards the end.
+TEST_F(Help, ScrollBarShowsWhereTheViewIs) {
+  BITMAP* picture = create_bitmap(20, 1000);
+  clear_to_color(picture, 44);
+  DIALOG view = Item(HelpViewProc, 100, 50, 36, 366, 0, 25, 0, picture);
+  auto handleRows = [&]() {
+    std::vector<int> rows;
+    for (int y = 52; y < 414; y++)
+      if (Px(130, y) != Px(130, 51)) rows.push_back(y);
+    return rows;
+  };
+  object_message(&view, MSG_DRAW, 0);
+  std::vector<int> atTop = handleRows();
+  ASSERT_FALSE(atTop.empty()) << "a handle on the trough";
+  EXPECT_NE(Backdrop, Px(130, 60)) << "the bar is drawn";
+  object_message(&view, MSG_XCHAR, KeyCode(KEY_END));
+  std::vector<int> atEnd = handleRows();
+  ASSERT_FALSE(atEnd.empty());
+  EXPECT_LT(atTop.front(), 60);
+  EXPECT_GT(atEnd.front(), 200);
+  EXPECT_GT(atEnd.back(), 400);
   destroy_bitmap(picture);
 }
 

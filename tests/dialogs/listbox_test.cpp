@@ -32,8 +32,8 @@ class ListBox : public ::testing::Test {
     fixedText = nullptr;
   }
   void TearDown() override { StopMouse(); }
-  // Ten rows of the 8-pixel font: (84 - 3) / 8.
-  DIALOG List(int count, int selected, int first, int h = 84, int w = 100, int flags = 0) {
+  // Ten rows of the 8-pixel font with a pixel above and below: (103 - 3) / 10.
+  DIALOG List(int count, int selected, int first, int h = 103, int w = 100, int flags = 0) {
     itemCount = count;
     DIALOG d = Item(SkinListProc, 20, 20, w, h, 235, 231, flags, reinterpret_cast<void*>(Items));
     d.d1 = selected;
@@ -76,7 +76,7 @@ TEST_F(ListBox, MovementKeys) {
 }
 
 TEST_F(ListBox, PagingWithOneVisibleRowStaysPut) {
-  DIALOG d = List(20, 7, 7, 12);  // (12 - 3) / 8 = 1 row
+  DIALOG d = List(20, 7, 7, 14);  // (14 - 3) / 10 = 1 row
   EXPECT_EQ(D_USED_CHAR, object_message(&d, MSG_CHAR, KeyCode(KEY_PGDN)));
   EXPECT_EQ(7, d.d1);
   EXPECT_EQ(D_USED_CHAR, object_message(&d, MSG_CHAR, KeyCode(KEY_PGUP)));
@@ -135,9 +135,9 @@ TEST_F(ListBox, ShiftKeysMarkARangeWhenItemsCanBeMarked) {
 }
 
 TEST_F(ListBox, KeyClosesAnExitListWithItems) {
-  DIALOG d = List(3, 0, 0, 84, 100, D_EXIT);
+  DIALOG d = List(3, 0, 0, 103, 100, D_EXIT);
   EXPECT_EQ(D_CLOSE, object_message(&d, MSG_KEY, 0));
-  DIALOG empty = List(0, 0, 0, 84, 100, D_EXIT);
+  DIALOG empty = List(0, 0, 0, 103, 100, D_EXIT);
   EXPECT_EQ(D_O_K, object_message(&empty, MSG_KEY, 0));
   EXPECT_EQ(D_WANTFOCUS, object_message(&empty, MSG_WANTFOCUS, 0));
 }
@@ -146,7 +146,7 @@ TEST_F(ListBox, RowsShowTheSelectionAndFillTheRest) {
   InstallSkinHooks();
   DIALOG d = List(3, 1, 0);
   object_message(&d, MSG_DRAW, 0);
-  const int th = 8;
+  const int th = 10;  // the 8-pixel font and a pixel above and below
   for (int i = 0; i < 3; i++) {
     int y = 22 + i * th;
     int background = i == 1 ? 235 : 231;
@@ -166,31 +166,31 @@ TEST_F(ListBox, TextThatFitsIsShownWholeAndLongerTextIsCut) {
   fixedText = "abcde";  // 40 pixels
   DIALOG fits = List(3, 2, 0, 84, 51);  // 40 = w - 11
   object_message(&fits, MSG_DRAW, 0);
-  std::vector<int> whole = Grab(30, 22, 69, 29);
+  std::vector<int> whole = Grab(30, 23, 69, 30);
   ResetScreen();
   InstallSkinHooks();
-  textout_ex(screen, font, "abcde", 30, 22, 235, 231);
-  EXPECT_EQ(Grab(30, 22, 69, 29), whole);
+  textout_ex(screen, font, "abcde", 30, 23, 235, 231);
+  EXPECT_EQ(Grab(30, 23, 69, 30), whole);
 
   ResetScreen();
   InstallSkinHooks();
   fixedText = "abcdef";  // 48 pixels: cut to 40
   DIALOG cut = List(3, 2, 0, 84, 51);
   object_message(&cut, MSG_DRAW, 0);
-  std::vector<int> shown = Grab(30, 22, 69, 29);
+  std::vector<int> shown = Grab(30, 23, 69, 30);
   EXPECT_EQ(whole, shown);
 }
 
 TEST_F(ListBox, ScrollBarTroughAndHandleFollowTheFirstRow) {
   InstallSkinHooks();
-  DIALOG d = List(50, 45, 40);  // handle: y + 2 + 64 to y + 2 + 64 + 16
+  DIALOG d = List(50, 45, 40, 84);  // 8 rows; handle: y + 2 + 64 to y + 2 + 64 + 13
   object_message(&d, MSG_DRAW, 0);
   const int barX = 20 + 100 - 12;
   EXPECT_EQ(231, Px(barX, 20));
   EXPECT_EQ(235, Px(120, 104));
   EXPECT_EQ(232, Px(barX + 2, 40));
   EXPECT_EQ(231, Px(barX + 1, 21)) << "unfocused: bg rect inside the trough";
-  int top = 20 + 2 + 64, bottom = top + 16;
+  int top = 20 + 2 + 64, bottom = top + 13;
   EXPECT_EQ(230, Px(120 - 10, top));
   EXPECT_EQ(230, Px(120 - 2, bottom));
   EXPECT_EQ(235, Px(120 - 9, top + 1));
@@ -218,7 +218,7 @@ TEST_F(ListBox, ClickPicksTheRowUnderThePointer) {
   struct Case {
     int pointerY, selected;
   };
-  const Case cases[] = {{22, 0}, {29, 0}, {30, 1}, {93, 8}, {94, 9}, {101, 9}};
+  const Case cases[] = {{22, 0}, {31, 0}, {32, 1}, {111, 8}, {112, 9}, {120, 9}};
   for (const Case& c : cases) {
     DIALOG d = List(50, 5, 0);
     PlayMouse({{40, c.pointerY, 1}, {40, c.pointerY, 0}});
@@ -239,10 +239,10 @@ TEST_F(ListBox, ClickBesideTheHandlePagesTheList) {
 
 TEST_F(ListBox, DoubleClickClosesWhenTheSelectionStays) {
   DIALOG d = List(50, 2, 0, 84, 100, D_EXIT);
-  PlayMouse({{40, 40, 1}, {40, 40, 0}});  // row 2
+  PlayMouse({{40, 45, 1}, {40, 45, 0}});  // row 2
   EXPECT_EQ(D_CLOSE, object_message(&d, MSG_DCLICK, 0));
   StopMouse();
-  PlayMouse({{40, 60, 1}, {40, 60, 0}});  // row 4: the selection moves
+  PlayMouse({{40, 65, 1}, {40, 65, 0}});  // row 4: the selection moves
   EXPECT_EQ(D_O_K, object_message(&d, MSG_DCLICK, 0));
   EXPECT_EQ(4, d.d1);
 }

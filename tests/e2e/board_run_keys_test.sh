@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Keys during a run: keypad + and - change the speed, P pauses and steps one
 # frame, another key ends the pause, S writes the run's screenshot, a key
-# other than these stops the run, and so does a mouse press.
+# other than these stops the run, and so does a mouse press. The speed
+# chosen stays for the runs that follow.
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/board_common.sh"
 e2e_init "$@"
@@ -71,4 +72,17 @@ board_park_pointer
 board_wait_steady clicked 15 || e2e_fail "no rest after the click that stopped the run"
 board_region_same entry clicked $BOARD || e2e_fail "the click that stopped the run changed the board"
 board_region_same entry clicked 544 16 80 448 || e2e_fail "the panel did not come back after the click"
+# The speed chosen in one run is where the next run starts: factor 8 chosen,
+# the run stopped, the next run's first paused frame moves 8 pixels.
+e2e_key p KP_Add KP_Add KP_Add x
+board_wait_steady after_fast 15 || e2e_fail "no rest after the fast run"
+e2e_key p
+sleep 0.3
+e2e_key p
+sleep 0.5
+kept=$(step_frame kept_a kept_b)
+echo "first frame of the next run: $kept pixels"
+[ "$kept" -ge 6 ] || e2e_fail "the next run did not keep the chosen speed ($kept pixels a frame)"
+e2e_key a x
+board_wait_steady after_kept 15 || e2e_fail "no rest after the last run"
 e2e_pass

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The Password button: a wrong password is answered by the library's alert and
 # the menu stays; a password of level 2, typed in lower case, starts play on
-# level 2 of the set.
+# level 2 of the set. The field has the focus from the start and keeps it
+# wherever the pointer rests, so the second password is typed with the
+# pointer on the OK button, without a click on the field.
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/board_common.sh"
 e2e_init "$@"
@@ -25,14 +27,16 @@ DIALOG_LOWER="204 250 233 40"   # the dialog below the Password button's highlig
 e2e_start_xvfb
 e2e_start_at_menu three.set
 
-# Opens the password dialog; focus follows the pointer onto the edit field.
+OK_BUTTON="320 264"
+
+# Opens the password dialog and rests the pointer at X Y.
 open_password() {
   e2e_click_until_change menu $PASSWORD_BUTTON $DIALOG_LOWER || e2e_fail "the password dialog did not open"
-  e2e_move $FIELD
+  e2e_move "$1" "$2"
   sleep 0.3
 }
 
-open_password
+open_password $FIELD
 e2e_capture password_dialog
 DISPLAY=$E2E_DISPLAY xdotool type --delay 80 "wrongwrong"
 e2e_wait_region_change password_dialog 220 220 200 18 10 || e2e_fail "typing did not show"
@@ -52,7 +56,7 @@ e2e_key Return
 e2e_wait_region_equal menu 0 0 640 480 10 || e2e_fail "the menu did not come back after the alert"
 kill -0 "$GAME_PID" 2>/dev/null || e2e_fail "the game ended"
 
-open_password
+open_password $OK_BUTTON
 DISPLAY=$E2E_DISPLAY xdotool type --delay 80 "$typed"
 e2e_key Return
 board_park_pointer

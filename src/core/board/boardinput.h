@@ -16,7 +16,7 @@ struct BoardClick {
 
 struct BoardInput {
   int scancode;  // key read this pass (the key code shifted right by 8), 0 none
-  int shifts;    // the library's key_shifts as the key was read
+  int shifts;    // the library's key_shifts as the key was pressed
   int character; // the key's character (its low byte): 1..26 for Ctrl with a letter
   int x, y;      // pointer position, screen pixels
   int buttons;   // buttons down now
