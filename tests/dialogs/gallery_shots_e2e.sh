@@ -68,7 +68,7 @@ window=$(gallery_window)
 DISPLAY=$E2E_DISPLAY xdotool windowfocus "$window" 2>/dev/null
 
 # name, answer to Escape, window (or "printed" when the gallery tells it).
-steps=("house -1 160 124 320 232" "alert3 3 printed" "alert2 2 printed" "help 0 204 40 232 400")
+steps=("house -1 160 124 320 232" "alert3 3 printed" "alert2 2 printed" "help 0 196 40 248 400")
 for step in "${steps[@]}"; do
   read -r name answer x y w h <<<"$step"
   wait_dialog "$name"
