@@ -14,8 +14,6 @@ constexpr int CountX = 616;      // screen x of the units digit of a count
 constexpr int CountDy = 3;       // count's y below the slot top
 constexpr int IconX = 610;
 constexpr int IconDy = 14;
-constexpr int DigitWidth = 5, DigitHeight = 7;
-constexpr int IconSize = 12;
 constexpr int SlideStep = 4;
 
 BITMAP* Background() { return ResBitmap(ResScreenBackground); }
@@ -145,8 +143,8 @@ void DrawToolFigures(BITMAP* bitmap, int slot) {
     }
     // Actions outside 0..18 come only from a damaged file: they have no icon.
     if (allowance.action >= 0 && allowance.action < ActionCount)
-      masked_blit(ResBitmap(ResActionIcons), bitmap, IconSize * allowance.action, 0, IconX - ox,
-                  SlotSize * slot + PanelTop + IconDy - oy, IconSize, IconSize);
+      masked_blit(ResBitmap(ResActionIcons), bitmap, ActionIconSize * allowance.action, 0, IconX - ox,
+                  SlotSize * slot + PanelTop + IconDy - oy, ActionIconSize, ActionIconSize);
   }
   if (hide) unscare_mouse();
 }

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/board/layout.h"
 #include "dialogs/closebutton.h"
 #include "dialogs/dialogs.h"
 #include "core/model/levelset.h"
@@ -22,14 +23,12 @@ enum MenuChoice { ChoicePlay = 1, ChoicePassword, ChoiceBestTimes, ChoiceOptions
 
 // The labels are not drawn: the words are part of the menu picture. Start-up
 // fills in the pictures (item 0's dp, the buttons' highlights in dp2).
+#define MENU_BUTTON(i)                                                                       \
+  {MenuButtonProc, MenuButtons[i].x, MenuButtons[i].y, MenuButtons[i].w, MenuButtons[i].h, 0, \
+   0, 0, D_EXIT, 0, 0, (void*)MenuButtons[i].word, nullptr, nullptr}
 DIALOG MainMenuDialog[] = {
-    {d_bitmap_proc, 0, 0, 640, 480, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr},
-    {MenuButtonProc, 245, 134, 143, 62, 0, 0, 0, D_EXIT, 0, 0, (void*)"Play!", nullptr, nullptr},
-    {MenuButtonProc, 191, 187, 250, 60, 0, 0, 0, D_EXIT, 0, 0, (void*)"Password", nullptr, nullptr},
-    {MenuButtonProc, 163, 242, 299, 64, 0, 0, 0, D_EXIT, 0, 0, (void*)"Best Times", nullptr, nullptr},
-    {MenuButtonProc, 220, 300, 179, 55, 0, 0, 0, D_EXIT, 0, 0, (void*)"Options", nullptr, nullptr},
-    {MenuButtonProc, 235, 360, 145, 53, 0, 0, 0, D_EXIT, 0, 0, (void*)"Level Editor", nullptr, nullptr},
-    {MenuButtonProc, 258, 411, 94, 50, 0, 0, 0, D_EXIT, 0, 0, (void*)"Exit", nullptr, nullptr},
+    {d_bitmap_proc, 0, 0, ScreenWidth, ScreenHeight, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr},
+    MENU_BUTTON(0), MENU_BUTTON(1), MENU_BUTTON(2), MENU_BUTTON(3), MENU_BUTTON(4), MENU_BUTTON(5),
     {nullptr, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr},
 };
 

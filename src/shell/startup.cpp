@@ -9,6 +9,7 @@
 
 #include "dialogs/closebutton.h"
 #include "dialogs/dialogs.h"
+#include "core/board/layout.h"
 #include "core/model/model.h"
 #include "results/besttimes.h"
 #include "run/rundriver.h"
@@ -86,12 +87,9 @@ static void StartSound() {
 }
 
 static void FillMainMenu() {
-  static const int HighlightEntries[6] = {ResHighlightPlay,    ResHighlightPassword,
-                                          ResHighlightBestTimes, ResHighlightOptions,
-                                          ResHighlightLevelEditor, ResHighlightExit};
   MenuPicture = ResBitmap(ResMenuPicture);
   MainMenuDialog[0].dp = MenuPicture;
-  for (int i = 0; i < 6; i++) MainMenuDialog[1 + i].dp2 = ResBitmap(HighlightEntries[i]);
+  for (int i = 0; i < MenuButtonCount; i++) MainMenuDialog[1 + i].dp2 = ResBitmap(MenuButtons[i].highlight);
 }
 
 static int CreateVideoPages() {

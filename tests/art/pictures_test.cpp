@@ -2,10 +2,14 @@
 // highlights line up, icons and digits differ, the screen frame floods.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "artfixture.h"
+#include "core/board/layout.h"
 #include "core/resources/resources.h"
+#include "palette.h"
+#include "shell/menu.h"
 
 namespace {
 
@@ -128,18 +132,64 @@ TEST(Animations, FramesOfEachAnimationDiffer) {
   }
 }
 
-struct MenuButton {
-  int entry, x, y, w, h;
-};
-const MenuButton Buttons[] = {{18, 245, 134, 143, 62}, {19, 191, 187, 250, 60}, {14, 163, 242, 299, 64},
-                              {17, 220, 300, 179, 55}, {15, 235, 360, 145, 53}, {16, 258, 411, 94, 50}};
+// The rim of an unlit plaque in the menu picture.
+constexpr int PlaqueRim = NightFirst + 9;
+
+// Walking from (x, y) by (dx, dy) up to `limit`: the last pixel of the first
+// run of the plaque rim, or -1 when none comes.
+int RimEnd(BITMAP* b, int x, int y, int dx, int dy, int limit) {
+  int step = dx + dy, end = -1;
+  for (int at = dx ? x : y; step * (limit - at) >= 0; at += step) {
+    int pixel = dx ? getpixel(b, at, y) : getpixel(b, x, at);
+    if (pixel == PlaqueRim)
+      end = at;
+    else if (end >= 0)
+      break;
+  }
+  return end;
+}
+
+// The game's clickable rectangles of the main menu frame the plaques the
+// menu picture shows: each rectangle holds one plaque in its middle, and no
+// plaque lies outside every rectangle.
+TEST(MainMenu, ButtonsSitWhereTheMenuPictureHasThem) {
+  ASSERT_NE(ResourceFile(), nullptr);
+  BITMAP* menu = PictureOf(ResMenuPicture);
+  const int buttons = MenuButtonCount;
+  for (int i = 1; i <= buttons; i++) {
+    const DIALOG& d = MainMenuDialog[i];
+    SCOPED_TRACE(static_cast<const char*>(d.dp));
+    // From the middle outwards, the plaque's rim comes first in each direction.
+    int cx = d.x + d.w / 2, cy = d.y + d.h / 2;
+    int x0 = RimEnd(menu, cx, cy, -1, 0, d.x), x1 = RimEnd(menu, cx, cy, 1, 0, d.x + d.w - 1);
+    int y0 = RimEnd(menu, cx, cy, 0, -1, d.y), y1 = RimEnd(menu, cx, cy, 0, 1, d.y + d.h - 1);
+    ASSERT_TRUE(x0 >= 0 && x1 >= 0 && y0 >= 0 && y1 >= 0) << "no plaque in the middle of the rectangle";
+    EXPECT_EQ(x0 - d.x, d.x + d.w - 1 - x1) << "left and right margins";
+    EXPECT_EQ(y0 - d.y, d.y + d.h - 1 - y1) << "top and bottom margins";
+    EXPECT_GT(x0, d.x);
+    EXPECT_GT(y0, d.y);
+  }
+  int outside = 0;
+  for (int y = 0; y < 480; y++)
+    for (int x = 0; x < 640; x++) {
+      if (getpixel(menu, x, y) != PlaqueRim) continue;
+      bool inside = false;
+      for (int i = 1; i <= buttons; i++) {
+        const DIALOG& d = MainMenuDialog[i];
+        inside = inside || (x >= d.x && x < d.x + d.w && y >= d.y && y < d.y + d.h);
+      }
+      outside += !inside;
+    }
+  EXPECT_EQ(outside, 0);
+  destroy_bitmap(menu);
+}
 
 TEST(Menu, HighlightsChangeTheirButtonOnly) {
   ASSERT_NE(ResourceFile(), nullptr);
   BITMAP* menu = PictureOf(ResMenuPicture);
-  for (const MenuButton& b : Buttons) {
-    SCOPED_TRACE(b.entry);
-    BITMAP* lit = PictureOf(b.entry);
+  for (const MenuButtonArea& b : MenuButtons) {
+    SCOPED_TRACE(b.word);
+    BITMAP* lit = PictureOf(b.highlight);
     ASSERT_EQ(lit->w, b.w);
     ASSERT_EQ(lit->h, b.h);
     EXPECT_FALSE(SamePixels(lit, 0, 0, menu, b.x, b.y, b.w, b.h));

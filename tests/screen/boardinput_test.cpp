@@ -73,7 +73,16 @@ TEST(BoardClicks, PressedAndReleasedAreThisPassOnly) {
   EXPECT_TRUE(input.holding);
 }
 
-void NoRetrace() {}
+// The retraces the slides wait for, and the most tool-bar columns the cover
+// hid at one of them (on a row through an empty slot).
+int Retraces = 0, MostCovered = 0;
+void NoteRetrace() {
+  constexpr int CoverColour = 231, WatchY = 16 + 32 * 12 + 5;
+  int covered = 0;
+  for (int x = 576; x <= 623; ++x) covered += getpixel(screen, x, WatchY) == CoverColour;
+  ++Retraces;
+  if (covered > MostCovered) MostCovered = covered;
+}
 GFX_DRIVER QuietDriver;
 
 class BoardInputTest : public ::testing::Test {
@@ -90,7 +99,7 @@ class BoardInputTest : public ::testing::Test {
     Board.selectedTool = 1;
     clear_to_color(screen, 0);
     memset(&QuietDriver, 0, sizeof QuietDriver);
-    QuietDriver.vsync = NoRetrace;
+    QuietDriver.vsync = NoteRetrace;
     gfx_driver = &QuietDriver;
   }
   void TearDown() override {
@@ -157,24 +166,29 @@ TEST_F(BoardInputTest, PanelAndToolBarClicksChooseTools) {
 }
 
 TEST_F(BoardInputTest, SelectToolMarksTheChoiceWhereItWasMade) {
+  // A new page: the tool bar's cover slides shut over the whole bar (17
+  // retraces) before it slides open on the new page (13 retraces).
+  const int pageSlides = 17 + 13;
   struct Case {
     int kind;
     ToolChoice how;
     int at;
     int wantPage;
     int markX, markY;  // a highlight pixel of the new choice, or -1
+    int wantRetraces;
   } cases[] = {
-      {3, ChoiceSlot, 2, 0, 577, 16 + 64},
-      {KindToken, ChoicePanelRow, RowToken, 0, 545, 16 + 32 * RowToken},
-      {ToolPages[4][0], ChoicePage, 4, 4, 577, 16},
-      {ToolPages[StartExitPage][0], ChoicePage, StartExitPage, StartExitPage, 577, 16},
-      {NoTool, ChoiceNone, 0, 0, -1, -1},
+      {3, ChoiceSlot, 2, 0, 577, 16 + 64, 0},
+      {KindToken, ChoicePanelRow, RowToken, 0, 545, 16 + 32 * RowToken, 0},
+      {ToolPages[4][0], ChoicePage, 4, 4, 577, 16, pageSlides},
+      {ToolPages[StartExitPage][0], ChoicePage, StartExitPage, StartExitPage, 577, 16, pageSlides},
+      {NoTool, ChoiceNone, 0, 0, -1, -1, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
     Board.toolPage = 0;
     Board.selectedTool = KindHazard;  // highlighted on its side-panel row
     DrawHighlight(screen, SidePanelX, 16 + 32 * RowHazard);
+    Retraces = MostCovered = 0;
     SelectTool(c.kind, c.how, c.at);
     EXPECT_EQ(Board.selectedTool, c.kind);
     EXPECT_EQ(Board.toolPage, c.wantPage);
@@ -182,6 +196,10 @@ TEST_F(BoardInputTest, SelectToolMarksTheChoiceWhereItWasMade) {
     EXPECT_EQ(getpixel(screen, 545, 16 + 32 * RowHazard), State1Colour);
     if (c.markX >= 0) {
       EXPECT_EQ(getpixel(screen, c.markX, c.markY), HighlightColour);
+    }
+    EXPECT_EQ(Retraces, c.wantRetraces);
+    if (c.wantRetraces) {
+      EXPECT_EQ(MostCovered, 48) << "the whole bar was shut";
     }
   }
 }

@@ -136,15 +136,23 @@ TEST_F(DrawingTest, SidePanelLooks) {
   for (int& s : Board.panelRowState) s = 0;
 }
 
+// The highlight is the 32 x 32 square's outline in colour 112 without its four
+// corners; nothing inside or around it changes.
 TEST_F(DrawingTest, HighlightIsAnOutlineWithoutCorners) {
-  DrawHighlight(screen, 100, 200);
-  EXPECT_EQ(getpixel(screen, 100, 200), 0);
-  EXPECT_EQ(getpixel(screen, 131, 231), 0);
-  EXPECT_EQ(getpixel(screen, 101, 200), 112);
-  EXPECT_EQ(getpixel(screen, 130, 231), 112);
-  EXPECT_EQ(getpixel(screen, 100, 201), 112);
-  EXPECT_EQ(getpixel(screen, 131, 230), 112);
-  EXPECT_EQ(CountOther(screen, 101, 201, 130, 230, 0), 0);  // the inside stays
+  const int px = 100, py = 200;
+  DrawHighlight(screen, px, py);
+  int wrong = 0;
+  for (int y = -2; y <= 33; ++y)
+    for (int x = -2; x <= 33; ++x) {
+      bool edgeColumn = x == 0 || x == 31, edgeRow = y == 0 || y == 31;
+      bool inColumns = x >= 1 && x <= 30, inRows = y >= 1 && y <= 30;
+      bool outline = (edgeRow && inColumns) || (edgeColumn && inRows);
+      int want = outline ? 112 : 0;
+      if (getpixel(screen, px + x, py + y) != want) {
+        ADD_FAILURE() << "pixel " << x << ", " << y;
+        if (++wrong > 5) return;
+      }
+    }
 }
 
 // The frame loop's stepping: speed factors, and a straight run to the exit

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/board/layout.h"
 #include "system/globals.h"
 #include "system/colormap.h"
 #include "shell/menu.h"
@@ -36,7 +37,7 @@ class MenuButtonTest : public ScreenTest {
     ScreenTest::SetUp();
     MenuPicture = create_bitmap(640, 480);
     clear_to_color(MenuPicture, 50);
-    highlight_ = create_bitmap(143, 62);
+    highlight_ = create_bitmap(MenuButtons[0].w, MenuButtons[0].h);
     clear_to_color(highlight_, 60);
     rectfill(highlight_, 0, 0, 9, 9, 0);  // a transparent corner
     button_ = MainMenuDialog[1];
@@ -59,9 +60,9 @@ TEST_F(MenuButtonTest, FocusedButtonShowsItsHighlightMasked) {
   EXPECT_EQ(MenuButtonProc(MSG_DRAW, &button_, 0), D_O_K);
   EXPECT_EQ(button_.d1, -1);
   EXPECT_EQ(At(20, 20), 60);
-  EXPECT_EQ(At(142, 61), 60);
+  EXPECT_EQ(At(button_.w - 1, button_.h - 1), 60);
   EXPECT_EQ(At(5, 5), 9);     // colour 0 of the highlight lets the screen show
-  EXPECT_EQ(At(143, 30), 9);  // nothing beyond the button
+  EXPECT_EQ(At(button_.w, 30), 9);  // nothing beyond the button
   EXPECT_EQ(At(-1, 30), 9);
 }
 
@@ -73,7 +74,7 @@ TEST_F(MenuButtonTest, LosingFocusRepaintsFromTheMenuPictureOnce) {
   EXPECT_EQ(button_.d1, 0);
   EXPECT_EQ(At(20, 20), 50);
   EXPECT_EQ(At(5, 5), 50);
-  EXPECT_EQ(At(143, 30), 9);
+  EXPECT_EQ(At(button_.w, 30), 9);
   // Later redraws of the plain button draw nothing at all.
   clear_to_color(screen, 11);
   MenuButtonProc(MSG_DRAW, &button_, 0);
@@ -83,24 +84,6 @@ TEST_F(MenuButtonTest, LosingFocusRepaintsFromTheMenuPictureOnce) {
 TEST_F(MenuButtonTest, OtherMessagesBehaveAsTheLibraryButton) {
   EXPECT_EQ(MenuButtonProc(MSG_WANTFOCUS, &button_, 0), D_WANTFOCUS);
   EXPECT_EQ(MenuButtonProc(MSG_KEY, &button_, 0), D_CLOSE);
-}
-
-TEST(MainMenu, ButtonsSitWhereTheMenuPictureHasThem) {
-  const int expected[7][4] = {{0, 0, 640, 480},    {245, 134, 143, 62}, {191, 187, 250, 60},
-                              {163, 242, 299, 64}, {220, 300, 179, 55}, {235, 360, 145, 53},
-                              {258, 411, 94, 50}};
-  for (int i = 0; i < 7; i++) {
-    const DIALOG& d = MainMenuDialog[i];
-    EXPECT_EQ(d.x, expected[i][0]) << i;
-    EXPECT_EQ(d.y, expected[i][1]) << i;
-    EXPECT_EQ(d.w, expected[i][2]) << i;
-    EXPECT_EQ(d.h, expected[i][3]) << i;
-    EXPECT_EQ(d.key, 0) << i;
-    if (i > 0) {
-      EXPECT_TRUE(d.flags & D_EXIT) << i;
-    }
-  }
-  EXPECT_EQ(MainMenuDialog[7].proc, nullptr);
 }
 
 TEST_F(ScreenTest, ScreenshotHoldsTheScreenAndTheGamePalette) {

@@ -2,10 +2,9 @@
 #ifndef TIKKO_MAKEDAT_ICONS_H
 #define TIKKO_MAKEDAT_ICONS_H
 
-struct BITMAP;
+#include "core/board/layout.h"  // ActionCount, ActionIconSize, DigitWidth, DigitHeight
 
-constexpr int ActionCount = 19, ActionIconSize = 12;
-constexpr int DigitWidth = 5, DigitHeight = 7;
+struct BITMAP;
 
 BITMAP* DrawPointer(int kind);     // kinds 1..4
 BITMAP* DrawActionIcons();         // 19 icons of 12 x 12 in a row

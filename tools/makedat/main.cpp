@@ -64,7 +64,7 @@ static void BuildPictures() {
   }
   PutBitmap(ResResultsBackdrop, DrawResultsBackdrop());
   BITMAP* menu = DrawMenuPicture();
-  for (int i = 0; i < MenuButtonCount; i++) PutBitmap(ResHighlightBestTimes + i, DrawMenuHighlight(menu, i));
+  for (int i = 0; i < MenuButtonCount; i++) PutBitmap(MenuButtons[i].highlight, DrawMenuHighlight(menu, i));
   PutBitmap(ResMenuPicture, menu);
   PutBitmap(ResPanelCover, DrawPanelCover());
   PutBitmap(ResScreenBackground, DrawBoardScreenBackground());

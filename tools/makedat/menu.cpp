@@ -10,12 +10,6 @@
 #include "raster.h"
 #include "screens.h"
 
-const MenuButtonArea MenuButtons[MenuButtonCount] = {
-    {163, 242, 299, 64, "Best Times"}, {235, 360, 145, 53, "Level Editor"},
-    {258, 411, 94, 50, "Exit"},        {220, 300, 179, 55, "Options"},
-    {245, 134, 143, 62, "Play!"},      {191, 187, 250, 60, "Password"},
-};
-
 // Friendly round lettering: every ink pixel of the built-in font becomes a
 // disc, and neighbouring pixels are joined by thick strokes.
 static Canvas RoundLettering(const char* text, float scale, int id) {

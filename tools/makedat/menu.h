@@ -4,14 +4,8 @@
 
 struct BITMAP;
 
-// Buttons in the order of their highlight entries 14..19: Best Times,
-// Level Editor, Exit, Options, Play!, Password.
-constexpr int MenuButtonCount = 6;
-struct MenuButtonArea {
-  int x, y, w, h;
-  const char* word;
-};
-extern const MenuButtonArea MenuButtons[MenuButtonCount];
+// The buttons' places, words and highlight entries: MenuButtons.
+#include "core/board/layout.h"
 
 BITMAP* DrawMenuPicture();                                // 640 x 480
 BITMAP* DrawMenuHighlight(BITMAP* menuPicture, int button);  // the button's size

@@ -2,9 +2,9 @@
 #ifndef TIKKO_MAKEDAT_PARTS_H
 #define TIKKO_MAKEDAT_PARTS_H
 
-struct BITMAP;
+#include "core/model/model.h"  // CellSize
 
-constexpr int CellSize = 32;
+struct BITMAP;
 
 // Picture numbers 1..160 (entry 58 + number).
 BITMAP* DrawPartPicture(int pictureNumber);

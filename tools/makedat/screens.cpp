@@ -13,19 +13,20 @@
 static const int FrameColour = ColGrey3, WellColour = ColGrey0;
 
 BITMAP* DrawBoardScreenBackground() {
-  BITMAP* b = create_bitmap(640, 480);
+  BITMAP* b = create_bitmap(ScreenWidth, ScreenHeight);
   clear_to_color(b, FrameColour);
-  rectfill(b, 12, 12, 531, 467, WellColour);
-  rectfill(b, 541, 12, 627, 467, WellColour);
+  rectfill(b, BoardWellLeft, WellTop, BoardWellRight, WellBottom, WellColour);
+  rectfill(b, PanelWellLeft, WellTop, PanelWellRight, WellBottom, WellColour);
   for (int i = 0; i < PanelRows; i++) {
-    int y = 16 + 32 * i;
-    rectfill(b, 576, y, 607, y + 31, ColGrey1);  // empty tool slot
-    hline(b, 576, y, 607, WellColour);
-    vline(b, 576, y, y + 31, WellColour);
-    hline(b, 577, y + 31, 607, ColGrey2);
-    vline(b, 607, y + 1, y + 31, ColGrey2);
-    rectfill(b, 608, y, 623, y + 31, ColGrey0);  // figures strip
-    hline(b, 608, y + 31, 623, ColGrey1);
+    int y = PanelTop + SlotSize * i, last = y + SlotSize - 1;
+    const int x = ToolIconX, right = ToolFigureX - 1;
+    rectfill(b, x, y, right, last, ColGrey1);  // empty tool slot
+    hline(b, x, y, right, WellColour);
+    vline(b, x, y, last, WellColour);
+    hline(b, x + 1, last, right, ColGrey2);
+    vline(b, right, y + 1, last, ColGrey2);
+    rectfill(b, ToolFigureX, y, ToolBarRight, last, ColGrey0);  // figures strip
+    hline(b, ToolFigureX, last, ToolBarRight, ColGrey1);
   }
   return b;
 }
@@ -94,14 +95,14 @@ static void DropIcon(BITMAP* b, int y) {
 // 8 start and exit, 11 drop tool, 12 run, 13 help; 9 and 10 do nothing.
 static void RowIcon(BITMAP* b, int row) {
   static const int pagePicture[6] = {1, 37, 55, 91, 109, 135};
-  int y = 32 * row;
-  if (row <= 5) PartIcon(b, y, pagePicture[row], -1);
-  else if (row == 6) PartIcon(b, y, 139, -1);
-  else if (row == 7) PartIcon(b, y, 140, -1);
-  else if (row == 8) PartIcon(b, y, 141, 0);
-  else if (row == 11) DropIcon(b, y);
-  else if (row == 12) PlayIcon(b, y);
-  else if (row == 13) HelpIcon(b, y);
+  int y = SlotSize * row;
+  if (row < RowToken) PartIcon(b, y, pagePicture[row], -1);
+  else if (row == RowToken) PartIcon(b, y, 139, -1);
+  else if (row == RowHazard) PartIcon(b, y, 140, -1);
+  else if (row == RowStartExit) PartIcon(b, y, 141, 0);
+  else if (row == RowDropTool) DropIcon(b, y);
+  else if (row == RowRun) PlayIcon(b, y);
+  else if (row == RowHelp) HelpIcon(b, y);
 }
 
 // Greys out an icon: every colour but the frame's is pulled to a dim grey
@@ -119,35 +120,36 @@ static void DimButton(BITMAP* b, int y, const PaletteColour* pal) {
 BITMAP* DrawPanelStrip(int look) {
   PaletteColour pal[256];
   BuildGamePalette(pal);
-  BITMAP* b = create_bitmap(32, 32 * PanelRows);
+  BITMAP* b = create_bitmap(SlotSize, SlotSize * PanelRows);
   for (int row = 0; row < PanelRows; row++) {
-    int y = 32 * row;
-    if (row == 9 || row == PanelBlankRow) {
+    int y = SlotSize * row;
+    if (row == RowSpare || row == PanelBlankRow) {
       BlankButton(b, y);
       continue;
     }
     RaisedButton(b, y, look == LookHover ? ColGrey4 : ColGrey3);
     RowIcon(b, row);
     // Only the pages and the editor tools have an "unavailable" look.
-    if (look == LookState0 && row <= 8) DimButton(b, y, pal);
+    if (look == LookState0 && row <= RowStartExit) DimButton(b, y, pal);
     if (look == LookHover) rect(b, 0, y, 31, y + 31, ColFocus);
   }
   return b;
 }
 
 BITMAP* DrawPanelCover() {
-  BITMAP* b = create_bitmap(80, 448);
+  BITMAP* b = create_bitmap(PanelWidth, PanelHeight);
   clear_to_color(b, ColGrey3);
-  for (int y = 0; y < 448; y += 8) {  // shutter slats
-    hline(b, 0, y, 79, ColGrey4);
-    hline(b, 0, y + 6, 79, ColGrey2);
-    hline(b, 0, y + 7, 79, ColGrey1);
+  const int right = PanelWidth - 1;
+  for (int y = 0; y < PanelHeight; y += 8) {  // shutter slats
+    hline(b, 0, y, right, ColGrey4);
+    hline(b, 0, y + 6, right, ColGrey2);
+    hline(b, 0, y + 7, right, ColGrey1);
   }
-  rectfill(b, 0, 0, 4, 447, ColGrey4);  // leading edge
-  vline(b, 0, 0, 447, ColGrey5);
-  vline(b, 4, 0, 447, ColGrey1);
-  vline(b, 5, 0, 447, ColGrey0);
-  for (int y = 24; y < 448; y += 100) rectfill(b, 1, y, 3, y + 40, ColGrey2);  // grips
+  rectfill(b, 0, 0, 4, PanelHeight - 1, ColGrey4);  // leading edge
+  vline(b, 0, 0, PanelHeight - 1, ColGrey5);
+  vline(b, 4, 0, PanelHeight - 1, ColGrey1);
+  vline(b, 5, 0, PanelHeight - 1, ColGrey0);
+  for (int y = 24; y < PanelHeight; y += 100) rectfill(b, 1, y, 3, y + 40, ColGrey2);  // grips
   return b;
 }
 

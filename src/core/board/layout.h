@@ -7,6 +7,7 @@
 
 #include "core/board/toolrules.h"
 #include "core/model/model.h"
+#include "core/resources/resources.h"
 
 constexpr int ScreenWidth = 640, ScreenHeight = 480;
 
@@ -22,6 +23,10 @@ constexpr int PanelHeight = 448;
 constexpr int PanelRight = ToolIconX - 1;                // last column of the side panel
 constexpr int ToolBarRight = SidePanelX + PanelWidth - 1;  // last column of the tool bar
 constexpr int PanelBottom = PanelTop + PanelHeight - 1;
+// The figures of a tool slot: the count in digits of the digit strip, the
+// action as an icon of the action strip.
+constexpr int DigitWidth = 5, DigitHeight = 7;
+constexpr int ActionIconSize = 12;
 // The wells around the board and the panel, inside the frame.
 constexpr int BoardWellLeft = BoardLeft - 4, BoardWellRight = BoardLeft + BoardPixelWidth + 3;
 constexpr int PanelWellLeft = SidePanelX - 3, PanelWellRight = ToolBarRight + 4;
@@ -36,6 +41,7 @@ constexpr int RowDropTool = 11;
 constexpr int RowRun = 12;
 constexpr int RowHelp = 13;
 // Rows 9 and 10 do nothing; the strips' row 10 is the blank look.
+constexpr int RowSpare = 9;
 constexpr int PanelBlankRow = 10;
 
 // Looks of a side-panel button: the resource file holds one strip of 14
@@ -57,5 +63,23 @@ inline bool IsInSidePanel(int x, int y) {
 inline bool IsInToolBar(int x, int y) {
   return x >= ToolIconX && x <= ToolBarRight && y >= PanelTop && y <= PanelBottom;
 }
+
+// The main menu's six picture buttons, top to bottom: where each sits on the
+// menu picture (the word is drawn into the picture there) and the resource
+// entry of its highlight picture, which is the rectangle's size.
+struct MenuButtonArea {
+  int x, y, w, h;
+  const char* word;
+  int highlight;
+};
+constexpr int MenuButtonCount = 6;
+inline constexpr MenuButtonArea MenuButtons[MenuButtonCount] = {
+    {245, 134, 143, 62, "Play!", ResHighlightPlay},
+    {191, 187, 250, 60, "Password", ResHighlightPassword},
+    {163, 242, 299, 64, "Best Times", ResHighlightBestTimes},
+    {220, 300, 179, 55, "Options", ResHighlightOptions},
+    {235, 360, 145, 53, "Level Editor", ResHighlightLevelEditor},
+    {258, 411, 94, 50, "Exit", ResHighlightExit},
+};
 
 #endif
