@@ -4,7 +4,8 @@
 #ifndef TIKKO_DIALOGS_CLOSEBUTTON_H
 #define TIKKO_DIALOGS_CLOSEBUTTON_H
 
-// Nonzero once the close button was pressed; it stays so until the end.
+// Nonzero once the close button was pressed; it stays so until the end,
+// unless the editor's question about unsaved changes is cancelled.
 extern volatile int CloseButtonPressed;
 
 // Hands the library the routine it calls when the close button is pressed.

@@ -20,6 +20,13 @@ int SelectLevelDialog(int appendMode, const char* path);
 // Sets the tool count and action of one part kind (0..48) of Board.level.
 void PartOptionsDialog(int kind);
 
+// Ctrl+K and the editor menu's "Check Level": the solver's answer on the
+// level as play mode prepares it, off the main loop, Escape stopping it.
+void CheckLevelCommand();
+// Ctrl+T and the editor menu's "Test as Player": the level edited played as
+// play mode plays it, then the editor again with the level as it was.
+void TestAsPlayerCommand();
+
 // Makes level index of the level set being edited or played the current
 // level and shows it afresh. A level that cannot be read leaves the current
 // one as it is: answers 0 when loaded, -1 when not.

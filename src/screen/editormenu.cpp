@@ -5,6 +5,7 @@
 #include "screen/boardmenus.h"
 #include "screen/boardscreen.h"
 #include "screen/dialogkit.h"
+#include "screen/unsavedwork.h"
 #include "system/globals.h"
 #include "dialogs/choosers.h"
 
@@ -20,24 +21,29 @@ enum {
   OKItem,
   LevelOptionsItem,
   LevelSetOptionsItem,
+  CheckLevelItem,
+  TestAsPlayerItem,
 };
 DIALOG EditorMenuDialog[] = {
-    BOARD_DIALOG_HEAD(232, 330, "Editor"),
+    BOARD_DIALOG_HEAD(232, 394, "Editor"),
     BOARD_BUTTON(16, 32, 200, 18, 0, "Append New Level"),
     BOARD_BUTTON(16, 64, 200, 18, 0, "Save Current Level"),
     BOARD_BUTTON(16, 96, 200, 18, 0, "Save Level As"),
     BOARD_BUTTON(16, 128, 200, 18, 0, "Revert to Saved"),
     BOARD_BUTTON(16, 160, 200, 18, 0, "Select Level"),
-    BOARD_BUTTON(16, 256, 200, 18, 0, "Exit to Main Menu"),
-    BOARD_OK_BUTTON(288),
+    BOARD_BUTTON(16, 320, 200, 18, 0, "Exit to Main Menu"),
+    BOARD_OK_BUTTON(352),
     BOARD_BUTTON(16, 192, 200, 18, 0, "Level Options"),
     BOARD_BUTTON(16, 224, 200, 18, 0, "Level Set Options"),
+    BOARD_BUTTON(16, 256, 200, 18, 0, "Check Level"),
+    BOARD_BUTTON(16, 288, 200, 18, 0, "Test as Player"),
     BOARD_DIALOG_END,
 };
 
 // A new level at the end of the set becomes the level edited. When it cannot
 // be written the level being edited stays.
 void AppendNewLevel() {
+  if (!ConfirmLeavingLevel()) return;
   LevelRecord* level = NewLevel();
   if (level == nullptr) return;
   int result = ReportSaveResult(AppendLevel(level, LevelSetPath), LevelSetPath);
@@ -77,6 +83,7 @@ void SaveLevelAs() {
       ReportSaveResult(LevelSetNotASet, path);
     free(path);
   }
+  NoteLevelSaved();  // Save Level As may have written this very level
   scare_mouse();
   DrawBoard();
   unscare_mouse();
@@ -84,7 +91,7 @@ void SaveLevelAs() {
 
 void SelectAnotherLevel() {
   int index = SelectLevelDialog(0, LevelSetPath);
-  if (index >= 0 && index != Board.levelIndex) LoadCurrentLevel(index);
+  if (index >= 0 && index != Board.levelIndex && ConfirmLeavingLevel()) LoadCurrentLevel(index);
 }
 
 }  // namespace
@@ -101,7 +108,7 @@ int EditorMenu() {
       SaveLevelAs();
       break;
     case RevertItem:
-      LoadCurrentLevel(Board.levelIndex);
+      if (ConfirmLeavingLevel()) LoadCurrentLevel(Board.levelIndex);
       break;
     case SelectItem:
       SelectAnotherLevel();
@@ -112,8 +119,14 @@ int EditorMenu() {
     case LevelSetOptionsItem:
       LevelSetOptionsDialog();
       break;
+    case CheckLevelItem:
+      CheckLevelCommand();
+      break;
+    case TestAsPlayerItem:
+      TestAsPlayerCommand();
+      break;
     case ExitItem:
-      return -1;  // nothing is saved
+      return ConfirmLeavingLevel() ? -1 : 0;
     default:
       break;  // OK or Escape
   }

@@ -7,6 +7,7 @@
 #include "screen/boardmenus.h"
 #include "screen/boardscreen.h"
 #include "screen/dialogkit.h"
+#include "screen/unsavedwork.h"
 #include "system/globals.h"
 
 namespace {
@@ -39,5 +40,7 @@ int ReportSaveResult(int result, const char* path) {
 }
 
 int SaveCurrentLevel() {
-  return ReportSaveResult(WriteLevel(Board.level, LevelSetPath, Board.levelIndex), LevelSetPath);
+  int result = ReportSaveResult(WriteLevel(Board.level, LevelSetPath, Board.levelIndex), LevelSetPath);
+  if (result == 0) NoteLevelSaved();
+  return result;
 }

@@ -3,7 +3,7 @@
 # makes the set one level longer on disk, "Level Options" renames the level
 # and S writes the name, "Level Set Options" writes name and author at once,
 # "Select Level" loads another level, "Revert to Saved" restores the saved
-# level, a right click on a tool-bar slot sets count and action, which S
+# level (the unsaved part discarded), a right click on a tool-bar slot sets count and action, which S
 # saves, and "Save Level As" writes the level as edited into a new set of its
 # own and after the last level of an existing set ("<Append New>"), leaving
 # the edited set as it was, and never into a file that is no level set.
@@ -21,11 +21,11 @@ board_cell 5 5 139
 board_level_end "$SET"
 LEVELS_TOOL=$TIKKO_BUILD_DIR/tools/levels/tikko-levels
 
-# Editor menu buttons (the 232 x 330 menu centred at 204, 75).
-APPEND="320 116"; SAVE_AS="320 180"; REVERT="320 212"; SELECT="320 244"
-LEVEL_OPTIONS="320 276"; SET_OPTIONS="320 308"
-MENU_AREA="204 75 233 331"
-MENU_TITLE="204 75 232 18"
+# Editor menu buttons (the 232 x 394 menu centred at 204, 43).
+APPEND="320 84"; SAVE_AS="320 148"; REVERT="320 180"; SELECT="320 212"
+LEVEL_OPTIONS="320 244"; SET_OPTIONS="320 276"
+MENU_AREA="204 43 233 395"
+MENU_TITLE="204 43 232 18"
 TOKEN_CELL="176 176 32 32"; PLACED_CELL="272 272 32 32"; BOARD="16 16 512 448"
 
 # The dialog manager acts on a press only after it has seen the pointer
@@ -128,6 +128,9 @@ if e2e_piece revert; then
   e2e_wait_region_change selected $PLACED_CELL 10 || e2e_fail "no part was placed"
   menu_command $REVERT
   board_park_pointer
+  # The part is an unsaved change: Discard lets the revert go on.
+  e2e_wait_region_change selected 240 216 160 48 10 || e2e_fail "Revert to Saved asked nothing"
+  e2e_key d
   e2e_wait_region_equal selected $BOARD 10 || e2e_fail "Revert to Saved did not restore the level"
 
   # A right click on tool-bar slot 2 (curve kind 3) sets its count and action.

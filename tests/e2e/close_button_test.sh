@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The window's close button ends the game with exit code 0 from every screen:
 # the main menu, the idle board, a run, a paused run and an open dialog (each
-# first ends as Escape would end it), and the editor, whose unsaved changes
-# are lost as "Exit to Main Menu" loses them.
+# first ends as Escape would end it), and the editor, which asks about
+# unsaved changes first and, told to discard them, leaves the file alone.
 # pieces: menu idle run paused help editor
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/board_common.sh"
@@ -70,7 +70,7 @@ if e2e_piece help; then
   close_and_expect_exit "with the help viewer open"
 fi
 
-# The editor: a curve placed and not saved stays out of the file.
+# The editor: a curve placed is asked about; discarded, it stays out of the file.
 if e2e_piece editor; then
   cp "$E2E_WORK/loop.set" "$E2E_WORK/before.set"
   start_at_menu loop.set
@@ -78,7 +78,12 @@ if e2e_piece editor; then
   e2e_click "$(board_cell_x 5)" "$(board_cell_y 9)"
   board_park_pointer
   e2e_wait_region_change board_entry 16 16 512 448 15 || e2e_fail "no part placed in the editor"
-  close_and_expect_exit "in the editor"
+  board_wait_steady placed || e2e_fail "no rest after placing"
+  e2e_close_window || e2e_fail "no window to close in the editor"
+  e2e_wait_region_change placed 240 216 160 48 10 || e2e_fail "closing with unsaved changes asked nothing"
+  e2e_key d
+  e2e_wait_exit 20
+  [ "$GAME_RC" = 0 ] || e2e_fail "closing the window in the editor gave exit code $GAME_RC"
   cmp -s "$E2E_WORK/before.set" "$E2E_WORK/loop.set" || e2e_fail "the unsaved edit reached the file"
 fi
 e2e_pass

@@ -1,5 +1,5 @@
 // e2e_close_window: presses the close button of the game's window ("Mr.
-// Tikko") on the display in DISPLAY, as a window manager does: a
+// Tikko" in its title) on the display in DISPLAY, as a window manager does: a
 // WM_DELETE_WINDOW message of the WM_PROTOCOLS kind. Exit code 0 when the
 // message was sent, 1 when there is no such window.
 #include <X11/Xlib.h>
@@ -13,7 +13,7 @@ namespace {
 Window FindByName(Display* display, Window window, const char* name) {
   char* title = nullptr;
   if (XFetchName(display, window, &title) && title) {
-    bool same = strcmp(title, name) == 0;
+    bool same = strstr(title, name) != nullptr;  // the editor adds the level to the title
     XFree(title);
     if (same) return window;
   }

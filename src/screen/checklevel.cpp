@@ -1,0 +1,4 @@
+// Check Level: placeholder until the solver runs beside the main loop.
+#include "screen/boardmenus.h"
+
+void CheckLevelCommand() {}
