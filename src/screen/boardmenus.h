@@ -22,7 +22,9 @@ void PartOptionsDialog(int kind);
 
 // Ctrl+K and the editor menu's "Check Level": the solver's answer on the
 // level as play mode prepares it, off the main loop, Escape stopping it.
-void CheckLevelCommand();
+// Answers 1 when a solution was shown on the board (which must be drawn
+// again), 0 when not.
+int CheckLevelCommand();
 // Ctrl+T and the editor menu's "Test as Player": the level edited played as
 // play mode plays it, then the editor again with the level as it was.
 void TestAsPlayerCommand();

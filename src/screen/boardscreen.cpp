@@ -6,6 +6,7 @@
 #include "dialogs/dialogs.h"
 #include "core/model/levelset.h"
 #include "screen/boardview.h"
+#include "screen/unsavedwork.h"
 #include "system/globals.h"
 #include "system/settings.h"
 
@@ -26,7 +27,8 @@ BoardKey KeyOfInput(const BoardInput& input) {
   static const struct {
     int scancode, name;
   } Keys[] = {{KEY_S, KeyS}, {KEY_F1, KeyF1}, {KEY_Z, KeyZ}, {KEY_Y, KeyY},
-              {KEY_P, KeyP}, {KEY_W, KeyW},   {KEY_H, KeyH}, {KEY_F2, KeyF2}};
+              {KEY_P, KeyP}, {KEY_W, KeyW},   {KEY_H, KeyH}, {KEY_F2, KeyF2},
+              {KEY_K, KeyK}, {KEY_T, KeyT},   {KEY_ESC, KeyEscape}};
   for (const auto& k : Keys)
     if (k.scancode == scancode) key.name = k.name;
   return key;
@@ -63,8 +65,10 @@ void BoardScreenLoop() {
     ToolBarMouse(input);
     NoteEdit(&Board);
     if (Board.leaveRequested) leave = 1;
-    // Closing the window leaves the screen as "Exit to Main Menu" does.
-    if (CloseButtonPressed) leave = 1;
+    // Closing the window leaves the screen as "Exit to Main Menu" does,
+    // unsaved changes asked about first.
+    if (CloseButtonPressed && ConfirmClosingWindow()) leave = 1;
+    ShowEditorTitle();
     // Idle passes give the processor away for a moment; while a button is
     // held only briefly, so that its release is seen before the next press.
     int idle = input.scancode == 0 && input.x == lastX && input.y == lastY && !input.pressed &&
@@ -87,7 +91,9 @@ int EnterBoardScreen(int playMode, int levelIndex, int startMinutes) {
   show_mouse(nullptr);
   ShowChange(change);
   show_mouse(screen);
+  NoteLevelSaved();
   BoardScreenLoop();
   ShowChange(LeaveScreen(&Board));
+  ShowGameTitle();
   return 0;
 }

@@ -100,6 +100,11 @@ int RunModal(const ModalStep& step, LevelRecord** next) {
       return SaveCurrentLevel();
     case ModalScreenshot:
       return SaveScreenShot("shot_ed.pcx");
+    case ModalCheckLevel:
+      return CheckLevelCommand();
+    case ModalTestAsPlayer:
+      TestAsPlayerCommand();
+      return 0;
     default:
       return 0;
   }

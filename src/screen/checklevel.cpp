@@ -1,4 +1,4 @@
 // Check Level: placeholder until the solver runs beside the main loop.
 #include "screen/boardmenus.h"
 
-void CheckLevelCommand() {}
+int CheckLevelCommand() { return 0; }

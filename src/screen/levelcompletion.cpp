@@ -5,10 +5,12 @@
 #include "results/results.h"
 #include "screen/boardscreen.h"
 #include "screen/boardview.h"
+#include "screen/testasplayer.h"
 #include "system/globals.h"
 #include "core/resources/resources.h"
 
 ModalAnswer AskAfterSolvedLevel() {
+  if (Board.testing) return TestedLevelSolved();
   ModalAnswer answer = {LevelDoneStay, nullptr, 0, 0};
   if (Board.levelIndex + 1 == CountLevels(LevelSetPath)) {
     // The clock counts the whole game, minutes carried in by a password too.

@@ -3,7 +3,6 @@
 #include "screen/boardmenus.h"
 #include "screen/boardscreen.h"
 #include "screen/dialogkit.h"
-#include "screen/testasplayer.h"
 #include "system/globals.h"
 #include "core/progress/password.h"
 
@@ -30,7 +29,7 @@ int PlayMenu() {
   MakePassword(PasswordText, Board.levelIndex, CheatFlag, ReadClockMinutes(), LevelSetPath);
   PlayMenuDialog[LevelNameItem].dp = Board.level->name;
   PlayMenuDialog[ExitItem].dp =
-      const_cast<char*>(TestingAsPlayer() ? "Back to the editor" : "Exit to Main Menu");
+      const_cast<char*>(Board.testing ? "Back to the editor" : "Exit to Main Menu");
   int closedBy = RunBoardDialog(PlayMenuDialog, -1);
   if (closedBy == ExitItem) return -1;
   // Everything placed is lost and the counts are the file's again; the clock

@@ -7,53 +7,37 @@
 #include "dialogs/dialogs.h"
 #include "screen/boardmenus.h"
 #include "screen/boardscreen.h"
+#include "screen/boardview.h"
 #include "system/globals.h"
 
 namespace {
 
-int Testing = 0;
-LevelRecord TestedLevel;
 BoardScreen EditorState;  // static: it holds the editor's undo history
 
 }  // namespace
 
-int TestingAsPlayer() { return Testing; }
-
 LevelRecord* CopyOfTestedLevel() {
   LevelRecord* level = NewLevel();
-  if (level != nullptr) *level = TestedLevel;
+  if (level != nullptr && EditorState.level != nullptr) *level = *EditorState.level;
   return level;
 }
 
-int TestedLevelSolved() {
+ModalAnswer TestedLevelSolved() {
   SetMouseCursor(PointerNormal);
   SkinAlert("You have completed this level!", "", "", "Back to the editor", nullptr, 0, 0);
-  return 0;
+  ModalAnswer answer = {LevelDoneFinished, nullptr, 0, 0};
+  return answer;
 }
 
 void TestAsPlayerCommand() {
-  if (Board.playMode || Testing) return;
-  LevelRecord* played = NewLevel();
-  if (played == nullptr) return;
-  TestedLevel = *Board.level;
-  *played = TestedLevel;
+  if (Board.playMode || Board.level == nullptr) return;
   EditorState = Board;
-  Testing = 1;
-  Board.level = played;
-  Board.playMode = 1;
-  Board.leaveRequested = 0;
-  Board.toolPage = 0;
-  Board.selectedTool = 1;
+  LevelRecord* copy = CopyOfTestedLevel();
+  if (copy == nullptr) return;
   StartClock(0);
-  PreparePlay();
-  ShowWholeBoardScreen();
+  show_mouse(nullptr);
+  ShowChange(StartTest(&Board, copy));
+  show_mouse(screen);
   BoardScreenLoop();
-  FreeLevel(Board.level);
-  Board = EditorState;
-  Testing = 0;
-  // As on entering the editor: the first tool in hand, not highlighted.
-  Board.selectedTool = 1;
-  SetMouseCursor(PointerNormal);
-  ShowWholeBoardScreen();
-  IgnoreHeldButtons();
+  ShowChange(EndTest(&Board, &EditorState));
 }

@@ -3,15 +3,13 @@
 #ifndef TIKKO_SCREEN_TESTASPLAYER_H
 #define TIKKO_SCREEN_TESTASPLAYER_H
 
+#include "core/board/boardcommands.h"
 #include "core/model/model.h"
 
-// Nonzero while the editor's level is being played.
-int TestingAsPlayer();
-// A copy of the level as the editor had it, for Restart Level; the caller
-// frees it. Nullptr when out of memory.
+// A copy of the level as the editor has it, for Restart Level during a test;
+// the caller frees it. Nullptr when out of memory.
 LevelRecord* CopyOfTestedLevel();
-// The solved-level box of a test: "Back to the editor". Answers 0: the
-// board screen's play loop ends.
-int TestedLevelSolved();
+// The solved-level box of a test: "Back to the editor", which ends the test.
+ModalAnswer TestedLevelSolved();
 
 #endif

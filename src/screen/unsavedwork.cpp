@@ -1,11 +1,9 @@
 // Asking before unsaved changes to the level edited are lost.
 #include "screen/unsavedwork.h"
 
-#include <cstring>
 #include <string>
 
-#include "core/board/editortitle.h"
-#include "core/model/levelhistory.h"
+#include "core/board/unsavedwork.h"
 #include "core/model/levelset.h"
 #include "dialogs/closebutton.h"
 #include "screen/boardmenus.h"
@@ -16,7 +14,6 @@
 namespace {
 
 const char GameTitle[] = "Mr. Tikko";
-LevelRecord SavedLevel;  // the level edited as its set holds it
 std::string ShownTitle;
 
 enum { AnswerSave = 1, AnswerDiscard = 2, AnswerCancel = 3 };
@@ -26,33 +23,29 @@ int AskToSave() {
   int answer = SkinAlert3("Save the changes to this level?", nullptr, nullptr, "Save", "Discard",
                           "Cancel", EnterKey, 'd', 0);
   if (Board.selectedTool == NoTool) SetMouseCursor(PointerNoTool);
+  // The press that closed the question is no click on the board.
+  IgnoreHeldButtons();
   return answer;
 }
 
 }  // namespace
 
 void NoteLevelSaved() {
-  if (Board.level == nullptr) return;
+  if (Board.level == nullptr || Board.playMode) return;
   LevelRecord* stored = ReadLevel(LevelSetPath, Board.levelIndex);
-  SavedLevel = stored != nullptr ? *stored : *Board.level;
+  NoteSavedLevel(&Board, stored);
   if (stored != nullptr) FreeLevel(stored);
 }
 
-int HasUnsavedChanges() {
-  return !Board.playMode && Board.level != nullptr && !SameLevel(Board.level, &SavedLevel);
-}
-
 int ConfirmLeavingLevel() {
-  if (!HasUnsavedChanges()) return 1;
+  if (!HasUnsavedChanges(&Board)) return 1;
   int answer = AskToSave();
-  // The press that closed the question is no click on the board.
-  IgnoreHeldButtons();
   if (answer == AnswerSave) return SaveCurrentLevel() == 0;
   return answer == AnswerDiscard;
 }
 
 int ConfirmClosingWindow() {
-  if (!HasUnsavedChanges()) return 1;
+  if (!HasUnsavedChanges(&Board)) return 1;
   // The question is a dialog like any other: it would close at once, and
   // on the Escape the close button put into the keyboard buffer.
   CloseButtonPressed = 0;
@@ -63,8 +56,8 @@ int ConfirmClosingWindow() {
 }
 
 void ShowEditorTitle() {
-  if (Board.level == nullptr) return;
-  std::string title = EditorWindowTitle(LevelSetPath, Board.level->name, HasUnsavedChanges());
+  if (Board.level == nullptr || Board.playMode) return;
+  std::string title = EditorWindowTitle(LevelSetPath, Board.level->name, HasUnsavedChanges(&Board));
   if (title == ShownTitle) return;
   ShownTitle = title;
   set_window_title(title.c_str());

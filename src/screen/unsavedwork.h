@@ -7,8 +7,6 @@
 // Remembers the level at Board.levelIndex as the set holds it now (after a
 // load or a save); when it cannot be read, Board.level as it is.
 void NoteLevelSaved();
-// Nonzero in the editor while Board.level differs from the level remembered.
-int HasUnsavedChanges();
 // Before the level edited is left or replaced: with unsaved changes asks
 // "Save the changes to this level?" ("Save" on Enter writes as S does,
 // "Discard" on D, "Cancel" on Escape). Answers nonzero to go on (nothing to

@@ -8,7 +8,8 @@
 
 namespace {
 
-constexpr int CtrlY = 25, CtrlZ = 26;  // characters of the keys with Ctrl held
+// Characters of the keys with Ctrl held.
+constexpr int CtrlK = 11, CtrlT = 20, CtrlY = 25, CtrlZ = 26;
 
 void Add(BoardChange* change, int kind, int a = 0, int b = 0) {
   if (change->count < MaxBoardSteps) change->steps[change->count++] = {kind, a, b};
@@ -261,6 +262,7 @@ BoardChange EnterScreen(BoardScreen* board, int playMode, LevelRecord* level, in
   board->levelIndex = index;
   board->playMode = playMode;
   board->leaveRequested = 0;
+  board->testing = 0;
   EnsureLevel(board);
   if (board->leaveRequested) {
     FreeLevel(board->level);
@@ -280,6 +282,34 @@ BoardChange EnterScreen(BoardScreen* board, int playMode, LevelRecord* level, in
   Add(&change, StepShowPage);
   Add(&change, StepSidePanel);
   StartHistory(&board->history, board->level);
+  return change;
+}
+
+BoardChange StartTest(BoardScreen* board, LevelRecord* copy) {
+  board->level = nullptr;  // the editor's level belongs to the record kept aside
+  BoardChange change = EnterScreen(board, 1, copy, board->levelIndex);
+  board->testing = 1;
+  return change;
+}
+
+BoardChange EndTest(BoardScreen* board, const BoardScreen* editor) {
+  if (board->level) FreeLevel(board->level);
+  *board = *editor;
+  // The editor as it was, its tool in hand highlighted again.
+  BoardChange change = NoChange();
+  Add(&change, StepHideMouse);
+  Add(&change, StepWholeScreen);
+  Add(&change, StepShowToolBar);
+  Add(&change, StepSidePanel);
+  int tool = board->selectedTool;
+  int slot = SlotOfKind(board->toolPage, tool);
+  if (tool == KindToken || tool == KindHazard)
+    Add(&change, StepHighlightRow, tool - KindToken + RowToken);
+  else if (slot >= 0)
+    Add(&change, StepHighlightSlot, slot);
+  Add(&change, StepShowMouse);
+  Add(&change, StepPointer, tool == NoTool ? PointerNoTool : PointerNormal);
+  Add(&change, StepIgnoreHeld);
   return change;
 }
 
@@ -395,8 +425,15 @@ BoardChange PressKey(BoardScreen* board, const BoardKey& key) {
       Add(&change, StepKeepPanel);
       return Modal(change, ModalOptions);
     }
+    case KeyK:
+    case KeyT:
+      if (board->playMode || key.character != (key.name == KeyK ? CtrlK : CtrlT)) return change;
+      return WithNormalPointer(key.name == KeyK ? ModalCheckLevel : ModalTestAsPlayer);
+    case KeyEscape:
+      change.leave = board->testing;  // back to the editor
+      return change;
     default:
-      return change;  // every other key, Esc included, does nothing
+      return change;  // every other key does nothing
   }
 }
 
@@ -446,6 +483,15 @@ BoardChange AfterModal(BoardScreen* board, const ModalStep& step, const ModalAns
       return AfterDialog(board, change);
     case ModalHelp:
       return AfterDialog(board, change);
+    case ModalCheckLevel:
+      if (answer.result) {
+        Add(&change, StepHideMouse);
+        Add(&change, StepDrawBoard);
+        Add(&change, StepShowMouse);
+      }
+      return AfterDialog(board, change);
+    case ModalTestAsPlayer:
+      return change;  // EndTest drew the editor again
     default:
       return change;  // a save or a screenshot changes nothing on the screen
   }

@@ -61,6 +61,8 @@ enum BoardModalKind {
   ModalPartOptions,  // arg: part kind, slot: its tool-bar slot
   ModalSave,         // the level written over its place in the set
   ModalScreenshot,   // the screen saved to a picture file
+  ModalCheckLevel,   // the solver's answer on the level edited; answer 1 when the board was drawn over
+  ModalTestAsPlayer, // the level edited played as play mode plays it
 };
 
 struct ModalStep {
@@ -107,6 +109,9 @@ enum BoardKeyName {
   KeyW,         // drop the tool
   KeyH,         // help
   KeyF2,        // Options
+  KeyK,         // with Ctrl: check the level (editor)
+  KeyT,         // with Ctrl: test the level as a player (editor)
+  KeyEscape,    // ends a test as player
 };
 struct BoardKey {
   int name;       // BoardKeyName
@@ -131,6 +136,13 @@ BoardChange LeaveScreen(BoardScreen* board);
 // old one is freed, the tool bar starts again at tool 1 and the undo history
 // at the new level. A null level: as EnterScreen.
 BoardChange LoadLevel(BoardScreen* board, LevelRecord* level, int index);
+
+// Test as Player: the record (the editor's, kept aside by the caller, which
+// owns its level from now on) shows `copy` of the edited level in play mode,
+// testing. EndTest frees the copy and puts the editor's record back, drawn
+// afresh.
+BoardChange StartTest(BoardScreen* board, LevelRecord* copy);
+BoardChange EndTest(BoardScreen* board, const BoardScreen* editor);
 
 // Every way of choosing or dropping a tool: the old selection loses its
 // highlight, the pointer follows (PointerNoTool while no tool is held), the

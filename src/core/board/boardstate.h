@@ -29,6 +29,8 @@ struct BoardScreen {
   int leaveRequested;                  // the screen has no level to show: leave after the pass
   HoverMark boardHover, panelHover, toolHover;
   LevelHistory history;                // the editor's undo steps of `level`
+  LevelRecord saved;                   // the editor's level as its set holds it
+  int testing;                         // play mode testing the editor's level: Escape returns
 };
 
 #endif

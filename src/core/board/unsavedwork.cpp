@@ -1,7 +1,9 @@
-// The editor's window title, without the graphics library.
-#include "core/board/editortitle.h"
+// Unsaved work in the editor, without the graphics library.
+#include "core/board/unsavedwork.h"
 
 #include <cstring>
+
+#include "core/model/levelhistory.h"
 
 namespace {
 
@@ -17,6 +19,18 @@ std::string TitlePart(const char* text) {
 }
 
 }  // namespace
+
+void NoteSavedLevel(BoardScreen* board, const LevelRecord* stored) {
+  if (stored != nullptr)
+    board->saved = *stored;
+  else if (board->level != nullptr)
+    board->saved = *board->level;
+}
+
+int HasUnsavedChanges(const BoardScreen* board) {
+  return !board->playMode && board->level != nullptr && !SameLevel(board->level, &board->saved) ? -1
+                                                                                                 : 0;
+}
 
 std::string EditorWindowTitle(const char* setPath, const char* levelName, int unsaved) {
   const char* slash = strrchr(setPath, '/');
