@@ -40,5 +40,8 @@ int SaveCurrentLevel();
 // Answers result; when it is not 0 (a write of the level set at path failed)
 // the designer is told first, and everything in memory stays as it is.
 int ReportSaveResult(int result, const char* path);
+// Tells the player that the level set at path cannot be read (missing, or a
+// FIFO, device or folder instead of a file), naming it.
+void ReportUnreadableSet(const char* path);
 
 #endif

@@ -1,6 +1,6 @@
 // Saves that never fail silently: when a write of a level set fails, the
 // designer is told, and the level stays in memory as edited so that it can be
-// saved elsewhere.
+// saved elsewhere. A set that cannot be read is told the same way.
 #include <cstdio>
 
 #include "core/model/levelset.h"
@@ -27,17 +27,24 @@ void ShownPath(const char* path, char* out, size_t size) {
   snprintf(out, size, "%s%s", tail == path ? "" : Ellipsis, tail);
 }
 
+// A message box of one line and the path under it.
+void ReportPathProblem(const char* line, const char* path) {
+  static char shown[512];
+  ShownPath(path, shown, sizeof shown);
+  SetMouseCursor(PointerNormal);
+  SkinAlert(line, shown, nullptr, "OK", nullptr, EnterKey, 0);
+}
+
 }  // namespace
 
 int ReportSaveResult(int result, const char* path) {
   if (result == 0) return 0;
-  static char shown[512];
-  ShownPath(path, shown, sizeof shown);
-  SetMouseCursor(PointerNormal);
-  SkinAlert("Unable to save the level set.", shown, nullptr, "OK", nullptr, EnterKey, 0);
+  ReportPathProblem("Unable to save the level set.", path);
   if (Board.selectedTool == NoTool) SetMouseCursor(PointerNoTool);
   return result;
 }
+
+void ReportUnreadableSet(const char* path) { ReportPathProblem("Unable to read the level set.", path); }
 
 int SaveCurrentLevel() {
   int result = ReportSaveResult(WriteLevel(Board.level, LevelSetPath, Board.levelIndex), LevelSetPath);

@@ -2,6 +2,8 @@
 // every choice until Exit.
 #include "shell/menu.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -9,7 +11,9 @@
 #include "dialogs/closebutton.h"
 #include "dialogs/dialogs.h"
 #include "core/model/levelset.h"
+#include "core/model/safefile.h"
 #include "results/results.h"
+#include "screen/boardmenus.h"
 #include "screen/boardscreen.h"
 #include "dialogs/choosers.h"
 #include "system/globals.h"
@@ -46,18 +50,33 @@ int MenuButtonProc(int msg, DIALOG* d, int c) {
   return D_O_K;
 }
 
-void StartPlay(int level) { EnterBoardScreen(1, level, StartMinutes); }
+// Play takes only a set that is a regular file; anything else is named in a
+// message box and the menu stays.
+void StartPlay(int level) {
+  if (!IsRegularFile(LevelSetPath)) {
+    ReportUnreadableSet(LevelSetPath);
+    return;
+  }
+  EnterBoardScreen(1, level, StartMinutes);
+}
 
 int OpenEditor() {
   char* chosen = ChooseLevelSet();
   if (!chosen) return 1;
   free(LevelSetPath);
   LevelSetPath = chosen;
-  if (!FileExists(LevelSetPath)) {
+  struct stat info;
+  if (lstat(LevelSetPath, &info) != 0) {
     LevelSetHeader header;
     MakeNewHeader(&header);
     // A set that cannot be created cannot be edited either.
-    if (CreateLevelSet(LevelSetPath, &header) != 0) return 0;
+    if (CreateLevelSet(LevelSetPath, &header) != 0) {
+      ReportSaveResult(LevelSetWriteFailed, LevelSetPath);
+      return 0;
+    }
+  } else if (!IsRegularFile(LevelSetPath)) {
+    ReportUnreadableSet(LevelSetPath);
+    return 0;
   }
   EnterBoardScreen(0, 0, 0);
   return 0;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Level sets that are no ordinary files: a FIFO named as the level set is a
-# set without levels (Play! comes back to the menu instead of blocking); S in
+# Level sets that are no ordinary files: a FIFO named as the level set, or a
+# set that is not there, cannot be read: Play! and Level Editor say so in a
+# message box naming it, and the menu stays (nothing blocks); S in
 # the editor never writes into a text file taken for a set; and S on a full
 # disk leaves the set byte for byte, with no new file beside it, while with
 # room again S saves.
@@ -23,13 +24,43 @@ MESSAGE_AREA="220 220 200 40"  # the middle of the message of a failed save
 FIFO=$E2E_WORK/fifo.set
 mkfifo "$FIFO"
 e2e_start_xvfb
+# says_unreadable WHAT X Y [CHOOSER]: the menu button at (X, Y) (after the
+# level-set chooser, taken with Return, when CHOOSER is 1) shows the message,
+# and Return brings the menu back.
+says_unreadable() {
+  e2e_capture menu
+  e2e_click_until_change menu "$2" "$3" 168 160 305 161 || e2e_fail "$1: nothing opened"
+  if [ "${4:-0}" = 1 ]; then
+    sleep 0.3
+    e2e_capture chooser
+    e2e_key Return
+    e2e_wait_region_change chooser 168 160 305 161 10 || e2e_fail "$1: the chooser stayed"
+  fi
+  e2e_wait_region_change menu $UNREADABLE_AREA 10 || e2e_fail "$1: no message"
+  board_wait_steady "message_$1" || e2e_fail "$1: no rest"
+  board_region_same menu "message_$1" 560 130 60 330 || e2e_fail "$1: the menu was left"
+  e2e_key Return
+  e2e_wait_region_equal menu $UNREADABLE_AREA 20 || e2e_fail "$1: the message did not close"
+}
+UNREADABLE_AREA="130 210 380 50"  # the middle of the message, over Password
 e2e_start_game "$FIFO"
 e2e_wait_window
 e2e_wait_menu
-board_play_stays_in_menu "a FIFO as level set"
+says_unreadable play_fifo 316 165
+says_unreadable editor_fifo 307 386 1
 [ -p "$FIFO" ] || e2e_fail "the FIFO was replaced"
 kill "$GAME_PID"
 e2e_wait_exit 30
+
+# A set named in tik.cfg that is not there: Play! says so.
+printf '[MrTikko]\nLevelSet = nowhere/missing.set\n' >"$E2E_WORK/tik.cfg"
+e2e_start_game
+e2e_wait_window
+e2e_wait_menu
+says_unreadable play_missing 316 165
+kill "$GAME_PID"
+e2e_wait_exit 30
+rm -f "$E2E_WORK/tik.cfg"
 
 # A text file chosen as the level set reads as one level of noise, but S in
 # the editor never writes into it: it says the set cannot be saved. H after
