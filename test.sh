@@ -54,15 +54,20 @@ fuzz_run() {
 fuzzers() {
   cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Debug -DTIKKO_FUZZ=ON \
         -DCMAKE_CXX_COMPILER=clang++ "$werror" >/dev/null &&
-    cmake --build build-fuzz -j"$jobs" --target fuzz_levelset fuzz_datafile &&
-    mkdir -p build-fuzz/artifacts build-fuzz/corpus build-fuzz/corpus-datafile || return 1
+    cmake --build build-fuzz -j"$jobs" --target fuzz_levelset fuzz_datafile fuzz_levelsource &&
+    mkdir -p build-fuzz/artifacts build-fuzz/corpus build-fuzz/corpus-datafile \
+             build-fuzz/corpus-levelsource || return 1
   # The level-set reader, seeded with the default set; the resource-file
-  # reader, seeded with the head of the game's own file.
+  # reader, seeded with the head of the game's own file; the level source
+  # parser, seeded with the shipped source in pieces of a few levels.
   cp build/game/default.set build-fuzz/corpus/ &&
-    head -c 16384 build/game/tikko.dat >build-fuzz/corpus-datafile/head.dat || return 1
+    head -c 16384 build/game/tikko.dat >build-fuzz/corpus-datafile/head.dat &&
+    awk '/^level /{n++} {print > ("build-fuzz/corpus-levelsource/part" int(n / 4) ".lvl")}' \
+        levels/default.lvl || return 1
   local pids=() status=0 pid
   fuzz_run fuzz_levelset build-fuzz/corpus & pids+=($!)
   fuzz_run fuzz_datafile build-fuzz/corpus-datafile -max_len=16384 & pids+=($!)
+  fuzz_run fuzz_levelsource build-fuzz/corpus-levelsource -max_len=8192 & pids+=($!)
   for pid in "${pids[@]}"; do wait "$pid" || status=1; done
   return $status
 }

@@ -122,6 +122,22 @@ TEST(LevelSource, EveryLineEndReadsAlike) {
   EXPECT_EQ(error, "line 2: the source holds no level");
 }
 
+// A line of other blanks (vertical tab, form feed), alone or before a
+// comment, is an empty line like any other, also within a board.
+TEST(LevelSource, LinesOfOtherBlanksAreEmpty) {
+  std::string plain = "set \"S\"\nlevel \"One\"\n" + Grid("S>11 . . . . . . . . . . . . . . E>11");
+  LevelSetSource want, got;
+  std::string error;
+  ASSERT_TRUE(ParseLevelSource(plain, &want, &error)) << error;
+  for (const char* blank : {"\v\n", "\f\n", " \v ; a comment\n"}) {
+    std::string text = std::string(blank) + "set \"S\"\n" + blank + "level \"One\"\n" + blank +
+                       Grid("S>11 . . . . . . . . . . . . . . E>11") + blank;
+    ASSERT_TRUE(ParseLevelSource(text, &got, &error)) << error;
+    ASSERT_EQ(got.levels.size(), 1u);
+    EXPECT_EQ(memcmp(&got.levels[0].record, &want.levels[0].record, sizeof(LevelRecord)), 0);
+  }
+}
+
 // Bytes of the source quoted in a message are escaped: no terminal escape
 // sequence reaches the terminal.
 TEST(LevelSource, ErrorsShowControlBytesEscaped) {

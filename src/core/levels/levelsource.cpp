@@ -229,6 +229,7 @@ struct Parser {
     if (first == std::string::npos || line[first] == ';') return true;
     std::vector<std::string> words;
     if (!SplitWords(line, &words)) return Fail("bad quoted text");
+    if (words.empty()) return true;  // blanks the first test does not know (\v, \f)
     if (boardRowsLeft > 0) return BoardRow(words);
     const std::string& key = words[0];
     if (key == "level") return StartLevel(words);
