@@ -18,7 +18,7 @@ fuzz_seconds=${TIKKO_FUZZ_SECONDS:-60}
 logs=build-logs
 mkdir -p "$logs"
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "$werror" >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON "$werror" >/dev/null
 cmake --build build -j"$jobs"
 
 # Each lane's steps are chained: a lane runs where errexit does not reach.

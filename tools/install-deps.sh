@@ -1,11 +1,18 @@
 #!/usr/bin/env bash
-# Installs what building, running and testing the game needs, on Debian 12.
+# Installs what the game needs, on current Debian and Ubuntu releases:
+#   install-deps.sh build   what building and running the game needs (./run.sh)
+#   install-deps.sh test    that and what the tests need (./test.sh; the default)
 # As root it runs apt-get; otherwise it prints the exact apt-get line and fails.
 set -u
-packages=(build-essential cmake pkg-config liballegro4-dev
-          libgtest-dev libgmock-dev libbenchmark-dev
-          clang libclang-rt-14-dev
-          xvfb xdotool imagemagick x11-utils)
+build=(build-essential cmake pkg-config liballegro4-dev)
+# libclang-rt-dev: clang's runtime libraries for the fuzzers and sanitizers.
+test=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev
+      xvfb xdotool imagemagick x11-utils desktop-file-utils appstream)
+case ${1:-test} in
+  build) packages=("${build[@]}") ;;
+  test) packages=("${build[@]}" "${test[@]}") ;;
+  *) echo "usage: install-deps.sh [build|test]" >&2; exit 2 ;;
+esac
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

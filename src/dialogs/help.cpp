@@ -2,6 +2,7 @@
 // wheel, the arrow keys, Page Up/Down and Home/End scroll it, a scroll bar
 // beside it shows where the view is and can be dragged, and a mouse button
 // held on the picture scrolls it as well.
+#include "system/gamefolders.h"
 #include "system/pcxcheck.h"
 #include "dialogs/widgetkit.h"
 
@@ -151,7 +152,7 @@ int HelpViewProc(int msg, DIALOG* d, int c) {
 }
 
 int ShowHelp(const char* filename, const char* title) {
-  BITMAP* picture = LoadCheckedPcx(filename, HelpMaxWidth, HelpMaxHeight, nullptr);
+  BITMAP* picture = LoadCheckedPcx(DataFilePath(filename).c_str(), HelpMaxWidth, HelpMaxHeight, nullptr);
   if (!picture) return -1;
   char* shownTitle = const_cast<char*>(title ? title : "");
   for (int i = 0; i <= HelpItemCount; i++) HelpDialog[i] = HelpLayout[i];

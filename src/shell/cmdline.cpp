@@ -6,6 +6,7 @@
 
 #include "results/besttimes.h"
 #include "system/colormap.h"
+#include "system/gamefolders.h"
 #include "system/globals.h"
 
 int ClassifyArgument(const char* argument) {
@@ -26,6 +27,28 @@ static void RebuildAndWriteColorMap() {
   fflush(stdout);
 }
 
+static const char Usage[] =
+    "usage: tikko [FILE.set] [/cmap] [/clearbest]\n"
+    "Mr. Tikko, a puzzle game with a level editor.\n"
+    "  FILE.set     play and edit this level set\n"
+    "  /cmap        rebuild the colour map and write it to cmap.bin\n"
+    "  /clearbest   clear the best times\n"
+    "  --help, --version\n";
+
+int AnswerInformationRequest(int argc, char** argv) {
+  for (int i = 1; i < argc; i++) {
+    if (strcmp(argv[i], "--help") == 0) {
+      fputs(Usage, stdout);
+      return 1;
+    }
+    if (strcmp(argv[i], "--version") == 0) {
+      printf("tikko (Mr. Tikko) %s\n", TIKKO_VERSION);
+      return 1;
+    }
+  }
+  return 0;
+}
+
 void WalkArguments(int argc, char** argv) {
   for (int i = 1; i < argc; i++) {
     switch (ClassifyArgument(argv[i])) {
@@ -38,7 +61,7 @@ void WalkArguments(int argc, char** argv) {
         fflush(stdout);
         break;
       case ArgLevelSet:
-        ReplaceString(&LevelSetPath, argv[i]);
+        ReplaceString(&LevelSetPath, StartedPath(argv[i]).c_str());
         break;
       default:
         break;

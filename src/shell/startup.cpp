@@ -14,6 +14,7 @@
 #include "results/besttimes.h"
 #include "run/rundriver.h"
 #include "shell/cmdline.h"
+#include "system/gamefolders.h"
 #include "system/globals.h"
 #include "system/keyshifts.h"
 #include "shell/menu.h"
@@ -57,7 +58,7 @@ static int StartLibrary(int* hasSystem) {
 static int LoadResourceFile() {
   // The game's own reader, not the library's loader, which trusts every size
   // and kind in the file and crashes on a cut or corrupted one.
-  ResourceFile = ReadDatafileFile("tikko.dat");
+  ResourceFile = ReadDatafileFile(DataFilePath("tikko.dat").c_str());
   if (ResourceFile && !ResourceFileUsable(ResourceFile)) {
     unload_datafile(ResourceFile);
     ResourceFile = nullptr;
@@ -104,14 +105,15 @@ static int CreateVideoPages() {
 }
 
 int StartUp(int argc, char** argv) {
+  FindGameFolders();
   int hasSystem = 0;
   int failed = StartLibrary(&hasSystem);
   if (failed) return failed;
 
-  OpenSettingsFile(SettingsFileName);
+  OpenSettingsFile(SettingsFilePath().c_str());
   LoadSettings();
 
-  printf("Mr. TikKo V.0.1\n");
+  printf("Mr. TikKo V.%s\n", TIKKO_VERSION);
   printf("Loading...\n");
   fflush(stdout);
 

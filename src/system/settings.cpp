@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "system/pcxcheck.h"
+#include "core/files/userpaths.h"
 #include "core/model/safefile.h"
+#include "system/gamefolders.h"
 #include "system/globals.h"
 #include "core/settings/settingstext.h"
 
@@ -147,6 +149,8 @@ int SaveSettings() {
   if (SettingsPath.empty()) return 0;  // no settings file opened: kept in memory only
   if (!SettingsWritable) return -1;
   std::string text = SetSectionValues(SettingsText, Section, pairs, count);
+  std::string folder = FolderOf(SettingsPath);  // the user's config folder is made when first needed
+  if (!folder.empty() && MakeFolders(folder) != 0) return -1;
   if (ReplaceFileWith(SettingsPath.c_str(), text.data(), text.size()) != 0) return -1;
   SettingsText = text;
   return 0;
@@ -159,7 +163,7 @@ static const int PictureMaxSide = 4096;
 // A PCX picture in the game palette (its own palette is ignored), or null when
 // the file is missing, unreadable, damaged or not of the game's colour depth.
 static BITMAP* LoadGamePicture(const char* filename) {
-  BITMAP* picture = LoadCheckedPcx(filename, PictureMaxSide, PictureMaxSide, nullptr);
+  BITMAP* picture = LoadCheckedPcx(DataFilePath(filename).c_str(), PictureMaxSide, PictureMaxSide, nullptr);
   if (picture && bitmap_color_depth(picture) != get_color_depth()) {
     destroy_bitmap(picture);
     return nullptr;

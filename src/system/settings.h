@@ -22,7 +22,7 @@ struct SettingsRecord {
 };
 
 extern SettingsRecord Settings;
-extern const char* const SettingsFileName;  // "tik.cfg", in the working folder
+extern const char* const SettingsFileName;  // "tik.cfg"; where it is: SettingsFilePath()
 
 // Values outside the Options dialog's ranges are brought into range.
 void ClampSettings(SettingsRecord* s);

@@ -7,7 +7,7 @@ e2e_start_xvfb
 e2e_start_game
 e2e_wait_window 60
 e2e_wait_menu 60
-grep -q '^Mr. TikKo V.0.1$' "$GAME_OUT" || e2e_fail "no banner on the console"
+grep -qxF "Mr. TikKo V.$TIKKO_VERSION" "$GAME_OUT" || e2e_fail "no banner on the console"
 
 # Button rectangles (x y w h) of Play! and Exit.
 PLAY="245 134 143 62"

@@ -5,7 +5,7 @@
 e2e_init "$@"
 e2e_start_xvfb
 
-EXPECTED=$'Mr. TikKo V.0.1\nLoading...\nUnable to initialize sound, audio disabled.\n'
+EXPECTED="Mr. TikKo V.$TIKKO_VERSION"$'\nLoading...\nUnable to initialize sound, audio disabled.\n'
 
 # check_driver ID: the game started with the library's sound driver ID (the
 # configuration file's [sound] digi_card) prints exactly the three lines,

@@ -15,7 +15,7 @@ expect_output() {
   got=${got%x}
   [ "$got" = "$expected"$'\n' ] && return 0
   if [ "${2:-}" = sound ]; then
-    local head=$'Mr. TikKo V.0.1\nLoading...\n'
+    local head="Mr. TikKo V.$TIKKO_VERSION"$'\nLoading...\n'
     [ "$got" = "$head$SOUND_LINE"$'\n'"${expected#"$head"}"$'\n' ] && return 0
   fi
   e2e_fail "console was: $(cat "$GAME_OUT")"
@@ -27,7 +27,7 @@ rm -f "$E2E_WORK/tikko.bst"
 e2e_start_game_headless
 e2e_wait_exit 60
 [ "$GAME_RC" = 2 ] || e2e_fail "exit code without a display was $GAME_RC, not 2"
-expect_output $'Mr. TikKo V.0.1\nLoading...\nERROR: Unable to set 640x480x256 video mode' sound
+expect_output "Mr. TikKo V.$TIKKO_VERSION"$'\nLoading...\nERROR: Unable to set 640x480x256 video mode' sound
 [ "$(stat -c %s "$E2E_WORK/tikko.bst")" = 420 ] || e2e_fail "no 420-byte tikko.bst written"
 
 # No resource file, with a display: nothing after the banner.
@@ -36,7 +36,7 @@ rm -f "$E2E_WORK/tikko.dat" "$E2E_WORK/tikko.bst"
 e2e_start_game /clearbest /cmap
 e2e_wait_exit 60
 [ "$GAME_RC" = 1 ] || e2e_fail "exit code without tikko.dat was $GAME_RC, not 1"
-expect_output $'Mr. TikKo V.0.1\nLoading...\nERROR: Unable to load file TIKKO.DAT'
+expect_output "Mr. TikKo V.$TIKKO_VERSION"$'\nLoading...\nERROR: Unable to load file TIKKO.DAT'
 [ ! -e "$E2E_WORK/tikko.bst" ] && [ ! -e "$E2E_WORK/cmap.bin" ] ||
   e2e_fail "switches acted although the resource file was missing"
 
@@ -53,6 +53,6 @@ for cut in 100 100000 $(( $(stat -c %s "$TIKKO_GAME_DIR/tikko.dat") / 2 )); do
   e2e_start_game
   e2e_wait_exit 60
   [ "$GAME_RC" = 1 ] || e2e_fail "exit code with tikko.dat cut at $cut bytes was $GAME_RC, not 1"
-  expect_output $'Mr. TikKo V.0.1\nLoading...\nERROR: Unable to load file TIKKO.DAT'
+  expect_output "Mr. TikKo V.$TIKKO_VERSION"$'\nLoading...\nERROR: Unable to load file TIKKO.DAT'
 done
 e2e_pass

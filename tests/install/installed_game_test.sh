@@ -1,0 +1,117 @@
+#!/usr/bin/env bash
+# The game as an installed program: cmake --install into a scratch prefix
+# puts every file in its place (validators pass on the desktop entry and the
+# metainfo); the installed game, started from another folder with HOME and
+# the XDG folders pointed into the scratch folder, reaches the menu, keeps
+# its settings in the user's config folder and its other files in the user's
+# data folder, and writes nothing into the prefix or the folder it started
+# in; a moved prefix still finds its data; --help and --version answer
+# without a window.
+#   installed_game_test.sh GAME_DIR BUILD_DIR
+. "$(dirname "$0")/../e2e/lib.sh"
+e2e_init "$@"
+
+OPTIONS_BUTTON="310 327"
+DIALOG_TOP="88 72 465 60"
+EXIT_BUTTON="305 436"
+PREFIX=$E2E_WORK/prefix
+ELSEWHERE=$E2E_WORK/elsewhere
+USER_HOME=$E2E_WORK/home
+CONFIG=$E2E_WORK/config
+DATA=$E2E_WORK/data
+mkdir -p "$ELSEWHERE" "$USER_HOME"
+
+cmake --install "$TIKKO_BUILD_DIR" --prefix "$PREFIX" >"$E2E_WORK/install.log" 2>&1 ||
+  e2e_fail "install failed: $(cat "$E2E_WORK/install.log")"
+for f in games/tikko bin/tikko-run bin/tikko-levels bin/tikko-solve \
+         share/games/tikko/tikko.dat share/games/tikko/default.set share/games/tikko/gamehelp.hlp \
+         share/games/tikko/edithelp.hlp share/games/tikko/back1.pcx share/games/tikko/tile1.pcx \
+         share/man/man6/tikko.6.gz share/man/man1/tikko-run.1.gz share/man/man1/tikko-levels.1.gz \
+         share/man/man1/tikko-solve.1.gz share/applications/org.example.MrTikko.desktop \
+         share/metainfo/org.example.MrTikko.metainfo.xml share/doc/tikko/LICENSE \
+         share/doc/tikko/README.md share/doc/tikko/screenshot.png; do
+  [ -f "$PREFIX/$f" ] || e2e_fail "the install has no $f"
+done
+for size in 16 32 48 64 128 256; do
+  [ -f "$PREFIX/share/icons/hicolor/${size}x$size/apps/tikko.png" ] || e2e_fail "no $size-pixel icon"
+done
+desktop-file-validate "$PREFIX/share/applications/org.example.MrTikko.desktop" >"$E2E_WORK/v.log" 2>&1 ||
+  e2e_fail "desktop entry: $(cat "$E2E_WORK/v.log")"
+appstreamcli validate --no-net "$PREFIX/share/metainfo/org.example.MrTikko.metainfo.xml" \
+  >"$E2E_WORK/v.log" 2>&1 || e2e_fail "metainfo: $(cat "$E2E_WORK/v.log")"
+grep -q "<release version=\"$TIKKO_VERSION\"" "$PREFIX/share/metainfo/org.example.MrTikko.metainfo.xml" ||
+  e2e_fail "the metainfo does not name version $TIKKO_VERSION"
+for page in man6/tikko.6 man1/tikko-run.1 man1/tikko-levels.1 man1/tikko-solve.1; do
+  warnings=$(LC_ALL=C MANWIDTH=80 man --warnings -l "$PREFIX/share/man/$page.gz" 2>&1 >/dev/null)
+  [ -z "$warnings" ] || e2e_fail "$page: $warnings"
+done
+
+# What the prefix holds, to compare after the game ran.
+snapshot() { (cd "$PREFIX" && find . -printf '%p %s %T@\n' | sort); }
+snapshot >"$E2E_WORK/prefix.before"
+
+user_env=(HOME="$USER_HOME" XDG_CONFIG_HOME="$CONFIG" XDG_DATA_HOME="$DATA")
+start_installed() {
+  (cd "$ELSEWHERE" && exec env DISPLAY="$E2E_DISPLAY" "${user_env[@]}" "$PREFIX/games/tikko" "$@" \
+     >"$GAME_OUT" 2>"$GAME_ERR" </dev/null) &
+  GAME_PID=$!
+  GAME_RC=""
+}
+
+# --help and --version: standard output, exit 0, no display needed.
+for option in --help --version; do
+  out=$(cd "$ELSEWHERE" && env -u DISPLAY "${user_env[@]}" "$PREFIX/games/tikko" "$option" 2>&1)
+  [ $? = 0 ] || e2e_fail "tikko $option did not exit with 0"
+  case $option in
+    --help) [ "${out%%$'\n'*}" = "usage: tikko [FILE.set] [/cmap] [/clearbest]" ] || e2e_fail "help: $out" ;;
+    --version) [ "$out" = "tikko (Mr. Tikko) $TIKKO_VERSION" ] || e2e_fail "version: $out" ;;
+  esac
+done
+[ ! -e "$CONFIG" ] && [ ! -e "$DATA" ] || e2e_fail "--help or --version made the user's folders"
+
+# The installed tools answer too.
+for tool in tikko-run tikko-levels tikko-solve; do
+  [ "$("$PREFIX/bin/$tool" --version)" = "$tool (Mr. Tikko) $TIKKO_VERSION" ] || e2e_fail "$tool --version"
+  "$PREFIX/bin/$tool" --help | grep -q "^usage: $tool" || e2e_fail "$tool --help"
+  err=$("$PREFIX/bin/$tool" --bogus 2>&1 >/dev/null)
+  [ $? = 3 ] && [ "${err%%$'\n'*}" = "$tool: unknown option '--bogus'" ] || e2e_fail "$tool --bogus: $err"
+done
+
+# The menu, then Options closed with Enter saves the settings.
+e2e_start_xvfb
+start_installed
+e2e_wait_window 60
+e2e_wait_menu 60
+e2e_move 40 40
+sleep 0.3
+e2e_capture menu
+e2e_click_until_change menu $OPTIONS_BUTTON $DIALOG_TOP || e2e_fail "Options did not open"
+sleep 0.4
+e2e_key Return
+e2e_wait_for 30 test -s "$CONFIG/tikko/tik.cfg" || e2e_fail "no tik.cfg in the user's config folder"
+grep -q '^LevelSet = default.set$' "$CONFIG/tikko/tik.cfg" || e2e_fail "tik.cfg: $(cat "$CONFIG/tikko/tik.cfg")"
+e2e_wait_region_equal menu 88 72 465 60 || e2e_fail "the menu did not come back"
+e2e_click $EXIT_BUTTON
+e2e_wait_exit 30
+[ "$GAME_RC" = 0 ] || e2e_fail "exit code $GAME_RC after Exit"
+grep -qxF "Mr. TikKo V.$TIKKO_VERSION" "$GAME_OUT" || e2e_fail "no banner with the version"
+
+[ "$(stat -c %s "$DATA/tikko/tikko.bst")" = 420 ] || e2e_fail "no best times in the user's data folder"
+cmp -s "$DATA/tikko/default.set" "$PREFIX/share/games/tikko/default.set" ||
+  e2e_fail "the user's data folder has no copy of the default level set"
+[ -z "$(ls -A "$ELSEWHERE")" ] || e2e_fail "the game wrote into the folder it started in: $(ls -A "$ELSEWHERE")"
+[ ! -e "$USER_HOME/.config" ] && [ ! -e "$USER_HOME/.local" ] || e2e_fail "HOME was used although XDG folders were set"
+snapshot | cmp -s - "$E2E_WORK/prefix.before" || e2e_fail "the game changed the prefix"
+
+# A moved prefix still finds its data: without a display the game gets as
+# far as the graphics mode (exit 2), not a missing resource file (exit 1).
+mv "$PREFIX" "$E2E_WORK/moved"
+(cd "$ELSEWHERE" && env -u DISPLAY "${user_env[@]}" "$E2E_WORK/moved/games/tikko" >"$GAME_OUT" 2>&1 </dev/null)
+rc=$?
+[ "$rc" = 2 ] || e2e_fail "the moved install ended with $rc: $(cat "$GAME_OUT")"
+
+# Without the XDG variables the user's folders are below HOME.
+(cd "$ELSEWHERE" && env -u DISPLAY -u XDG_CONFIG_HOME -u XDG_DATA_HOME HOME="$USER_HOME" \
+   "$E2E_WORK/moved/games/tikko" >"$GAME_OUT" 2>&1 </dev/null)
+[ -f "$USER_HOME/.local/share/tikko/tikko.bst" ] || e2e_fail "no best times below HOME/.local/share"
+e2e_pass
