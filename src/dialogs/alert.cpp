@@ -1,6 +1,7 @@
 // The skinned message box: up to three lines and three buttons, laid out from
 // the text widths and centred on the screen.
 #include "dialogs/alertlayout.h"
+#include "system/present.h"
 
 DIALOG AlertDialog[AlertItemCount] = {
     {SkinBoxProc, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, NULL, NULL, NULL},
@@ -93,7 +94,10 @@ int SkinAlert3(const char* s1, const char* s2, const char* s3, const char* b1,
   centre_dialog(AlertDialog);
   set_dialog_color(AlertDialog, gui_fg_color, gui_bg_color);
   clear_keybuf();
-  while (gui_mouse_b()) rest(1);
+  while (gui_mouse_b()) {
+    PresentCanvas();
+    rest(1);
+  }
   int closedBy = PopupSkinDialog(AlertDialog, focus);
   if (closedBy == AlertButton1) return 1;
   if (closedBy == AlertButton1 + 1) return 2;

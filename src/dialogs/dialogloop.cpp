@@ -2,8 +2,12 @@
 // rest between passes.
 #include "dialogs/closebutton.h"
 #include "dialogs/dialogs.h"
+#include "system/present.h"
 
-void RestWhileIdle() { rest(10); }
+void RestWhileIdle() {
+  PresentCanvas();
+  rest(10);
+}
 
 int RunDialog(DIALOG* dialog, int focus) {
   DIALOG_PLAYER* player = init_dialog(dialog, focus);

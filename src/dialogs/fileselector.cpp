@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "dialogs/dialogs.h"
+#include "system/present.h"
 #include "core/files/filelist.h"
 
 namespace {
@@ -229,7 +230,10 @@ int SelectFile(const char* title, char* path, const char* extensions) {
     if (strlen(path) + 2 <= SelectorPathSize && path[strlen(path) - 1] != '/') strcat(path, "/");
   }
   clear_keybuf();
-  while (gui_mouse_b()) rest(1);
+  while (gui_mouse_b()) {
+    PresentCanvas();
+    rest(1);
+  }
   centre_dialog(SelectorDialog);
   set_dialog_color(SelectorDialog, gui_fg_color, gui_bg_color);
   int closedBy = RunDialog(SelectorDialog, SelPath);

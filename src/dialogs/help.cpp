@@ -5,6 +5,7 @@
 #include "system/gamefolders.h"
 #include "system/pcxcheck.h"
 #include "dialogs/widgetkit.h"
+#include "system/present.h"
 
 enum HelpItem { HelpWindow, HelpTitleBar, HelpTitleShadow, HelpTitle, HelpView, HelpOk, HelpItemCount };
 
@@ -116,7 +117,7 @@ static void HoldOnPicture(DIALOG* d, const BITMAP* picture) {
     } else if (mouse_b & 2) {
       if (d->d1 > 0) d->d1 -= 2;
     }
-    if (gfx_driver) vsync();
+    PresentAndRetrace();
     scare_mouse();
     DrawHelpView(d, picture);
     unscare_mouse();

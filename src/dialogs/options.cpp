@@ -1,7 +1,8 @@
 // The Options dialog: what takes effect at once (the backdrop colour and
 // picture, the level set, the border picture) changes the Settings while it
 // is open; volume, mouse speed, the extra-tools flag and the two pictures
-// follow when it closes, and then every setting is saved.
+// follow when it closes, and then every setting is saved. The window takes
+// its new scale last.
 #include "dialogs/options.h"
 
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include "dialogs/widgetkit.h"
 #include "dialogs/choosers.h"
 #include "system/globals.h"
+#include "system/present.h"
 #include "system/settings.h"
 
 namespace {
@@ -17,11 +19,13 @@ enum OptionsItem {
   OptWindow, OptTitleBar, OptTitleShadow, OptTitle, OptSoundInGame, OptSoundInEditor,
   OptVolumeLabel, OptVolume, OptSpeedLabel, OptSpeed, OptExtraTools, OptAllTools,
   OptColourBackdrop, OptImageBackdrop, OptOk, OptLevelSet, OptMouseXLabel, OptMouseX,
-  OptMouseYLabel, OptMouseY, OptSkin, OptItemCount
+  OptMouseYLabel, OptMouseY, OptSkin, OptScaleLabel, OptScaleAuto, OptScale1, OptScale2,
+  OptScale3, OptScale4, OptScale5, OptScale6, OptItemCount
 };
 
 constexpr int MouseSpeedMax = 20;  // the sliders show 20 minus the setting
 
+int ScaleChoiceProc(int msg, DIALOG* d, int c);
 int ChooseLevelSetCallback(void*, int);
 int ChooseSkinCallback(void*, int);
 
@@ -54,6 +58,15 @@ DIALOG OptionsDialog[OptItemCount + 1] = {
     OPTION(SkinSliderProc, 368, 96, 80, 17, 229, 233, 0, 0, MouseSpeedMax, nullptr, nullptr),
     OPTION(CallbackButtonProc, 240, 128, 208, 18, 235, 251, 0, 0, 0, "Select Skin",
            ChooseSkinCallback),
+    // The window's scale: "Auto" chooses by the desktop; it changes when Options closes.
+    OPTION(SkinTextProc, 240, 160, 208, 17, 235, -1, 0, 0, 0, "Window Scale", nullptr),
+    OPTION(ScaleChoiceProc, 240, 184, 40, 18, 235, 251, 0, 0, 0, "Auto", nullptr),
+    OPTION(ScaleChoiceProc, 284, 184, 24, 18, 235, 251, 0, 0, 0, "1", nullptr),
+    OPTION(ScaleChoiceProc, 312, 184, 24, 18, 235, 251, 0, 0, 0, "2", nullptr),
+    OPTION(ScaleChoiceProc, 340, 184, 24, 18, 235, 251, 0, 0, 0, "3", nullptr),
+    OPTION(ScaleChoiceProc, 368, 184, 24, 18, 235, 251, 0, 0, 0, "4", nullptr),
+    OPTION(ScaleChoiceProc, 396, 184, 24, 18, 235, 251, 0, 0, 0, "5", nullptr),
+    OPTION(ScaleChoiceProc, 424, 184, 24, 18, 235, 251, 0, 0, 0, "6", nullptr),
     {nullptr, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr},
 };
 
@@ -134,6 +147,44 @@ int ChooseBackdrop(DIALOG* d) {
   return D_O_K;
 }
 
+// One scale of the row ends selected, the others not.
+int ChooseScale(DIALOG* d) {
+  for (int item = OptScaleAuto; item <= OptScale6; item++) {
+    DIALOG* choice = &OptionsDialog[item];
+    int on = choice == d;
+    if (((choice->flags & D_SELECTED) != 0) == (on != 0)) continue;
+    SetSelected(item, on);
+    RedrawItem(choice);
+  }
+  return D_O_K;
+}
+
+int ScaleChoiceProc(int msg, DIALOG* d, int c) {
+  if (msg == MSG_KEY) return ChooseScale(d);
+  if (msg != MSG_CLICK) return SkinButtonProc(msg, d, c);
+  if (!TrackChoiceClick(d)) return D_O_K;
+  return ChooseScale(d);
+}
+
+// Scales whose window would not fit the desktop are offered disabled.
+void ShowWindowScale(int setting) {
+  int fitting = LargestWindowScale();
+  for (int scale = 0; scale <= OptScale6 - OptScaleAuto; scale++) {
+    DIALOG* choice = &OptionsDialog[OptScaleAuto + scale];
+    SetSelected(OptScaleAuto + scale, scale == setting);
+    if (scale > fitting)
+      choice->flags |= D_DISABLED;
+    else
+      choice->flags &= ~D_DISABLED;
+  }
+}
+
+int ChosenWindowScaleItem() {
+  for (int item = OptScaleAuto; item <= OptScale6; item++)
+    if (IsSelected(item)) return item - OptScaleAuto;
+  return 0;
+}
+
 }  // namespace
 
 int BackdropChoiceProc(int msg, DIALOG* d, int c) {
@@ -158,6 +209,7 @@ void RunOptions(int fromBoardScreen) {
   SetSelected(OptImageBackdrop, !s->UseColorBackground);
   OptionsDialog[OptMouseX].d2 = MouseSpeedMax - s->MouseSpeedX;
   OptionsDialog[OptMouseY].d2 = MouseSpeedMax - s->MouseSpeedY;
+  ShowWindowScale(s->WindowScale);
   if (fromBoardScreen)
     OptionsDialog[OptLevelSet].flags |= D_DISABLED;
   else
@@ -174,6 +226,7 @@ void RunOptions(int fromBoardScreen) {
   s->UseColorBackground = IsSelected(OptColourBackdrop);
   s->MouseSpeedX = MouseSpeedMax - OptionsDialog[OptMouseX].d2;
   s->MouseSpeedY = MouseSpeedMax - OptionsDialog[OptMouseY].d2;
+  s->WindowScale = ChosenWindowScaleItem();
   ClampSettings(s);
 
   set_mouse_speed(s->MouseSpeedX, s->MouseSpeedY);
@@ -184,4 +237,5 @@ void RunOptions(int fromBoardScreen) {
   LoadBorderTile();
   if (SaveSettings() != 0)
     SkinAlert("Unable to save the settings.", SettingsFileName, nullptr, "OK", nullptr, 13, 0);
+  ApplyWindowScale();
 }

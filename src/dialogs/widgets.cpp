@@ -1,5 +1,6 @@
 // Boxes, labels, buttons, callback buttons and check boxes of the skinned dialogs.
 #include "dialogs/widgetkit.h"
+#include "system/present.h"
 
 void RedrawItem(DIALOG* d) {
   scare_mouse();
@@ -7,7 +8,10 @@ void RedrawItem(DIALOG* d) {
   unscare_mouse();
 }
 
-void IdleDialog() { broadcast_dialog_message(MSG_IDLE, 0); }
+void IdleDialog() {
+  broadcast_dialog_message(MSG_IDLE, 0);
+  PresentCanvas();
+}
 
 int CharWidth(char ch) {
   char one[2] = {ch, '\0'};
@@ -94,7 +98,6 @@ typedef int (*ButtonCallback)(void* data, int value);
 // Draws the released button, shows the pointer again and runs the callback.
 static int FinishCallbackButton(DIALOG* d) {
   object_message(d, MSG_DRAW, 0);
-  show_mouse(screen);
   if (!d->dp2) return D_O_K;
   return reinterpret_cast<ButtonCallback>(d->dp2)(d->dp3, d->d1);
 }
@@ -102,7 +105,6 @@ static int FinishCallbackButton(DIALOG* d) {
 // Flashes the pressed look, then runs the callback.
 static int PressCallbackButton(DIALOG* d) {
   d->flags ^= D_SELECTED;
-  show_mouse(NULL);
   object_message(d, MSG_DRAW, 0);
   d->flags ^= D_SELECTED;
   return FinishCallbackButton(d);
@@ -113,19 +115,16 @@ static int TrackCallbackClick(DIALOG* d) {
   for (;;) {
     if (mouse_needs_poll()) poll_mouse();
     if (!mouse_b) break;
-    bool inside = PointerInside(d, mouse_x, mouse_y);
+    bool inside = PointerInside(d, gui_mouse_x(), gui_mouse_y());
     bool selected = (d->flags & D_SELECTED) != 0;
     if (inside != selected) {
       d->flags ^= D_SELECTED;
-      show_mouse(NULL);
       object_message(d, MSG_DRAW, 0);
-      show_mouse(screen);
     }
     IdleDialog();
   }
   if (!(d->flags & D_SELECTED)) return D_O_K;
   d->flags &= ~D_SELECTED;
-  show_mouse(NULL);
   return FinishCallbackButton(d);
 }
 

@@ -7,6 +7,7 @@
 #include "core/run/effects.h"
 #include "core/run/runstep.h"
 #include "system/globals.h"
+#include "system/present.h"
 #include "core/resources/resources.h"
 #include "system/screenshot.h"
 #include "system/settings.h"
@@ -42,6 +43,7 @@ void ShowFrame() {
   vsync();
   blit(RunBitmap, DrawPage ? DrawPage : screen, 0, 0, BoardLeft, BoardTop, BoardPixelWidth,
        BoardPixelHeight);
+  PresentCanvas();
 }
 
 // Answers 1 when solved, 0 when failed or stopped.
@@ -133,7 +135,7 @@ int RunMachine(const LevelRecord* level) {
     DrawRunBoard();
     ShowFrame();
   }
-  set_mouse_range(0, 0, SCREEN_W - 1, SCREEN_H - 1);
+  ResetPointerRange();
   unscare_mouse();
   EndRun();
   return result;

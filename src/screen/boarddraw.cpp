@@ -3,6 +3,7 @@
 #include "screen/boardscreen.h"
 
 #include "system/globals.h"
+#include "system/present.h"
 #include "core/resources/resources.h"
 #include "system/settings.h"
 
@@ -201,7 +202,7 @@ void ShowToolPage() {
   ComposeToolBar();
   PlayScreenSound(SndCoverOpen);
   for (int off = 0; off <= 48; off += SlideStep) {
-    vsync();
+    PresentAndRetrace();
     scare_mouse();
     if (off > 0) blit(SidePanelBitmap, screen, SlotSize, 0, ToolIconX, PanelTop, off, PanelHeight);
     DrawCover(ToolIconX + off, 47 - off);
@@ -214,12 +215,12 @@ void ShowToolPage() {
 static void SlideCoverIn(int last, int left, int width) {
   PlayScreenSound(SndCoverClose);
   for (int off = 0; off <= last; off += SlideStep) {
-    vsync();
+    PresentAndRetrace();
     scare_mouse();
     DrawCover(623 - off, off);
     unscare_mouse();
   }
-  vsync();
+  PresentAndRetrace();
   scare_mouse();
   DrawCover(left, width);
   unscare_mouse();
@@ -227,7 +228,7 @@ static void SlideCoverIn(int last, int left, int width) {
 
 void HideToolBar() {
   SlideCoverIn(44, ToolIconX, 48);
-  for (int i = 0; i < 4; ++i) vsync();
+  for (int i = 0; i < 4; ++i) PresentAndRetrace();
 }
 
 void HidePanel() {
@@ -240,7 +241,7 @@ void HidePanel() {
 void ShowPanel() {
   PlayScreenSound(SndCoverOpen);
   for (int off = 0; off <= 80; off += SlideStep) {
-    vsync();
+    PresentAndRetrace();
     scare_mouse();
     if (off > 0) blit(SidePanelBitmap, screen, 0, 0, SidePanelX, PanelTop, off, PanelHeight);
     DrawCover(SidePanelX + off, 79 - off);

@@ -4,6 +4,7 @@
 #include <allegro.h>
 
 #include "system/keyshifts.h"
+#include "system/present.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ void ReadBoardInput(BoardInput* input) {
     input->character = key & 0xff;
     input->shifts = shifts;
   }
-  TrackClick(&Held, mouse_x, mouse_y, mouse_b, input);
+  TrackClick(&Held, CanvasMouseX(), CanvasMouseY(), mouse_b, input);
 }
 
 void IgnoreHeldButtons() {

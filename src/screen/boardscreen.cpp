@@ -8,7 +8,11 @@
 #include "screen/boardview.h"
 #include "screen/unsavedwork.h"
 #include "system/globals.h"
+#include "system/present.h"
 #include "system/settings.h"
+#include "system/windowtitle.h"
+
+#include <string>
 
 BoardScreen Board = {};
 
@@ -40,6 +44,16 @@ ToolRules GameSwitches() {
   return switches;
 }
 
+// In play mode the window's title names the level: "Mr. Tikko - Level 3:
+// Mirror, Mirror" (the editor's title is ShowEditorTitle's). Looked at every
+// pass, so the next level shows at once.
+void ShowLevelInTitle() {
+  if (!Board.playMode || !Board.level) return;
+  std::string title = "Mr. Tikko - Level " + std::to_string(Board.levelIndex + 1);
+  if (Board.level->name[0]) title += std::string(": ") + Board.level->name;
+  SetWindowTitle(title.c_str());
+}
+
 }  // namespace
 
 void SelectTool(int kind, ToolChoice how, int at) { CarryOut(ChooseTool(&Board, kind, how, at)); }
@@ -54,7 +68,7 @@ void ToolBarMouse(const BoardInput& input) { CarryOut(PointAtToolBar(&Board, inp
 // commands act on it; nothing here waits for the player.
 void BoardScreenLoop() {
   BoardInput input;
-  int lastX = mouse_x, lastY = mouse_y;
+  int lastX = CanvasMouseX(), lastY = CanvasMouseY();
   int leave = 0;
   IgnoreHeldButtons();
   while (!leave) {
@@ -69,12 +83,17 @@ void BoardScreenLoop() {
     // unsaved changes asked about first.
     if (CloseButtonPressed && ConfirmClosingWindow()) leave = 1;
     ShowEditorTitle();
+    ShowLevelInTitle();
     // Idle passes give the processor away for a moment; while a button is
     // held only briefly, so that its release is seen before the next press.
     int idle = input.scancode == 0 && input.x == lastX && input.y == lastY && !input.pressed &&
                !input.released;
-    if (idle && (input.buttons || input.holding)) rest(1);
-    else if (idle) RestWhileIdle();
+    if (idle && (input.buttons || input.holding)) {
+      PresentCanvas();
+      rest(1);
+    } else if (idle) {
+      RestWhileIdle();
+    }
     lastX = input.x;
     lastY = input.y;
   }
@@ -88,9 +107,7 @@ int EnterBoardScreen(int playMode, int levelIndex, int startMinutes) {
   BoardChange change = EnterScreen(&Board, playMode, ReadLevel(LevelSetPath, levelIndex), levelIndex);
   if (change.leave) return 0;
   StartClock(startMinutes);
-  show_mouse(nullptr);
   ShowChange(change);
-  show_mouse(screen);
   NoteLevelSaved();
   BoardScreenLoop();
   ShowChange(LeaveScreen(&Board));

@@ -8,6 +8,7 @@
 #include "screen/boardmenus.h"
 #include "screen/boardscreen.h"
 #include "system/globals.h"
+#include "system/present.h"
 #include "system/screenshot.h"
 
 namespace {
@@ -20,7 +21,7 @@ int SlotY(int slot) { return PanelTop + SlotSize * slot; }
 // (the backdrop and the border tile may have changed).
 void RedrawScreen() {
   scare_mouse();
-  if (gfx_driver) vsync();
+  PresentAndRetrace();
   blit(ResBitmap(ResScreenBackground), screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
   DrawScreenFrame();
   DrawBoard();
@@ -119,8 +120,8 @@ void ShowChange(const BoardChange& change) {
 ModalAnswer RunModalStep(const ModalStep& step) {
   ModalAnswer answer = {0, nullptr, 0, 0};
   answer.result = RunModal(step, &answer.level);
-  answer.x = mouse_x;
-  answer.y = mouse_y;
+  answer.x = CanvasMouseX();
+  answer.y = CanvasMouseY();
   return answer;
 }
 

@@ -10,11 +10,9 @@
 #include "screen/boardscreen.h"
 #include "screen/dialogkit.h"
 #include "system/globals.h"
+#include "system/windowtitle.h"
 
 namespace {
-
-const char GameTitle[] = "Mr. Tikko";
-std::string ShownTitle;
 
 enum { AnswerSave = 1, AnswerDiscard = 2, AnswerCancel = 3 };
 
@@ -58,12 +56,9 @@ int ConfirmClosingWindow() {
 void ShowEditorTitle() {
   if (Board.level == nullptr || Board.playMode) return;
   std::string title = EditorWindowTitle(LevelSetPath, Board.level->name, HasUnsavedChanges(&Board));
-  if (title == ShownTitle) return;
-  ShownTitle = title;
-  set_window_title(title.c_str());
+  SetWindowTitle(title.c_str());
 }
 
 void ShowGameTitle() {
-  ShownTitle.clear();
-  set_window_title(GameTitle);
+  SetWindowTitle(nullptr);
 }

@@ -17,6 +17,7 @@
 #include "screen/boardscreen.h"
 #include "dialogs/choosers.h"
 #include "system/globals.h"
+#include "system/present.h"
 #include "dialogs/options.h"
 #include "dialogs/passworddialog.h"
 #include "core/resources/resources.h"
@@ -120,6 +121,7 @@ int RunMainMenu() {
     SetMouseCursor(1);
     int choice = RunMenuDialog();
     if (choice == ChoiceExit) {
+      CloseCanvasDisplay();
       allegro_exit();
       return ExitNormal;
     }

@@ -17,12 +17,14 @@
 #include "system/gamefolders.h"
 #include "system/globals.h"
 #include "system/keyshifts.h"
+#include "system/present.h"
 #include "shell/menu.h"
 #include "system/resourcecheck.h"
 #include "system/resourcereader.h"
 #include "core/resources/resources.h"
 #include "system/settings.h"
 #include "system/windowicon.h"
+#include "system/windowtitle.h"
 
 static void TickTimer() { TickCounter = TickCounter + 1; }
 END_OF_STATIC_FUNCTION(TickTimer)
@@ -39,6 +41,7 @@ static int StartLibrary(int* hasSystem) {
   // Texts are 8-bit throughout: one byte, one character.
   set_uformat(U_ASCII);
   SetWindowIcon();  // read when the library makes the window
+  NameTheWindow();
   *hasSystem = install_allegro(SYSTEM_AUTODETECT, &errno, atexit) == 0;
   if (!*hasSystem) {
     if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0)
@@ -50,7 +53,7 @@ static int StartLibrary(int* hasSystem) {
   if (install_keyboard() < 0)
     return Fail("ERROR: Unable to initialize the keyboard", ExitNoLibraryService);
   InstallKeyShiftCapture();
-  set_window_title("Mr. Tikko");
+  SetWindowTitle(nullptr);
   InstallCloseButton();
   return 0;
 }
@@ -95,8 +98,9 @@ static void FillMainMenu() {
 
 static int CreateVideoPages() {
   for (int i = 0; i < 2; i++) {
-    VideoPage[i] = create_video_bitmap(640, 480);
-    if (!VideoPage[i]) VideoPage[i] = create_bitmap(640, 480);
+    // Memory pictures: video bitmaps would lie in the canvas and go with
+    // every switch of the window.
+    VideoPage[i] = create_bitmap(640, 480);
     if (!VideoPage[i]) return Fail("ERROR: Unable to create the screen pages", ExitNoBitmap);
   }
   DrawPage = screen;
@@ -124,7 +128,7 @@ int StartUp(int argc, char** argv) {
 
   // Without a system driver there is no graphics driver either; asking the
   // library would only add its own console message.
-  if (!hasSystem || set_gfx_mode(GFX_SAFE, 640, 480, 640, 960) < 0)
+  if (!hasSystem || OpenCanvasDisplay(ExitNoVideoMode) != 0)
     return Fail("ERROR: Unable to set 640x480x256 video mode", ExitNoVideoMode);
 
   // Nothing is on the screen yet, so there is no retrace to wait for.
@@ -136,8 +140,7 @@ int StartUp(int argc, char** argv) {
   gui_fg_color = 235;
   gui_bg_color = 233;
 
-  position_mouse(40, 40);
-  show_mouse(screen);
+  PlacePointer(40, 40);
   SetMouseCursor(1);
 
   SidePanelBitmap = create_bitmap(80, 448);

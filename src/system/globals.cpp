@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/resources/resources.h"
+#include "system/present.h"
 
 volatile int TickCounter = 0;
 DATAFILE* ResourceFile = nullptr;
@@ -49,11 +50,6 @@ void PlayMenuSound(int entry) {
 
 void SetMouseCursor(int kind) {
   if (kind < 1 || kind > 4) return;
-  scare_mouse();
-  set_mouse_sprite(ResBitmap(kind));  // pointer kind n is entry n
-  if (kind <= 2)
-    set_mouse_sprite_focus(3, 1);
-  else
-    set_mouse_sprite_focus(3, 4);
-  unscare_mouse();
+  // Pointer kind n is entry n.
+  SetPointerPicture(ResBitmap(kind), 3, kind <= 2 ? 1 : 4);
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/display/canvasplacement.h"
 #include "system/pcxcheck.h"
 #include "core/files/userpaths.h"
 #include "core/model/safefile.h"
@@ -38,6 +39,8 @@ void ClampSettings(SettingsRecord* s) {
   s->BackgroundColor = ClampInt(s->BackgroundColor, 0, 255);
   s->MouseSpeedX = ClampInt(s->MouseSpeedX, 0, 20);
   s->MouseSpeedY = ClampInt(s->MouseSpeedY, 0, 20);
+  s->WindowScale = ClampInt(s->WindowScale, 0, MaxWindowScale);
+  s->FullScreen = AsSwitch(s->FullScreen);
 }
 
 // The library's parser slows down badly on long lines (on runs of blanks
@@ -121,6 +124,8 @@ void LoadSettings() {
   s->MouseSpeedX = ReadInt("MouseSpeedX", 1);
   s->MouseSpeedY = ReadInt("MouseSpeedY", 1);
   ReadString(&s->SkinImage, "SkinImage", "tile1.pcx");
+  s->WindowScale = ReadInt("WindowScale", 0);
+  s->FullScreen = AsSwitch(ReadInt("FullScreen", 0));
   ClampSettings(s);
 
   ReplaceString(&LevelSetPath, s->LevelSet);
@@ -143,6 +148,8 @@ int SaveSettings() {
       {"MouseSpeedX", std::to_string(s->MouseSpeedX)},
       {"MouseSpeedY", std::to_string(s->MouseSpeedY)},
       {"SkinImage", s->SkinImage ? s->SkinImage : ""},
+      {"WindowScale", std::to_string(s->WindowScale)},
+      {"FullScreen", std::to_string(AsSwitch(s->FullScreen))},
   };
   const int count = static_cast<int>(sizeof pairs / sizeof pairs[0]);
   for (const SettingsPair& pair : pairs) set_config_string(Section, pair.key, pair.value.c_str());

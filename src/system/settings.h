@@ -1,4 +1,4 @@
-// The thirteen settings of section "MrTikko" in "tik.cfg".
+// The settings of section "MrTikko" in "tik.cfg".
 #ifndef TIKKO_SHELL_SETTINGS_H
 #define TIKKO_SHELL_SETTINGS_H
 
@@ -19,6 +19,8 @@ struct SettingsRecord {
   int MouseSpeedX;  // 0..20
   int MouseSpeedY;  // 0..20
   char* SkinImage;
+  int WindowScale;            // 0 chooses by the desktop, 1..6 that scale
+  unsigned char FullScreen;   // the canvas fills the screen
 };
 
 extern SettingsRecord Settings;
@@ -32,7 +34,7 @@ void OpenSettingsFile(const char* path);
 // The text the library is given for the bytes of a settings file.
 std::string CleanSettingsText(const unsigned char* bytes, size_t size);
 void LoadSettings();
-// Sets the thirteen keys in the library's configuration and writes the
+// Sets the keys in the library's configuration and writes the
 // settings file (its other lines kept) through a new file renamed over it.
 // Answers 0, or -1 when the file could not be written. Before OpenSettingsFile
 // the settings live in memory only (answer 0).

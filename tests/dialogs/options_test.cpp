@@ -140,6 +140,29 @@ TEST_F(OptionsTest, TheLevelSetChooserIsDisabledOnlyFromTheBoardScreen) {
   EXPECT_EQ(otherDifferences, 0);
 }
 
+// The window's scale: a row of choices after the skin button, Auto and 1 to
+// 6; without a display only Auto and 1 fit, and the others are skipped.
+TEST_F(OptionsTest, TheWindowScaleRowKeepsOneChoiceAndIsSaved) {
+  const std::vector<int> toSkin(13, Tab);
+  Settings.WindowScale = 0;
+  std::vector<int> keys = toSkin;
+  keys.insert(keys.end(), {Tab, Tab, Space, Escape});  // Auto, then 1
+  FeedDialogKeys(keys);
+  RunOptions(0);
+  EXPECT_EQ(Settings.WindowScale, 1);
+  EXPECT_EQ(Saved("WindowScale"), 1);
+  keys = toSkin;
+  keys.insert(keys.end(), {Tab, Space, Escape});  // Auto
+  FeedDialogKeys(keys);
+  RunOptions(0);
+  EXPECT_EQ(Settings.WindowScale, 0);
+  // A setting the desktop cannot show stays chosen until another is taken.
+  Settings.WindowScale = 4;
+  FeedDialogKeys({Escape});
+  RunOptions(0);
+  EXPECT_EQ(Settings.WindowScale, 4);
+}
+
 TEST(PaletteColourAt, CellsAndTheEdgesPastTheLastOnes) {
   struct Case {
     int dx, dy, expected;

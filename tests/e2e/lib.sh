@@ -14,6 +14,8 @@
 #   TIKKO_TEST_DISPLAY  the display number to try first for our Xvfb (default
 #                    90); busy numbers are skipped upwards, so runs side by
 #                    side on one machine can be given ranges of their own
+#   E2E_SCREEN=WxH   size of the Xvfb screen (default 640x480); set it before
+#                    e2e_start_xvfb
 #
 # Values set for the test:
 #   E2E_WORK     scratch working folder; the game runs there
@@ -24,8 +26,8 @@
 # Functions (every timeout is in seconds; each answers 0 on success):
 #   e2e_init ARGS           check the game folder, make E2E_WORK with the game's
 #                           data files copied in, install the cleanup trap
-#   e2e_start_xvfb          start Xvfb 640x480x24 on a free display (from
-#                           :$TIKKO_TEST_DISPLAY, else :90, up)
+#   e2e_start_xvfb          start Xvfb of E2E_SCREEN (640x480) x24 on a free
+#                           display (from :$TIKKO_TEST_DISPLAY, else :90, up)
 #   e2e_start_game ARGS...  start "tikko ARGS" in E2E_WORK on our display
 #   e2e_start_game_headless ARGS...   the same with DISPLAY unset
 #   e2e_wait_window [T]     wait for the game's window ("Mr. Tikko"), focus it
@@ -36,7 +38,7 @@
 #   e2e_move X Y            move the pointer to screen pixel (X, Y)
 #   e2e_click X Y [BUTTON]  move there and hold the button (default 1) ~100 ms
 #   e2e_close_window        press the close button of the game's window
-#   e2e_capture NAME        screenshot into E2E_WORK/NAME.rgb (raw 640x480 RGB)
+#   e2e_capture NAME        screenshot into E2E_WORK/NAME.rgb (raw RGB of the screen)
 #                           and NAME.png (for people to look at)
 #   e2e_pixel NAME X Y      print "R G B" of pixel (X, Y) of capture NAME
 #   e2e_region_diff A B X Y W H   print how many pixels of the rectangle
@@ -81,7 +83,13 @@ GAME_RC=""
 GAME_OUT=""
 GAME_ERR=""
 E2E_FAILED=0
-E2E_SCREEN_BYTES=$((640 * 480 * 3))
+E2E_SCREEN=${E2E_SCREEN:-640x480}
+e2e_screen_size() {
+  E2E_SCREEN_W=${E2E_SCREEN%x*}
+  E2E_SCREEN_H=${E2E_SCREEN#*x}
+  E2E_SCREEN_BYTES=$((E2E_SCREEN_W * E2E_SCREEN_H * 3))
+}
+e2e_screen_size
 
 e2e_cleanup() {
   if [ -n "$GAME_PID" ] && kill -0 "$GAME_PID" 2>/dev/null; then
@@ -152,7 +160,8 @@ e2e_start_xvfb() {
     if [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; then
       rmdir "$E2E_LOCK"; E2E_LOCK=""; continue
     fi
-    Xvfb ":$n" -screen 0 640x480x24 -nolisten tcp >"$E2E_WORK/xvfb.log" 2>&1 &
+    e2e_screen_size
+    Xvfb ":$n" -screen 0 "${E2E_SCREEN}x24" -nolisten tcp >"$E2E_WORK/xvfb.log" 2>&1 &
     E2E_XVFB_PID=$!
     local i
     for i in $(seq 1 100); do
@@ -255,12 +264,12 @@ e2e_capture() {
   import -display "$E2E_DISPLAY" -window root -depth 8 "rgb:$E2E_WORK/$name.rgb" 2>/dev/null ||
     return 1
   [ "$(stat -c %s "$E2E_WORK/$name.rgb")" = "$E2E_SCREEN_BYTES" ] || return 1
-  convert -size 640x480 -depth 8 "rgb:$E2E_WORK/$name.rgb" "$E2E_WORK/$name.png" 2>/dev/null
+  convert -size "$E2E_SCREEN" -depth 8 "rgb:$E2E_WORK/$name.rgb" "$E2E_WORK/$name.png" 2>/dev/null
   return 0
 }
 
 e2e_pixel() {
-  od -An -tu1 -j $((($3 * 640 + $2) * 3)) -N3 "$E2E_WORK/$1.rgb" | awk '{print $1, $2, $3}'
+  od -An -tu1 -j $((($3 * E2E_SCREEN_W + $2) * 3)) -N3 "$E2E_WORK/$1.rgb" | awk '{print $1, $2, $3}'
 }
 
 # One row of the rectangle at a time: the bytes of both captures, compared.
@@ -268,8 +277,8 @@ e2e_region_diff() {
   local a=$E2E_WORK/$1.rgb b=$E2E_WORK/$2.rgb x=$3 y=$4 w=$5 h=$6
   local row
   for row in $(seq "$y" $((y + h - 1))); do
-    cmp -l <(dd if="$a" bs=1 skip=$(((row * 640 + x) * 3)) count=$((w * 3)) 2>/dev/null) \
-           <(dd if="$b" bs=1 skip=$(((row * 640 + x) * 3)) count=$((w * 3)) 2>/dev/null) |
+    cmp -l <(dd if="$a" bs=1 skip=$(((row * E2E_SCREEN_W + x) * 3)) count=$((w * 3)) 2>/dev/null) \
+           <(dd if="$b" bs=1 skip=$(((row * E2E_SCREEN_W + x) * 3)) count=$((w * 3)) 2>/dev/null) |
       awk '{ print int(($1 - 1) / 3) }' | sort -u | sed "s/^/$row /"
   done | wc -l
 }

@@ -80,6 +80,11 @@ TEST_F(SettingsTest, ValuesOutsideTheDialogRangesAreBroughtIntoRange) {
       {"MouseSpeedX = 21", &SettingsRecord::MouseSpeedX, 20},
       {"MouseSpeedY = -1", &SettingsRecord::MouseSpeedY, 0},
       {"MouseSpeedY = 20", &SettingsRecord::MouseSpeedY, 20},
+      {"WindowScale = 7", &SettingsRecord::WindowScale, 6},
+      {"WindowScale = -3", &SettingsRecord::WindowScale, 0},
+      {"WindowScale = 2147483647", &SettingsRecord::WindowScale, 6},
+      {"WindowScale = 3", &SettingsRecord::WindowScale, 3},
+      {"WindowScale = big", &SettingsRecord::WindowScale, 0},
   };
   for (const RangeCase& c : cases) {
     LoadFrom(std::string("[MrTikko]\n") + c.line + "\n");
@@ -88,10 +93,14 @@ TEST_F(SettingsTest, ValuesOutsideTheDialogRangesAreBroughtIntoRange) {
 }
 
 TEST_F(SettingsTest, SwitchesReadAsZeroOrOne) {
-  LoadFrom("[MrTikko]\nSoundInGame = 0\nSoundInEditor = 5\nUseColorBackground = -1\n");
+  LoadFrom("[MrTikko]\nSoundInGame = 0\nSoundInEditor = 5\nUseColorBackground = -1\nFullScreen = 9\n");
   EXPECT_EQ(Settings.SoundInGame, 0);
   EXPECT_EQ(Settings.SoundInEditor, 1);
   EXPECT_EQ(Settings.UseColorBackground, 1);
+  EXPECT_EQ(Settings.FullScreen, 1);
+  LoadFrom("[MrTikko]\nSoundVolume = 3\n");
+  EXPECT_EQ(Settings.FullScreen, 0);  // a window by default
+  EXPECT_EQ(Settings.WindowScale, 0);  // of the size the desktop chooses
 }
 
 TEST_F(SettingsTest, EitherToolSwitchTurnsTheCheatFlagOn) {
@@ -126,8 +135,8 @@ TEST_F(SettingsTest, SavingWritesTheLevelSetSettingNotTheCurrentPath) {
   EXPECT_STREQ(LevelSetPath, "default.set");
 }
 
-// A fresh file gets the section and the thirteen keys in the record's order.
-TEST_F(SettingsTest, SavingWritesTheThirteenKeysInOrder) {
+// A fresh file gets the section and every key in the record's order.
+TEST_F(SettingsTest, SavingWritesEveryKeyInOrder) {
   LoadFrom("");
   Settings.SoundVolume = 17;
   Settings.AllowAllTools = 1;
@@ -140,6 +149,7 @@ TEST_F(SettingsTest, SavingWritesTheThirteenKeysInOrder) {
       "GameSpeed = 0",       "AllowExtraTools = 0",    "AllowAllTools = 1", "UseColorBackground = 1",
       "BackgroundColor = 8", "BackgroundImage = wood.pcx", "LevelSet = default.set",
       "MouseSpeedX = 1",     "MouseSpeedY = 1",        "SkinImage = tile1.pcx",
+      "WindowScale = 0",     "FullScreen = 0",
   };
   size_t at = 0;
   for (const char* line : lines) {
