@@ -308,7 +308,8 @@ TEST_F(BoardCommands, WhatFollowsAModalStep) {
     SCOPED_TRACE(c.what);
     board->playMode = c.playMode;
     board->selectedTool = c.tool;
-    ModalAnswer answer = {c.result, c.result == LevelDoneNext ? NewLevel() : nullptr, c.x, c.y};
+    bool next = c.step.kind == ModalLevelDone && c.result == LevelDoneNext;
+    ModalAnswer answer = {c.result, next ? NewLevel() : nullptr, c.x, c.y};
     EXPECT_EQ(Describe(AfterModal(board.get(), c.step, answer)), c.want);
   }
 }
