@@ -101,6 +101,13 @@ cmp -s "$DATA/tikko/default.set" "$PREFIX/share/games/tikko/default.set" ||
   e2e_fail "the user's data folder has no copy of the default level set"
 [ -z "$(ls -A "$ELSEWHERE")" ] || e2e_fail "the game wrote into the folder it started in: $(ls -A "$ELSEWHERE")"
 [ ! -e "$USER_HOME/.config" ] && [ ! -e "$USER_HOME/.local" ] || e2e_fail "HOME was used although XDG folders were set"
+# Started inside the installed data folder, which holds tikko.dat, the game
+# still writes only to the user's folders (here the best times /clearbest
+# writes, before it stops at the graphics mode without a display).
+(cd "$PREFIX/share/games/tikko" && env -u DISPLAY "${user_env[@]}" "$PREFIX/games/tikko" /clearbest \
+   >"$GAME_OUT" 2>&1 </dev/null)
+rc=$?
+[ "$rc" = 2 ] || e2e_fail "started in the data folder the game ended with $rc: $(cat "$GAME_OUT")"
 snapshot | cmp -s - "$E2E_WORK/prefix.before" || e2e_fail "the game changed the prefix"
 
 # A moved prefix still finds its data: without a display the game gets as
