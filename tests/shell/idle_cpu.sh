@@ -4,10 +4,12 @@
 # over the measured seconds and how often it woke. Not a CTest test.
 # Usage: tests/shell/idle_cpu.sh [BUILD_DIR] [SECONDS] [GAME_DIR]
 # (GAME_DIR defaults to BUILD_DIR/game; another build's game folder can be
-# given to compare two versions on the same machine.)
+# given to compare two versions on the same machine.) E2E_SCREEN=1920x1080
+# measures the window at scale 2: IDLE_CPU_SCALE=2 then places the clicks.
 . "$(dirname "$0")/../e2e/lib.sh"
 build=$(cd "${1:-build}" && pwd)
 seconds=${2:-10}
+scale=${IDLE_CPU_SCALE:-1}
 e2e_init "$(cd "${3:-$build/game}" && pwd)" "$build"
 e2e_start_xvfb
 
@@ -37,8 +39,8 @@ e2e_start_game
 e2e_wait_window 60
 e2e_wait_menu 60
 measure menu
-e2e_click 316 165
-e2e_move 300 470
+e2e_click $((316 * scale)) $((165 * scale))
+e2e_move $((300 * scale)) $((470 * scale))
 measure board
 e2e_key p p
 measure paused-run

@@ -40,7 +40,9 @@ static const char* const GameHelp[] = {
     "F2|options",
     "H, ? icon|this help",
     "Ctrl+Alt+S|screenshot (shot_ed.pcx)",
+    "F11, Alt+Enter|full screen and back",
     "Close button|the window's: leave the game",
+    "The window's size: Window Scale in the options (Auto fits the desktop).",
     "The main menu: Play! starts at the first level, Password takes you back to a level "
     "later with your time, Best Times, Options, Level Editor, Exit.",
     "*Parts",
@@ -93,6 +95,7 @@ static const char* const EditorHelp[] = {
     "Ctrl+Z, Ctrl+Y|undo, redo a change",
     "Ctrl+Alt+S|screenshot",
     "F2|options",
+    "F11, Alt+Enter|full screen and back",
     "H|this help",
     "*Editor menu (F1)",
     "Append New Level|a new level at the end",
