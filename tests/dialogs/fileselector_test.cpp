@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -67,6 +68,18 @@ TEST_F(FileSelectorTest, ANameWithBlanksAndDashesCanBeTyped) {
                      KeyCode(KEY_SPACE, ' '), KeyCode(KEY_2, '2'), Enter}),
             1);
   EXPECT_EQ(std::string(path_), folder_ + "/m-s 2.set");
+}
+
+// Odd names listed are chosen whole: the list's last entry (UTF-8) and the
+// one before it (a newline in the name).
+TEST_F(FileSelectorTest, OddNamesAreChosenWhole) {
+  const std::string utf8 = "\xc3\xa9t\xc3\xa9.set", newline = "new\nline.set";
+  for (const std::string& name : {utf8, newline}) fclose(fopen(name.c_str(), "wb"));
+  const int Tab = KeyCode(KEY_TAB, '\t');
+  EXPECT_EQ(Run("", {Tab, KeyCode(KEY_END), Enter}), 1);
+  EXPECT_EQ(std::string(path_), folder_ + "/" + utf8);
+  EXPECT_EQ(Run("", {Tab, KeyCode(KEY_END), KeyCode(KEY_UP), Enter}), 1);
+  EXPECT_EQ(std::string(path_), folder_ + "/" + newline);
 }
 
 // A typed folder that does not exist lists nothing, without a "Disk error"

@@ -38,7 +38,7 @@ says_unreadable() {
   fi
   e2e_wait_region_change menu $UNREADABLE_AREA 10 || e2e_fail "$1: no message"
   board_wait_steady "message_$1" || e2e_fail "$1: no rest"
-  board_region_same menu "message_$1" 560 130 60 330 || e2e_fail "$1: the menu was left"
+  board_region_same menu "message_$1" 560 290 60 170 || e2e_fail "$1: the menu was left"
   e2e_key Return
   e2e_wait_region_equal menu $UNREADABLE_AREA 20 || e2e_fail "$1: the message did not close"
 }

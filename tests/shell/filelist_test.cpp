@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -86,6 +87,23 @@ TEST_F(FileListTest, AFolderThatIsNotThereIsEmptyAndAReadableOneNeverAnError) {
   // A stale error number from before does not count as a failed listing.
   errno = EIO;
   EXPECT_EQ(ListFolder(&list_, Path("x.set").c_str(), "SET"), 0);
+}
+
+// Odd names are listed whole, bytes as they are: UTF-8, a newline, blanks
+// and signs; a name of 255 bytes, whose path cannot fit a path buffer, is
+// left out rather than listed cut.
+TEST_F(FileListTest, OddNamesAreListedWholeOrNotAtAll) {
+  const std::string names[] = {"\xc3\xa9t\xc3\xa9 \xe4\xb8\x96\xe7\x95\x8c.set", "new\nline.set",
+                               "my-set (2).set", "tab\there.set"};
+  for (const std::string& name : names) Touch(name);
+  std::string longest = std::string(251, 'n') + ".set";
+  Touch(longest);
+  ASSERT_EQ(ListFolder(&list_, Path("").c_str(), "SET"), 0);
+  std::vector<std::string> listed = Names();
+  for (const std::string& name : names)
+    EXPECT_NE(std::find(listed.begin(), listed.end(), name), listed.end()) << name;
+  EXPECT_EQ(listed.size(), 5u);  // and "../"
+  for (const std::string& name : listed) EXPECT_LT(folder_.size() + 1 + name.size(), 256u);
 }
 
 TEST_F(FileListTest, OfMoreThanTheLimitTheFirstInDisplayOrderAreKept) {
