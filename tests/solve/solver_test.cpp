@@ -68,14 +68,17 @@ TEST(Solver, SmallLevelsWithKnownAnswers) {
        SolveSolved, 1},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    LevelRecord level = Parse(c.text);
-    SolveOptions options;
-    DefaultSolveOptions(&options);
-    static SolveResult result;
-    EXPECT_EQ(SolveLevel(&level, &options, &result), c.outcome);
-    if (c.outcome == SolveSolved) {
-      EXPECT_EQ(result.partCount, c.parts);
+    for (int threads : {1, 3}) {
+      SCOPED_TRACE(std::string(c.what) + ", threads " + std::to_string(threads));
+      LevelRecord level = Parse(c.text);
+      SolveOptions options;
+      DefaultSolveOptions(&options);
+      options.threads = threads;
+      static SolveResult result;
+      EXPECT_EQ(SolveLevel(&level, &options, &result), c.outcome);
+      if (c.outcome == SolveSolved) {
+        EXPECT_EQ(result.partCount, c.parts);
+      }
     }
   }
 }
@@ -326,6 +329,33 @@ TEST(Solver, AgreesWithExhaustiveSearchOnSmallLevels) {
   EXPECT_GE(unsolvable, levels / 4);
   printf("%d solvable, %d not; %ld exhaustive runs, %ld solver runs\n", solvable, unsolvable,
          exhaustiveRuns, solverRuns);
+}
+
+}  // namespace
+
+namespace {
+
+// Several threads give the same answer as one: the same outcome and number
+// of parts, and a solution that solves.
+TEST(Solver, SeveralThreadsGiveTheSameAnswers) {
+  Random r = {777};
+  for (int i = 0; i < 300; i++) {
+    LevelRecord level = RandomSmallLevel(&r, i % 2 == 0);
+    SolveOptions options;
+    DefaultSolveOptions(&options);
+    static SolveResult one, four;
+    int outcome = SolveLevel(&level, &options, &one);
+    options.threads = 4;
+    ASSERT_EQ(SolveLevel(&level, &options, &four), outcome) << "level " << i;
+    EXPECT_EQ(four.threads, 4);
+    if (outcome != SolveSolved) continue;
+    EXPECT_EQ(four.partCount, one.partCount) << "level " << i;
+    LevelRecord solved = level;
+    for (int p = 0; p < four.partCount; p++)
+      solved.board[CellIndex(four.parts[p].column, four.parts[p].row)] = four.parts[p].code;
+    long calls = 0;
+    EXPECT_EQ(RunHeadless(&solved, 1000000, &calls), 1) << "level " << i;
+  }
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ TEST_F(TikkoSolve, PrintsTheFewestPartsAsPlaceLines) {
   out = RunSolver(path + " 0 --stats");
   EXPECT_EQ(out.exitCode, 0);
   EXPECT_EQ(out.text.substr(0, 8), "solved 2");
-  EXPECT_NE(out.text.find("runs "), std::string::npos) << out.text;
+  EXPECT_NE(out.text.find("boards examined "), std::string::npos) << out.text;
 }
 
 TEST_F(TikkoSolve, OutcomesAndExitCodes) {
@@ -60,6 +60,10 @@ TEST_F(TikkoSolve, OutcomesAndExitCodes) {
       {" 1 --without 1 2 3", "solved 1", 0},
       {" 0 --max-parts " "1", "gave up", 2},
       {" 0 --max-parts " "2 --seconds 60", "solved 2", 0},
+      {" 0 --threads 3", "solved 2", 0},
+      {" 1 --threads 1 --without 10", "none", 1},
+      {" 0 --threads 0", "tikko-solve: ", 3},
+      {" 0 --threads", "tikko-solve: --threads needs", 3},
       {" 2", "tikko-solve: ", 3},
       {" x", "tikko-solve: ", 3},
       {" 0 --without 49", "tikko-solve: ", 3},

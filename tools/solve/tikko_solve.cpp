@@ -1,8 +1,8 @@
-// tikko-solve FILE.set INDEX [--without KIND...] [--max-parts N] [--seconds S] [--stats]
+// tikko-solve FILE.set INDEX [--without KIND...] [--max-parts N] [--seconds S] [--threads N] [--stats]
 // Finds the fewest parts that solve level INDEX (counted from 0) and prints
 // them as place lines of the level source format.
 #include <cstdio>
-#include <ctime>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -16,13 +16,14 @@ namespace {
 const ToolInfo Tool = {
     "tikko-solve",
     "usage: tikko-solve FILE.set INDEX [--without KIND...] [--max-parts N] [--seconds S] "
-    "[--stats]\n",
+    "[--threads N] [--stats]\n",
     "Finds the fewest parts that solve level INDEX (counted from 0) of FILE.set.\n"
     "  --without KIND...  leave these tool kinds out: as level sources name them\n"
     "                     (C11, B1*, KK, T1, ...) or their numbers 1..48 in the catalogue\n"
     "  --max-parts N      try at most N parts (0..64)\n"
     "  --seconds S        give up after S seconds (above 0, at most 86400: a day)\n"
-    "  --stats            print the boards run and the time on stderr\n"
+    "  --threads N        search on N threads (1..256; default: every core)\n"
+    "  --stats            print the boards examined, the time and the threads on stderr\n"
     "  --help, --version\n"
     "Exit code 0 solved, 1 none, 2 gave up, 3 bad usage or unreadable level.\n",
     3};
@@ -47,12 +48,13 @@ int main(int argc, char** argv) {
   SolveOptions options;
   DefaultSolveOptions(&options);
   bool stats = false;
-  long maxParts = options.maxParts;
+  long maxParts = options.maxParts, threads = 0;  // 0: every core
   std::vector<const char*> without, positionals;
   const ToolOption table[] = {
       Words("--without", &without, IsToolKind),
       Whole("--max-parts", &maxParts, 0, MaxSolveParts),
       Number("--seconds", &options.seconds, 0, MaxSeconds),
+      Whole("--threads", &threads, 1, 256),
       Flag("--stats", &stats),
   };
   int done = ReadToolArguments(Tool, table, argc, argv, &positionals);
@@ -60,6 +62,7 @@ int main(int argc, char** argv) {
   long index = 0;
   if (!ReadSetAndIndex(Tool, positionals, &index)) return Tool.badUsage;
   options.maxParts = static_cast<int>(maxParts);
+  options.threads = static_cast<int>(threads);
   for (const char* word : without) {
     int kind = ToolKindOf(word);
     if (kind == 0)
@@ -70,9 +73,9 @@ int main(int argc, char** argv) {
   LevelRecord* level = ReadNamedLevel(Tool.name, positionals[0], index);
   if (level == nullptr) return Tool.badUsage;
   static SolveResult result;
-  clock_t begun = clock();
+  auto begun = std::chrono::steady_clock::now();
   SolveLevel(level, &options, &result);
-  double seconds = static_cast<double>(clock() - begun) / CLOCKS_PER_SEC;
+  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
   FreeLevel(level);
   if (result.outcome == SolveSolved) {
     printf("solved %d\n", result.partCount);
@@ -84,7 +87,8 @@ int main(int argc, char** argv) {
   }
   fflush(stdout);  // the placements first, then the figures
   if (stats)
-    fprintf(stderr, "runs %ld, state calls %ld, %.3f s, %.0f runs/s\n", result.runs, result.calls,
-            seconds, seconds > 0 ? result.runs / seconds : 0.0);
+    fprintf(stderr, "boards examined %ld, state calls %ld, %.3f s, %.0f boards/s, %d threads\n",
+            result.runs, result.calls, seconds, seconds > 0 ? result.runs / seconds : 0.0,
+            result.threads);
   return result.outcome;
 }

@@ -143,22 +143,91 @@ bool ActOn(RunState* run, CellPos c, int code, int action) {
   return false;
 }
 
+// What the part with this code does when the runner passes its centre: a
+// token is collected (TokenAction), other parts do their kind's action.
+constexpr int TokenAction = -1;
+int CentreAction(const RunState* run, int code) {
+  if (code == CodeToken) return TokenAction;
+  if (code < 0 || code > LastCellCode) return ActionNone;  // unknown codes never act
+  int kind = PartKindOf(code);
+  if (kind > LastToolKind || run->level == nullptr) return ActionNone;
+  return run->level->tools[kind].action;
+}
+
+// Steps a straight-moving runner takes until the step that reaches the
+// centre of its cell (0: the centre is not ahead) and until the step that
+// takes it into the next cell.
+int StepsToCentre(const Runner* r, CellPos c) {
+  int along = r->dx != 0 ? r->x - 32 * c.x : r->y - 32 * c.y;
+  int across = r->dx != 0 ? r->y - 32 * c.y : r->x - 32 * c.x;
+  int towards = -(r->dx + r->dy) * along;  // positive while the centre is ahead
+  return across == 0 && towards > 0 ? towards : 0;
+}
+
+int StepsToNextCell(const Runner* r, CellPos c) {
+  int position = r->dx != 0 ? r->x : r->y;
+  int cell = r->dx != 0 ? c.x : c.y;
+  return r->dx + r->dy > 0 ? 32 * cell + 16 - position : position - (32 * cell - 17);
+}
+
+bool MovesStraight(const Runner* r) {
+  bool state = r->state == Walking || r->state == Teleporting || r->state == Reversing ||
+               r->state == Deflecting;
+  return state && (r->dx == 0) != (r->dy == 0) && r->dx * r->dx + r->dy * r->dy == 1;
+}
+
 }  // namespace
 
 void TriggerPart(RunState* run, int column, int row) {
   if (!IsInsideBoard(column, row)) return;
   CellPos c = {column, row};
   int code = BoardAt(run, c);
-  if (code == CodeToken) {
+  int action = CentreAction(run, code);
+  if (action == TokenAction) {
     CollectToken(run, c);
     return;
   }
-  if (code < 0 || code > LastCellCode) return;  // unknown codes never act
-  int kind = PartKindOf(code);
-  if (kind > LastToolKind || run->level == nullptr) return;
-  int action = run->level->tools[kind].action;
   if (action == ActionNone) return;
   if (ActOn(run, c, code, action)) PlayRunSound(run, SndPartAction);
+}
+
+long QuietSteps(const RunState* run) {
+  const Runner* r = &run->runner;
+  if (!MovesStraight(r)) return 0;
+  CellPos c = CellOfPosition(r->x, r->y);
+  if (!IsInsideBoard(c.x, c.y)) return 0;
+  long event = StepsToNextCell(r, c);
+  // Walking past a centre whose part does nothing is no event.
+  bool centreActs = r->state != Walking || CentreAction(run, run->board[CellIndex(c.x, c.y)]) != ActionNone;
+  int centre = centreActs ? StepsToCentre(r, c) : 0;
+  if (centre > 0 && centre < event) event = centre;
+  return event > 0 ? event - 1 : 0;
+}
+
+void SkipQuietSteps(RunState* run, long steps) {
+  run->runner.x += static_cast<int32_t>(run->runner.dx * steps);
+  run->runner.y += static_cast<int32_t>(run->runner.dy * steps);
+  run->stateCalls += steps;
+}
+
+long CallsToEnd(const RunState* run, int* result) {
+  const Runner* r = &run->runner;
+  if (r->state == Failing || r->state == Succeeding) {
+    *result = r->state == Failing ? -1 : 1;
+    int last = 10 * AnimationShapes[r->state == Failing ? AnimFailure : AnimSuccess].count;
+    return r->aux < last ? last - r->aux : 1;
+  }
+  if (r->state == EnteringExit && (r->dx == 0) != (r->dy == 0)) {
+    // Straight on to the exit's centre, then the whole success animation.
+    CellPos c = CellOfPosition(r->x, r->y);
+    Runner straight = *r;
+    straight.state = Walking;
+    int centre = StepsToCentre(&straight, c);
+    if (centre == 0) return -1;
+    *result = 1;
+    return centre + 10 * AnimationShapes[AnimSuccess].count;
+  }
+  return -1;
 }
 
 void EnterCell(RunState* run, int column, int row) {

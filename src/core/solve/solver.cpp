@@ -26,44 +26,69 @@
 //    (Every part of a smallest solution acts: one that never does could go.)
 // 4. Placing is independent of order (counts and the teleporter limit depend
 //    only on how many of a kind are down), so a set explored once in a pass
-//    is not explored again.
+//    need not be explored again (the visited table may forget a set, which
+//    only costs time).
 // 5. A run that comes back to an earlier state exactly (runner and board)
 //    loops for ever and cannot be solved; the loop test is exact.
+//
+// On several threads each pass is shared out by the boards of SplitDepth
+// parts: every thread walks the few boards above that depth the same way,
+// numbering those at it, and explores the ones whose numbers it takes from a
+// common counter. The threads share the visited table; whichever finds a
+// solution stops the others, and it has the fewest parts as every pass
+// before was complete.
 #include "core/solve/solver.h"
 
-#include <algorithm>
 #include <chrono>
 #include <cstring>
-#include <string>
-#include <unordered_set>
+#include <mutex>
+#include <thread>
+#include <vector>
 
-#include "core/run/runner.h"
 #include "core/board/toolrules.h"
+#include "core/run/runner.h"
+#include "core/solve/visitedset.h"
 
 namespace {
 
 constexpr int LeftButton = 1, RightButton = 2;
+constexpr int SplitDepth = 2;
+constexpr size_t MinVisitedSlots = size_t(1) << 12;
+constexpr size_t MaxVisitedSlots = size_t(1) << 23;  // 64 MB
 
 struct Node {
   LevelRecord level;  // counts are what is left, as the board screen keeps them
   unsigned char lock[BoardCells];
 };
 
-struct Search {
+// What every thread of a pass shares.
+struct Pass {
   const SolveOptions* options;
   int withNeighbours;  // moves, swaps or rebounds act (rule 1)
   int ordered;         // rule 3 with its order; else only its weaker form
   int limit;           // parts allowed in this pass
-  bool cutOff;         // some board at the limit had parts left to try
-  bool incomplete;     // a run or the clock ended an answer we cannot trust
-  bool stopped;        // the time limit is over or the caller cancelled
-  bool cancelled;
+  int split;           // boards of this many parts are shared out; 0: one thread
   std::chrono::steady_clock::time_point deadline;
   bool hasDeadline;
-  std::unordered_set<std::string> visited;
+  VisitedSet visited;
+  std::atomic<long> nextUnit;
+  std::atomic<bool> solved, timeOver, cancelled, cutOff, incomplete;
+  std::mutex answerLock;
+  int answerCount;
+  SolvePlacement answer[MaxSolveParts];
+};
+
+// One thread's walk through a pass.
+struct Walker {
+  Pass* pass;
   SolvePlacement path[MaxSolveParts];
+  uint64_t hash[MaxSolveParts + 1];  // of the set of the first i placements
   int depth;
-  SolveResult* result;
+  long unitsMet;   // boards of `split` parts met so far
+  long unitTaken;  // the number of the one this thread explores next
+  VisitedSet above;  // sets above the split, the same in every thread
+  bool counts;     // this thread counts the runs above the split
+  long runs, calls;
 };
 
 ToolRules PlayRules() {
@@ -71,26 +96,24 @@ ToolRules PlayRules() {
   return rules;
 }
 
-// The set of placements as a key: placement order does not matter.
-std::string SetKey(const Search* s) {
-  uint16_t keys[MaxSolveParts];
-  for (int i = 0; i < s->depth; i++)
-    keys[i] = static_cast<uint16_t>(CellIndex(s->path[i].column, s->path[i].row) * CellCodeCount +
-                                    s->path[i].code);
-  std::sort(keys, keys + s->depth);
-  return std::string(reinterpret_cast<const char*>(keys), sizeof keys[0] * s->depth);
+bool Stopped(const Pass* p) {
+  return p->solved.load(std::memory_order_relaxed) || p->timeOver.load(std::memory_order_relaxed) ||
+         p->cancelled.load(std::memory_order_relaxed);
 }
 
 // Looks at the cancel flag after every run and the clock every 64 runs.
-bool OutOfTime(Search* s) {
-  if (s->stopped) return true;
-  if (s->options->cancel != nullptr && s->options->cancel->load(std::memory_order_relaxed)) {
-    s->stopped = s->incomplete = s->cancelled = true;
+bool OutOfTime(Walker* w) {
+  Pass* p = w->pass;
+  if (Stopped(p)) return true;
+  if (p->options->cancel != nullptr && p->options->cancel->load(std::memory_order_relaxed)) {
+    p->cancelled = true;
+    p->incomplete = true;
     return true;
   }
-  if (!s->hasDeadline || (s->result->runs & 63) != 0) return false;
-  if (std::chrono::steady_clock::now() < s->deadline) return false;
-  s->stopped = s->incomplete = true;
+  if (!p->hasDeadline || (w->runs & 63) != 0) return false;
+  if (std::chrono::steady_clock::now() < p->deadline) return false;
+  p->timeOver = true;
+  p->incomplete = true;
   return true;
 }
 
@@ -112,72 +135,113 @@ struct Newest {
   long acted;
 };
 
-bool Explore(Search* s, const Node* node, Newest newest);
+const VisitedSet* TableFor(const Walker* w) {
+  return w->pass->split > 0 && w->depth < w->pass->split ? &w->above : &w->pass->visited;
+}
+
+bool Visited(const Walker* w) { return IsVisited(TableFor(w), w->hash[w->depth]) != 0; }
+
+void MarkSetVisited(Walker* w) {
+  MarkVisited(const_cast<VisitedSet*>(TableFor(w)), w->hash[w->depth], w->depth);
+}
+
+// A board of `split` parts is this thread's when its number is the one it
+// took; then it takes the next.
+bool IsMine(Walker* w) {
+  Pass* p = w->pass;
+  if (p->split == 0 || w->depth != p->split) return true;
+  if (w->unitsMet++ != w->unitTaken) return false;
+  w->unitTaken = p->nextUnit.fetch_add(1);
+  return true;
+}
+
+bool Explore(Walker* w, const Node* node, Newest newest);
 
 // Places a tool of kind on (x, y) as a left click does, then tries it in every
 // turn a right click gives. Answers true when a solution was found.
-bool TryPlacement(Search* s, const Node* node, int kind, int x, int y, long after) {
+bool TryPlacement(Walker* w, const Node* node, int kind, int x, int y, long after) {
   Node child = *node;
   BoardEdit edit = {&child.level, child.lock, PlayRules()};
   int index = CellIndex(x, y);
   ClickCell(&edit, kind, x, y, LeftButton);
   int first = child.level.board[index];
   if (first == CodeEmpty) return false;  // the rules refused it
-  Newest newest = {index, !s->withNeighbours && !IsTeleporterKind(kind), after};
+  Newest newest = {index, !w->pass->withNeighbours && !IsTeleporterKind(kind), after};
   do {
-    s->path[s->depth] = {child.level.board[index], x, y};
-    s->depth++;
-    if (s->visited.count(SetKey(s)) == 0 && Explore(s, &child, newest)) return true;
-    s->depth--;
-    if (s->stopped) return false;
+    int code = child.level.board[index];
+    w->path[w->depth] = {code, x, y};
+    w->hash[w->depth + 1] = w->hash[w->depth] ^ PlacementHash(index, code);
+    w->depth++;
+    // Numbered before the shared table is asked, so every thread numbers alike.
+    if (IsMine(w) && !Visited(w) && Explore(w, &child, newest)) return true;
+    w->depth--;
+    if (Stopped(w->pass)) return false;
     ClickCell(&edit, kind, x, y, RightButton);
   } while (child.level.board[index] != first);
   return false;
 }
 
+bool AnyToolLeft(const Node* node) {
+  for (int kind = 1; kind <= LastToolKind; kind++)
+    if (node->level.tools[kind].count > 0) return true;
+  return false;
+}
+
 // Runs the board and, unless it solves, extends it by one part.
-bool Explore(Search* s, const Node* node, Newest newest) {
+bool Explore(Walker* w, const Node* node, Newest newest) {
+  Pass* p = w->pass;
   RunTrace trace;
-  TraceRun(&node->level, s->withNeighbours, newest.watched ? newest.cell : -1,
-           s->options->maxCallsPerRun, &trace);
-  s->result->runs++;
-  s->result->calls += trace.calls;
+  TraceRun(&node->level, p->withNeighbours, newest.watched ? newest.cell : -1,
+           p->options->maxCallsPerRun, p->options->cancel, &trace);
+  if (w->counts || p->split == 0 || w->depth >= p->split) {
+    w->runs++;
+    w->calls += trace.calls;
+  }
   if (trace.result == 1) return true;
   long after = 0;  // rule 3: later parts enter after this step
   if (trace.result == 2) {
     // Unknown outcome: its cells are unknown too, so every cell counts.
-    s->incomplete = true;
+    p->incomplete = true;
     memset(trace.seen, 1, sizeof trace.seen);
   } else if (newest.watched) {
     // Not visited: reached another way, the same set may act in time.
     if (trace.watchFirstAct == 0 || trace.watchFirstAct <= newest.acted) return false;
-    if (s->ordered) after = trace.watchFirstAct;
+    if (p->ordered) after = trace.watchFirstAct;
   }
-  s->visited.insert(SetKey(s));
-  if (OutOfTime(s)) return false;
-  bool anyTool = false;
-  for (int kind = 1; kind <= LastToolKind; kind++)
-    if (node->level.tools[kind].count > 0) anyTool = true;
-  if (!anyTool) return false;
-  if (s->depth >= s->limit) {
-    s->cutOff = true;
+  MarkSetVisited(w);
+  if (OutOfTime(w)) return false;
+  if (!AnyToolLeft(node)) return false;
+  if (w->depth >= p->limit) {
+    p->cutOff = true;
     return false;
+  }
+  // The free cells a new part may go on (rules 1 and 3), in the search's
+  // order: column by column, each from the top.
+  int cells[BoardCells];
+  int cellCount = 0;
+  for (int index = 0; index < BoardCells; index++) {
+    if (node->level.board[index] != CodeEmpty || node->lock[index]) continue;
+    if (!trace.seen[index]) continue;
+    if (after > 0 && trace.lastEntry[index] <= after) continue;
+    cells[cellCount++] = index;
   }
   bool teleporterSeen[4];
   SeenTeleporters(node, &trace, teleporterSeen);
   for (int kind = 1; kind <= LastToolKind; kind++) {
     if (node->level.tools[kind].count <= 0) continue;
-    bool anywhere = IsTeleporterKind(kind) &&
-                    teleporterSeen[kind - FirstTeleporterKind];
-    for (int x = 0; x < BoardColumns; x++) {
-      for (int y = 0; y < BoardRows; y++) {
-        int index = CellIndex(x, y);
+    if (IsTeleporterKind(kind) && teleporterSeen[kind - FirstTeleporterKind]) {
+      // Its partner changes: any free cell.
+      for (int index = 0; index < BoardCells; index++) {
         if (node->level.board[index] != CodeEmpty || node->lock[index]) continue;
-        if (!anywhere && !trace.seen[index]) continue;
-        if (after > 0 && trace.lastEntry[index] <= after) continue;
-        if (TryPlacement(s, node, kind, x, y, after)) return true;
-        if (s->stopped) return false;
+        if (after > 0 && (!trace.seen[index] || trace.lastEntry[index] <= after)) continue;
+        if (TryPlacement(w, node, kind, index / BoardRows, index % BoardRows, after)) return true;
+        if (Stopped(p)) return false;
       }
+      continue;
+    }
+    for (int i = 0; i < cellCount; i++) {
+      if (TryPlacement(w, node, kind, cells[i] / BoardRows, cells[i] % BoardRows, after)) return true;
+      if (Stopped(p)) return false;
     }
   }
   return false;
@@ -196,51 +260,104 @@ bool GivesTeleporters(const LevelRecord* level) {
   return false;
 }
 
-}  // namespace
-
-void DefaultSolveOptions(SolveOptions* options) {
-  memset(options->without, 0, sizeof options->without);
-  options->maxParts = -1;
-  options->seconds = 0;
-  options->maxCallsPerRun = 20000000;
-  options->threads = 1;
-  options->cancel = nullptr;
+// One thread's share of a pass from the root.
+void Walk(Walker* w, const Node* root) {
+  w->depth = 0;
+  w->hash[0] = 0;
+  w->unitsMet = 0;
+  Pass* p = w->pass;
+  if (p->split > 0) w->unitTaken = p->nextUnit.fetch_add(1);
+  Newest none = {-1, 0, 0};
+  if (!Explore(w, root, none)) return;
+  std::lock_guard<std::mutex> hold(p->answerLock);
+  if (p->solved) return;
+  p->answerCount = w->depth;
+  memcpy(p->answer, w->path, sizeof w->path[0] * w->depth);
+  p->solved = true;
 }
 
-namespace {
+int ThreadsFor(const SolveOptions* options) {
+  int threads = options->threads;
+  if (threads <= 0) threads = static_cast<int>(std::thread::hardware_concurrency());
+  return threads < 1 ? 1 : threads > 256 ? 256 : threads;
+}
+
+// Runs one pass with the limit set, adding its runs and calls to the
+// result; false when there was no memory for its tables.
+bool RunPass(Pass* p, const Node* root, int threads, size_t slots, SolveResult* result) {
+  p->split = threads > 1 ? SplitDepth : 0;
+  p->nextUnit = 0;
+  p->cutOff = false;
+  if (!CreateVisitedSet(&p->visited, slots)) return false;
+  std::vector<Walker> walkers(static_cast<size_t>(threads));
+  bool made = true;
+  for (int t = 0; t < threads; t++) {
+    Walker& w = walkers[static_cast<size_t>(t)];
+    w.pass = p;
+    w.counts = t == 0;
+    w.runs = w.calls = 0;
+    w.above.slots = nullptr;
+    if (p->split > 0 && !CreateVisitedSet(&w.above, MinVisitedSlots)) made = false;
+  }
+  if (made) {
+    std::vector<std::thread> others;
+    for (int t = 1; t < threads; t++) others.emplace_back(Walk, &walkers[static_cast<size_t>(t)], root);
+    Walk(&walkers[0], root);
+    for (std::thread& thread : others) thread.join();
+  }
+  for (Walker& w : walkers) {
+    result->runs += w.runs;
+    result->calls += w.calls;
+    DestroyVisitedSet(&w.above);
+  }
+  DestroyVisitedSet(&p->visited);
+  return made;
+}
 
 // Searches from a board prepared for play, with the tools left in its counts.
 int SearchFrom(const Node* root, const SolveOptions* options, SolveResult* result) {
   int given = ToolsGiven(&root->level);
-  Search s;
-  s.options = options;
-  s.withNeighbours = LevelMovesParts(&root->level);
-  s.ordered = !s.withNeighbours && !GivesTeleporters(&root->level);
-  s.incomplete = s.stopped = s.cancelled = false;
-  s.hasDeadline = options->seconds > 0;
-  s.deadline = std::chrono::steady_clock::now() +
+  int threads = ThreadsFor(options);
+  Pass p;
+  p.options = options;
+  p.withNeighbours = LevelMovesParts(&root->level);
+  p.ordered = !p.withNeighbours && !GivesTeleporters(&root->level);
+  p.hasDeadline = options->seconds > 0;
+  p.deadline = std::chrono::steady_clock::now() +
                std::chrono::microseconds(static_cast<long>(options->seconds * 1e6));
-  s.result = result;
-  s.depth = 0;
-  result->threads = 1;
+  p.solved = p.timeOver = p.cancelled = p.incomplete = p.cutOff = false;
+  p.answerCount = 0;
+  result->threads = threads;
   int most = given < MaxSolveParts ? given : MaxSolveParts;
   if (options->maxParts >= 0 && options->maxParts < most) most = options->maxParts;
-  for (s.limit = 0; s.limit <= most; s.limit++) {
-    s.cutOff = false;
-    s.visited.clear();
-    Newest none = {-1, 0, 0};
-    if (Explore(&s, root, none)) {
+  long lastPassRuns = 0, passBeforeRuns = 0;
+  for (p.limit = 0; p.limit <= most; p.limit++) {
+    // Room for the boards this pass will likely run: as many more than the
+    // pass before as that one ran more than its own.
+    long growth = passBeforeRuns > 0 ? lastPassRuns / passBeforeRuns + 1 : 16;
+    if (growth < 4) growth = 4;
+    size_t expected = static_cast<size_t>(lastPassRuns) * static_cast<size_t>(growth);
+    size_t slots = MinVisitedSlots;
+    while (slots < MaxVisitedSlots && slots < expected / 2) slots *= 2;
+    long runsBefore = result->runs;
+    passBeforeRuns = lastPassRuns;
+    if (!RunPass(&p, root, threads, slots, result)) {
+      p.incomplete = true;  // no memory: an answer we cannot give
+      break;
+    }
+    lastPassRuns = result->runs - runsBefore;
+    if (p.solved) {
       result->outcome = SolveSolved;
-      result->partCount = s.depth;
-      memcpy(result->parts, s.path, sizeof s.path[0] * s.depth);
+      result->partCount = p.answerCount;
+      memcpy(result->parts, p.answer, sizeof p.answer[0] * p.answerCount);
       return result->outcome;
     }
-    if (s.stopped) break;
-    if (!s.cutOff) break;  // no board had anything left to place: all seen
+    if (Stopped(&p)) break;
+    if (!p.cutOff) break;  // no board had anything left to place: all seen
   }
   // A pass that hit the part limit with parts still to try is incomplete.
-  bool complete = !s.incomplete && !s.cutOff;
-  result->outcome = s.cancelled ? SolveCancelled : complete ? SolveNone : SolveGaveUp;
+  bool complete = !p.incomplete && !p.cutOff;
+  result->outcome = p.cancelled ? SolveCancelled : complete ? SolveNone : SolveGaveUp;
   return result->outcome;
 }
 
@@ -251,6 +368,15 @@ void LeaveOut(Node* node, const SolveOptions* options) {
 }
 
 }  // namespace
+
+void DefaultSolveOptions(SolveOptions* options) {
+  memset(options->without, 0, sizeof options->without);
+  options->maxParts = -1;
+  options->seconds = 0;
+  options->maxCallsPerRun = 20000000;
+  options->threads = 1;
+  options->cancel = nullptr;
+}
 
 int SolveLevel(const LevelRecord* level, const SolveOptions* options, SolveResult* result) {
   memset(result, 0, sizeof *result);

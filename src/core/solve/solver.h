@@ -70,11 +70,13 @@ int SolvePlayLevel(const LevelRecord* level, const unsigned char* lock, const un
                    const SolveOptions* options, SolveResult* result);
 
 // What one run of a board did, as far as the search needs it.
+constexpr long NeverEnds = 0x7fffffffffffffffL;  // a last entry in a run that loops
 struct RunTrace {
-  int result;  // 1 solved, -1 failed, 0 never ends, 2 longer than the limit
+  int result;  // 1 solved, -1 failed, 0 never ends, 2 longer than the limit or cancelled
   long calls;
   unsigned char seen[BoardCells];  // cells whose content the run may have read
-  long lastEntry[BoardCells];      // state call in which the runner last entered, 0 never
+  long lastEntry[BoardCells];      // of seen cells: the state call in which the runner
+                                   // last entered, 0 never
   long watchFirstAct;  // first entry at which the watched cell's part did not let
                        // the runner pass straight on; 0 never
 };
@@ -82,11 +84,14 @@ struct RunTrace {
 // Runs a board as the machine does and notes the cells it may have read:
 // every cell the runner stood in and, when moves, swaps or rebounds can act,
 // the four neighbours of each (wrapped round the edges, as swaps wrap). A run
-// that returns to an earlier state exactly never ends. Each time the runner
-// enters the cell watch (an index, or -1), the trace notes whether the part
-// there did anything but let it pass straight on.
+// that returns to an earlier state exactly never ends; the cells of its loop
+// count as entered at NeverEnds. Each time the runner enters the cell watch
+// (an index, or -1), the trace notes whether the part there did anything but
+// let it pass straight on. Quiet stretches are skipped and a settled outcome
+// is not stepped to its end, with the calls counted as if they were made. A
+// set cancel flag ends the run soon as longer than the limit.
 void TraceRun(const LevelRecord* level, int withNeighbours, int watch, long maxCalls,
-              RunTrace* trace);
+              const std::atomic<bool>* cancel, RunTrace* trace);
 
 // Nonzero when some action of the level moves, swaps or rebounds a part.
 int LevelMovesParts(const LevelRecord* level);

@@ -10,23 +10,31 @@ namespace {
 
 bool SameCell(CellPos a, CellPos b) { return a.x == b.x && a.y == b.y; }
 
+// A cell seen for the first time has not been entered yet; lastEntry is
+// written only for seen cells.
+void See(RunTrace* trace, int index) {
+  if (trace->seen[index]) return;
+  trace->seen[index] = 1;
+  trace->lastEntry[index] = 0;
+}
+
 void MarkCell(RunTrace* trace, CellPos cell, int withNeighbours) {
   if (!IsInsideBoard(cell.x, cell.y)) return;
-  trace->seen[CellIndex(cell.x, cell.y)] = 1;
+  See(trace, CellIndex(cell.x, cell.y));
   if (!withNeighbours) return;
   static const int Dx[4] = {1, -1, 0, 0};
   static const int Dy[4] = {0, 0, 1, -1};
   for (int i = 0; i < 4; i++) {
     int x = (cell.x + Dx[i] + BoardColumns) % BoardColumns;
     int y = (cell.y + Dy[i] + BoardRows) % BoardRows;
-    trace->seen[CellIndex(x, y)] = 1;
+    See(trace, CellIndex(x, y));
   }
 }
 
-// Steps the runner surely stays in its cell: it moves at most a pixel along
-// each axis per step, so it reaches the cell's edge no sooner than this; the
-// one jump, a teleport, lands on a centre at least 14 steps from an edge.
-// Batches stay within 8 steps so a teleport inside one cannot hide a change.
+// Steps the runner surely stays in its cell, for the states that do more
+// than move straight on (curves, colour and size changes): it moves at most
+// a pixel along each axis per step, so it reaches the cell's edge no sooner
+// than this.
 long StepsBeforeCellChange(const Runner& runner, CellPos cell) {
   const int MaxBatch = 8;
   int left = runner.x - (CellSize * cell.x - CellSize / 2);
@@ -38,6 +46,13 @@ long StepsBeforeCellChange(const Runner& runner, CellPos cell) {
   if (bottom < room) room = bottom;
   if (room < 0) room = 0;
   return room + 1 < MaxBatch ? room + 1 : MaxBatch;
+}
+
+// A run that never ends enters the cells of its loop again and again: each
+// of them counts as entered after any step.
+void MarkLoopCells(RunTrace* trace, long since) {
+  for (int i = 0; i < BoardCells; i++)
+    if (trace->seen[i] && trace->lastEntry[i] > since) trace->lastEntry[i] = NeverEnds;
 }
 
 }  // namespace
@@ -52,25 +67,50 @@ int LevelMovesParts(const LevelRecord* level) {
 }
 
 void TraceRun(const LevelRecord* level, int withNeighbours, int watch, long maxCalls,
-              RunTrace* trace) {
+              const std::atomic<bool>* cancel, RunTrace* trace) {
   memset(trace->seen, 0, sizeof trace->seen);
   trace->calls = 0;
-  memset(trace->lastEntry, 0, sizeof trace->lastEntry);
   trace->watchFirstAct = 0;
-  RunState run = {};
+  RunState run;
+  run.hooks = {nullptr, nullptr, nullptr};
   if (!PrepareRun(&run, level)) {
     trace->result = -1;
     return;
   }
-  // Brent's cycle search: compare each state with one saved at the last
-  // power of two; a repeat is found within twice the loop's length.
+  // Brent's cycle search over the states as the runner enters a cell: compare
+  // each with one saved at the last power of two; a repeat is found within
+  // twice the loop's length. Where the steps fall depends only on the state,
+  // so those states repeat exactly when the run does, and no run stays in
+  // one cell for ever.
   RunState saved = run;
   long power = 1, sinceSave = 0;
   CellPos cell = CellOfPosition(run.runner.x, run.runner.y);
   MarkCell(trace, cell, withNeighbours);
-  while (run.stateCalls < maxCalls) {
-    long batch = StepsBeforeCellChange(run.runner, cell);
-    if (batch > maxCalls - run.stateCalls) batch = maxCalls - run.stateCalls;
+  for (long pass = 1;; pass++) {
+    int ending = 0;
+    long left = CallsToEnd(&run, &ending);
+    if (left >= 0) {
+      // The outcome is settled: its end animation needs no stepping.
+      bool inTime = run.stateCalls + left <= maxCalls;
+      trace->calls = inTime ? run.stateCalls + left : maxCalls;
+      trace->result = inTime ? ending : 2;
+      return;
+    }
+    if (run.stateCalls >= maxCalls || ((pass & 1023) == 0 && cancel != nullptr &&
+                                       cancel->load(std::memory_order_relaxed))) {
+      trace->calls = run.stateCalls;
+      trace->result = 2;
+      return;
+    }
+    long room = maxCalls - run.stateCalls;
+    long quiet = QuietSteps(&run);
+    long batch = 1;
+    if (quiet > 0) {
+      SkipQuietSteps(&run, quiet < room ? quiet : room - 1);
+    } else {
+      batch = StepsBeforeCellChange(run.runner, cell);
+      if (batch > room) batch = room;
+    }
     int result = AdvanceRun(&run, static_cast<int>(batch));
     trace->calls = run.stateCalls;
     if (result != 0) {
@@ -78,20 +118,18 @@ void TraceRun(const LevelRecord* level, int withNeighbours, int watch, long maxC
       return;
     }
     CellPos now = CellOfPosition(run.runner.x, run.runner.y);
-    if (!SameCell(now, cell)) {
-      cell = now;
-      MarkCell(trace, cell, withNeighbours);
-      if (IsInsideBoard(cell.x, cell.y)) {
-        int index = CellIndex(cell.x, cell.y);
-        trace->lastEntry[index] = trace->calls;
-        // Entering a cell that lets the runner pass leaves it walking.
-        if (index == watch && run.runner.state != Walking && trace->watchFirstAct == 0)
-          trace->watchFirstAct = trace->calls;
-      }
+    if (SameCell(now, cell)) continue;
+    cell = now;
+    MarkCell(trace, cell, withNeighbours);
+    if (IsInsideBoard(cell.x, cell.y)) {
+      int index = CellIndex(cell.x, cell.y);
+      trace->lastEntry[index] = trace->calls;
+      // Entering a cell that lets the runner pass leaves it walking.
+      if (index == watch && run.runner.state != Walking && trace->watchFirstAct == 0)
+        trace->watchFirstAct = trace->calls;
     }
-    // The batch length depends only on the state, so the states at batch ends
-    // repeat exactly when the run does.
     if (SameRunFuture(&saved, &run)) {
+      MarkLoopCells(trace, saved.stateCalls);
       trace->result = 0;
       return;
     }
@@ -101,5 +139,4 @@ void TraceRun(const LevelRecord* level, int withNeighbours, int watch, long maxC
       sinceSave = 0;
     }
   }
-  trace->result = 2;
 }
