@@ -1,7 +1,5 @@
 // The command line: which arguments count, and what each one does.
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
-#include <unistd.h>
 
 #include <cstring>
 #include <string>
@@ -99,11 +97,10 @@ TEST_F(CommandLineTest, ClearBestOverwritesTheFileWithTheDefaults) {
   EXPECT_EQ(BestTimesTable[4].minutes, 200);
 }
 
-// What is not a regular file at the name of a file a switch writes (a device
-// of our own, a FIFO, a folder, a link to a device, a dangling link) is left
-// exactly as it is, and the switch says it could not save.
+// What is not a regular file at the name of a file a switch writes (a link
+// to a device of our own, a FIFO, a folder, a dangling link) is left exactly
+// as it is, and the switch says it could not save.
 TEST_F(CommandLineTest, SwitchesNeverReplaceWhatIsNotARegularFile) {
-  ASSERT_EQ(mknod("null", S_IFCHR | 0666, makedev(1, 3)), 0);
   const struct {
     const char* file;
     const char* switchName;
@@ -113,14 +110,9 @@ TEST_F(CommandLineTest, SwitchesNeverReplaceWhatIsNotARegularFile) {
       {"cmap.bin", "/cmap", "Unable to write CMAP.BIN, color map not saved.\n"},
   };
   for (const auto& w : writers) {
-    for (int kind = 0; kind < 4; kind++) {
+    for (int kind = 0; kind < NotAFileKinds; kind++) {
       SCOPED_TRACE(std::string(w.file) + " kind " + std::to_string(kind));
-      switch (kind) {
-        case 0: ASSERT_EQ(symlink("null", w.file), 0); break;
-        case 1: ASSERT_EQ(mkfifo(w.file, 0600), 0); break;
-        case 2: ASSERT_EQ(mkdir(w.file, 0700), 0); break;
-        default: ASSERT_EQ(symlink("missing/dir/x", w.file), 0); break;
-      }
+      ASSERT_EQ(MakeNotAFile(w.file, kind), 0);
       struct stat before, after;
       ASSERT_EQ(lstat(w.file, &before), 0);
       std::string output = Walk({w.switchName});
@@ -128,7 +120,7 @@ TEST_F(CommandLineTest, SwitchesNeverReplaceWhatIsNotARegularFile) {
       ASSERT_EQ(lstat(w.file, &after), 0);
       EXPECT_EQ(after.st_mode, before.st_mode);
       EXPECT_EQ(after.st_ino, before.st_ino);
-      if (kind == 2) rmdir(w.file); else unlink(w.file);
+      RemoveNotAFile(w.file);
     }
   }
   struct stat device;

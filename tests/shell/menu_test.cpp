@@ -2,6 +2,7 @@
 // for the screen.
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -137,6 +138,24 @@ TEST_F(ScreenTest, WritesThatDoNotFitLeaveTheOldFiles) {
   }
   EXPECT_EQ(WriteColorMapFile("cmap.bin"), 1);
   EXPECT_EQ(ReadFileBytes("cmap.bin").size(), 65536u);
+}
+
+// A screenshot never replaces what is not a regular file: a link to a device
+// of our own, a FIFO, a folder or a dangling link stays, and the screenshot
+// reports failure.
+TEST_F(ScreenTest, ScreenshotsReplaceOnlyRegularFiles) {
+  for (int kind = 0; kind < NotAFileKinds; kind++) {
+    SCOPED_TRACE(kind);
+    ASSERT_EQ(MakeNotAFile("shot.pcx", kind), 0);
+    struct stat before, after;
+    ASSERT_EQ(lstat("shot.pcx", &before), 0);
+    EXPECT_FALSE(SaveScreenShot("shot.pcx"));
+    ASSERT_EQ(lstat("shot.pcx", &after), 0);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(system("test $(ls -A | wc -l) = 2"), 0) << "a new file was left behind";
+    RemoveNotAFile("shot.pcx");
+  }
 }
 
 }  // namespace

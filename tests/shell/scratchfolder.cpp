@@ -1,5 +1,7 @@
 #include "scratchfolder.h"
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -35,4 +37,19 @@ std::vector<unsigned char> ReadFileBytes(const char* path) {
   while ((c = fgetc(f)) != EOF) bytes.push_back((unsigned char)c);
   fclose(f);
   return bytes;
+}
+
+int MakeNotAFile(const char* path, int kind) {
+  struct stat info;
+  if (lstat("null", &info) != 0 && mknod("null", S_IFCHR | 0666, makedev(1, 3)) != 0) return -1;
+  switch (kind) {
+    case 0: return symlink("null", path);
+    case 1: return mkfifo(path, 0600);
+    case 2: return mkdir(path, 0700);
+    default: return symlink("missing/dir/x", path);
+  }
+}
+
+void RemoveNotAFile(const char* path) {
+  if (rmdir(path) != 0) unlink(path);
 }

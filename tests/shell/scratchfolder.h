@@ -19,4 +19,12 @@ class ScratchFolderTest : public ::testing::Test {
 void WriteFileBytes(const char* path, const std::vector<unsigned char>& bytes);
 std::vector<unsigned char> ReadFileBytes(const char* path);  // empty when missing
 
+// What can stand where a writer expects a file, none of them a regular file:
+// a link to a device node of our own (made beside it as "null"), a FIFO, a
+// folder, a dangling link. MakeNotAFile puts one at path (0, or -1), and
+// RemoveNotAFile takes it away again.
+constexpr int NotAFileKinds = 4;
+int MakeNotAFile(const char* path, int kind);
+void RemoveNotAFile(const char* path);
+
 #endif

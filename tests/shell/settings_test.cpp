@@ -189,15 +189,21 @@ TEST_F(SettingsTest, SavingKeepsTheRestOfTheFileAndFailsWhole) {
   EXPECT_EQ(result, -1);
   EXPECT_EQ(ReadFileBytes("tik.cfg"), bytes);
 
-  // Something that is not a file is never written.
+  // Something that is not a file (a link to a device, a FIFO, a folder, a
+  // dangling link) is never written, and the save says it failed.
   unlink("tik.cfg");
-  ASSERT_EQ(mkfifo("tik.cfg", 0600), 0);
-  OpenSettingsFile("tik.cfg");
-  EXPECT_EQ(SaveSettings(), -1);
-  struct stat info;
-  ASSERT_EQ(lstat("tik.cfg", &info), 0);
-  EXPECT_TRUE(S_ISFIFO(info.st_mode));
-  unlink("tik.cfg");
+  for (int kind = 0; kind < NotAFileKinds; kind++) {
+    SCOPED_TRACE(kind);
+    ASSERT_EQ(MakeNotAFile("tik.cfg", kind), 0);
+    struct stat before, after;
+    ASSERT_EQ(lstat("tik.cfg", &before), 0);
+    OpenSettingsFile("tik.cfg");
+    EXPECT_EQ(SaveSettings(), -1);
+    ASSERT_EQ(lstat("tik.cfg", &after), 0);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    RemoveNotAFile("tik.cfg");
+  }
 }
 
 TEST(SettingsText, ValuesAreSetInTheirSection) {
