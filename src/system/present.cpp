@@ -6,6 +6,8 @@
 // routine has to report its changes.
 #include "system/present.h"
 
+#include <allegro/internal/aintern.h>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -235,6 +237,11 @@ void SwitchFullScreen() {
 
 }  // namespace
 
+// Everything that shuts the library down (Exit, a signal, the end of main)
+// goes through its list of exit routines, the graphics' among them; this one
+// comes first and hands the library its screen back.
+static void GiveScreenBack() { CloseCanvasDisplay(); }
+
 int OpenCanvasDisplay(int lostExitCode) {
   LostExitCode = lostExitCode;
   Canvas = create_bitmap_ex(8, CanvasWidth, CanvasHeight);
@@ -259,6 +266,7 @@ int OpenCanvasDisplay(int lostExitCode) {
     FullScreen = 0;
   }
   if (TakeMode() != 0) return -1;
+  _add_exit_func(GiveScreenBack, "GiveScreenBack");
   enable_hardware_cursor();
   LOCK_FUNCTION(OnKey);
   LOCK_VARIABLE(SwitchAsked);
@@ -273,6 +281,7 @@ int OpenCanvasDisplay(int lostExitCode) {
 
 void CloseCanvasDisplay() {
   if (!RealScreen) return;
+  _remove_exit_func(GiveScreenBack);
   keyboard_ucallback = NextKeyFilter;
   show_mouse(nullptr);
   gui_set_screen(nullptr);

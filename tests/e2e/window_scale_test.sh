@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The window on a 1920 x 1080 desktop: twice the canvas (1280 x 960), named
 # "Mr. Tikko" of class "tikko" / "Tikko", the level in its title on the board
-# screen (and the set in the editor); clicks at scaled positions choose menu buttons and place parts; the
-# window's picture scaled down is the game's own screenshot. F11 fills the
-# screen with the canvas centred on black and F11 again brings the window
+# screen (and the set in the editor); clicks at scaled positions choose menu
+# buttons and place parts; the window's picture scaled down is the game's own
+# screenshot. F11 fills the
+# screen with the canvas centred on black and Alt+Enter brings the window
 # back, clicks landing right in both and the choice kept in tik.cfg;
 # WindowScale = 1 gives a 640 x 480 window and FullScreen = 1 starts on the
 # full screen.
@@ -110,9 +111,9 @@ sleep 0.5
 e2e_key s
 e2e_wait_for 10 code_is 6 6 139 || e2e_fail "the token placed on the full screen did not reach the file"
 
-# F11 again: the window as it was.
-e2e_key F11
-e2e_wait_for 15 no_full_screen_window || e2e_fail "F11 did not leave the full screen"
+# Alt+Enter: the window as it was.
+e2e_key alt+Return
+e2e_wait_for 15 no_full_screen_window || e2e_fail "Alt+Enter did not leave the full screen"
 e2e_wait_window 10
 LEFT=0 TOP=0
 [ "$(geometry)" = 1280x960 ] || e2e_fail "back from the full screen the window is $(geometry)"
