@@ -484,11 +484,8 @@ BoardChange AfterModal(BoardScreen* board, const ModalStep& step, const ModalAns
     case ModalHelp:
       return AfterDialog(board, change);
     case ModalCheckLevel:
-      if (answer.result) {
-        Add(&change, StepHideMouse);
-        Add(&change, StepDrawBoard);
-        Add(&change, StepShowMouse);
-      }
+      // A solution shown over the board goes again, as after a run.
+      if (answer.result) AfterRunSteps(board, answer, 0, &change);
       return AfterDialog(board, change);
     case ModalTestAsPlayer:
       return change;  // EndTest drew the editor again
