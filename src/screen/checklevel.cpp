@@ -70,7 +70,7 @@ bool RunCheck(const LevelRecord* level, EditorCheck* check) {
     if (seconds != shown) DrawSign(shown = seconds);
     if (keypressed() && (readkey() >> 8) == KEY_ESC) cancel = true;
     if (CloseButtonPressed) cancel = true;
-    rest(10);
+    RestWhileIdle();
   }
   worker.join();
   scare_mouse();
@@ -89,8 +89,8 @@ void ShowSolution(const SolveResult& solution) {
   }
   unscare_mouse();
   clear_keybuf();
-  while (mouse_b) rest(1);
-  while (!keypressed() && !mouse_b && !CloseButtonPressed) rest(10);
+  while (mouse_b) RestWhileIdle();
+  while (!keypressed() && !mouse_b && !CloseButtonPressed) RestWhileIdle();
   if (keypressed()) readkey();
 }
 
