@@ -2,7 +2,11 @@
 // solution solves it, and the solution uses only the tools the level gives.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstdio>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "default_source.h"
 #include "core/levels/levelsource.h"
@@ -56,6 +60,85 @@ TEST(DefaultLevels, ToolsTheSolutionLeavesOutSolveNothing) {
         }
       }
     }
+  }
+}
+
+// The set as a player meets it: long enough, one-part levels never more
+// than three in a row once the first ten have taught the basics, and enough
+// long solutions, spare tools and puzzles that move parts about. The proofs
+// (level_proofs_test) show that each stored solution has the fewest parts.
+TEST(DefaultLevels, TheSetRisesToHardPuzzles) {
+  LevelSetSource set;
+  std::string error;
+  ASSERT_TRUE(ParseLevelSource(ReadDefaultLevelSource(), &set, &error)) << error;
+  EXPECT_GE(set.levels.size(), 60u);
+  const size_t taught = 10;
+  int onePartRun = 0, fourOrMore = 0, sixOrMore = 0, decoys = 0, movingHard = 0;
+  for (size_t i = 0; i < set.levels.size(); i++) {
+    const LevelSource& level = set.levels[i];
+    SCOPED_TRACE(level.record.name);
+    int parts = static_cast<int>(level.solution.size());
+    onePartRun = parts == 1 ? onePartRun + 1 : 0;
+    if (i >= taught) {
+      EXPECT_LE(onePartRun, 3) << "level " << i + 1;
+    }
+    fourOrMore += parts >= 4;
+    sixOrMore += parts >= 6;
+    int given = 0;
+    bool moves = false;
+    for (const ToolAllowance& tool : level.record.tools) {
+      given += tool.count;
+      int a = tool.action;
+      moves = moves || (a >= ActionMoveUp && a <= ActionMoveLeft) ||
+              (a >= ActionSwapUp && a <= ActionRebound);
+    }
+    decoys += given > parts;
+    movingHard += moves && parts >= 3;
+  }
+  EXPECT_GE(fourOrMore, 15);
+  EXPECT_GE(sixOrMore, 6);
+  EXPECT_GE(decoys, 10);
+  EXPECT_GE(movingHard, 8);
+}
+
+// The README's level table (made by tikko-leveltable) lists the levels in
+// the set's order with their fewest parts and the tools they need.
+TEST(DefaultLevels, TheReadmeTableListsEveryLevel) {
+  LevelSetSource set;
+  std::string error;
+  ASSERT_TRUE(ParseLevelSource(ReadDefaultLevelSource(), &set, &error)) << error;
+  std::string readme;
+  FILE* file = fopen(README_PATH, "rb");
+  ASSERT_NE(file, nullptr);
+  char buffer[4096];
+  size_t n;
+  while ((n = fread(buffer, 1, sizeof buffer, file)) > 0) readme.append(buffer, n);
+  fclose(file);
+  std::vector<std::vector<std::string>> rows;  // the cells of each numbered row
+  std::istringstream lines(readme);
+  std::string line;
+  bool inSection = false;
+  while (std::getline(lines, line)) {
+    if (line.compare(0, 3, "## ") == 0) inSection = line == "## The levels";
+    if (!inSection || line.size() < 3 || line.compare(0, 2, "| ") != 0 || !isdigit(static_cast<unsigned char>(line[2])))
+      continue;
+    std::vector<std::string> cells;
+    std::istringstream parts(line.substr(1));
+    std::string cell;
+    while (std::getline(parts, cell, '|')) cells.push_back(cell.substr(1, cell.size() - 2));
+    rows.push_back(cells);
+  }
+  ASSERT_EQ(rows.size(), set.levels.size());
+  for (size_t i = 0; i < rows.size(); i++) {
+    const LevelSource& level = set.levels[i];
+    SCOPED_TRACE(level.record.name);
+    ASSERT_GE(rows[i].size(), 5u);
+    EXPECT_EQ(rows[i][0], std::to_string(i + 1));
+    EXPECT_EQ(rows[i][1], level.record.name);
+    EXPECT_EQ(rows[i][2], std::to_string(level.solution.size()));
+    std::string needs;
+    for (int kind : level.needs) needs += (needs.empty() ? "`" : ", `") + KindWord(kind) + "`";
+    EXPECT_EQ(rows[i][4], needs);
   }
 }
 

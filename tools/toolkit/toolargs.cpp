@@ -7,8 +7,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/model/levelset.h"
+#include "core/model/safefile.h"
 
 ToolOption Flag(const char* name, bool* value) {
   return {name, OptionFlag, value, nullptr, nullptr, nullptr, nullptr, 0, 0, nullptr};
@@ -189,4 +191,14 @@ LevelRecord* ReadNamedLevel(const char* tool, const char* path, long index) {
     fprintf(stderr, "%s: %s has %d level%s; there is no level %ld\n", tool, path, count,
             count == 1 ? "" : "s", index);
   return nullptr;
+}
+
+bool ReadLevelSourceFile(const char* path, LevelSetSource* set, std::string* error) {
+  const long long maxSourceBytes = 16LL << 20;
+  std::vector<unsigned char> bytes;
+  if (ReadRegularFile(path, maxSourceBytes, &bytes) != 0) {
+    *error = std::string("cannot read ") + path + " (missing, not a regular file, or over 16 MB)";
+    return false;
+  }
+  return ParseLevelSource(std::string(bytes.begin(), bytes.end()), set, error);
 }

@@ -9,8 +9,10 @@
 #ifndef TIKKO_TOOLS_TOOLARGS_H
 #define TIKKO_TOOLS_TOOLARGS_H
 
+#include <string>
 #include <vector>
 
+#include "core/levels/levelsource.h"
 #include "core/model/model.h"
 
 struct ToolInfo {
@@ -75,5 +77,9 @@ bool ReadSetAndIndex(const ToolInfo& tool, const std::vector<const char*>& posit
 // Level index of the set at path, or nullptr after telling on stderr, as
 // "tool: ...", why there is none. The caller frees the level.
 LevelRecord* ReadNamedLevel(const char* tool, const char* path, long index);
+
+// Reads and parses a level source file (a regular file of at most 16 MB);
+// answers false with what is wrong in *error.
+bool ReadLevelSourceFile(const char* path, LevelSetSource* set, std::string* error);
 
 #endif

@@ -1,0 +1,88 @@
+#include "levelgen.h"
+
+#include "core/solve/solver.h"
+
+namespace {
+
+uint64_t NextRandom(uint64_t* state) {  // xorshift64*: small, fast, reproducible
+  uint64_t x = *state ? *state : 0x9e3779b97f4a7c15ull;
+  x ^= x >> 12;
+  x ^= x << 25;
+  x ^= x >> 27;
+  *state = x;
+  return x * 0x2545f4914f6cdd1dull;
+}
+
+int Outcome(const LevelRecord& level, const GenerateOptions& options, int without, long* runs,
+            SolveResult* result) {
+  SolveOptions solve;
+  DefaultSolveOptions(&solve);
+  solve.seconds = options.seconds;
+  if (without > 0) solve.without[without] = 1;
+  int outcome = SolveLevel(&level, &solve, result);
+  *runs += result->runs;
+  return outcome;
+}
+
+}  // namespace
+
+LevelRecord Scatter(const LevelRecord& level, const std::vector<int>& codes, uint64_t* seed) {
+  LevelRecord board = level;
+  for (int code : codes) {
+    int free = 0;
+    for (int32_t cell : board.board) free += cell == CodeEmpty;
+    if (free == 0) break;
+    int pick = static_cast<int>(NextRandom(seed) % static_cast<uint64_t>(free));
+    for (int32_t& cell : board.board) {
+      if (cell != CodeEmpty) continue;
+      if (pick-- == 0) {
+        cell = code;
+        break;
+      }
+    }
+  }
+  return board;
+}
+
+bool Propose(const LevelRecord& level, const GenerateOptions& options, LevelSource* proposal,
+             long* runs) {
+  static thread_local SolveResult result;
+  *runs = 0;
+  if (Outcome(level, options, 0, runs, &result) != SolveSolved) return false;
+  if (result.partCount < options.minParts) return false;
+  LevelSource found;
+  found.record = level;
+  found.line = 0;
+  for (int i = 0; i < result.partCount; i++)
+    found.solution.push_back({result.parts[i].code, result.parts[i].column, result.parts[i].row, 0});
+  static thread_local SolveResult other;
+  for (int kind = 1; kind < ToolKindCount; kind++) {
+    if (level.tools[kind].count == 0) continue;
+    if (Outcome(level, options, kind, runs, &other) == SolveNone) found.needs.push_back(kind);
+  }
+  for (int kind = 0; kind < ToolKindCount; kind++) {
+    if (level.tools[kind].action == 0) continue;
+    LevelRecord plain = level;
+    plain.tools[kind].action = 0;
+    if (Outcome(plain, options, 0, runs, &other) != SolveNone) return false;
+  }
+  *proposal = found;
+  return true;
+}
+
+void Tidy(const LevelRecord& level, const GenerateOptions& options, LevelSource* proposal,
+          long* runs) {
+  GenerateOptions same = options;
+  same.minParts = static_cast<int>(proposal->solution.size());
+  for (int cell = 0; cell < BoardCells; cell++) {
+    if (proposal->record.board[cell] == level.board[cell]) continue;
+    LevelRecord fewer = proposal->record;
+    fewer.board[cell] = level.board[cell];
+    LevelSource tidier;
+    long more = 0;
+    bool kept = Propose(fewer, same, &tidier, &more) &&
+                tidier.solution.size() == proposal->solution.size();
+    *runs += more;
+    if (kept) *proposal = tidier;
+  }
+}

@@ -1,0 +1,70 @@
+// tikko-leveltable SOURCE.lvl
+// Prints the README's table of a level source: per level its number, name,
+// the fewest parts that solve it, the tools it gives, the tools it needs,
+// the actions it sets and the boards the solver examined to find the fewest
+// solution (a measure of how hard the level is to search).
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "core/levels/levelsource.h"
+#include "core/solve/solver.h"
+#include "toolkit/toolargs.h"
+
+namespace {
+
+const ToolInfo Tool = {
+    "tikko-leveltable", "usage: tikko-leveltable SOURCE.lvl\n",
+    "Prints the table of the levels of a level source as the README shows it: per level\n"
+    "its fewest parts (searched afresh), the tools it gives and needs, its actions and\n"
+    "the boards the solver examined.\n"
+    "  --help, --version\n",
+    3};
+
+std::string Tools(const LevelRecord& level) {
+  std::string out;
+  for (int kind = 1; kind < ToolKindCount; kind++) {
+    if (level.tools[kind].count <= 0) continue;
+    if (!out.empty()) out += ", ";
+    out += "`" + KindWord(kind) + "` " + std::to_string(level.tools[kind].count);
+  }
+  return out;
+}
+
+std::string Actions(const LevelRecord& level) {
+  std::string out;
+  for (int kind = 0; kind < ToolKindCount; kind++) {
+    if (level.tools[kind].action == ActionNone) continue;
+    if (!out.empty()) out += ", ";
+    out += "`" + KindWord(kind) + "` " + ActionKeyword(level.tools[kind].action);
+  }
+  return out;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<const char*> positionals;
+  int done = ReadToolArguments(Tool, nullptr, 0, argc, argv, &positionals);
+  if (done != ArgumentsRead) return done;
+  if (positionals.size() != 1) return UsageError(Tool, "one level source is needed");
+  std::string error;
+  LevelSetSource set;
+  if (!ReadLevelSourceFile(positionals[0], &set, &error)) return UsageError(Tool, error.c_str());
+  printf("| No. | Level | Parts | Tools given | Needs | Actions | Boards examined |\n");
+  printf("|---:|---|---:|---|---|---|---:|\n");
+  static SolveResult result;
+  for (size_t i = 0; i < set.levels.size(); i++) {
+    const LevelSource& level = set.levels[i];
+    SolveOptions options;
+    DefaultSolveOptions(&options);
+    options.threads = 1;  // the count of boards is then the same on every machine
+    int outcome = SolveLevel(&level.record, &options, &result);
+    std::string needs;
+    for (int kind : level.needs) needs += (needs.empty() ? "`" : ", `") + KindWord(kind) + "`";
+    std::string parts = outcome == SolveSolved ? std::to_string(result.partCount) : "?";
+    printf("| %zu | %s | %s | %s | %s | %s | %ld |\n", i + 1, level.record.name, parts.c_str(),
+           Tools(level.record).c_str(), needs.c_str(), Actions(level.record).c_str(), result.runs);
+  }
+  return 0;
+}

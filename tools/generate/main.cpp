@@ -1,0 +1,88 @@
+// tikko-generate TEMPLATE.lvl INDEX --scatter TOKEN... [--min-parts N]
+//                [--tries N] [--from T] [--seed S] [--seconds S]
+// Scatters the named cell tokens on free cells of the template's level INDEX,
+// tries the given number of boards and prints, as level source, every one
+// whose fewest solution has at least N parts and needs every action it has,
+// with the scattered parts it can do without taken away again. The boards
+// examined are noted in a comment above each.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "core/levels/levelsource.h"
+#include "core/solve/solver.h"
+#include "levelgen.h"
+#include "toolkit/toolargs.h"
+
+namespace {
+
+const ToolInfo Tool = {
+    "tikko-generate",
+    "usage: tikko-generate TEMPLATE.lvl INDEX --scatter TOKEN... [--min-parts N] [--tries N] "
+    "[--from T] [--seed S] [--seconds S]\n",
+    "Proposes levels: scatters one of each cell TOKEN (C711, X, $, ...) on free cells of\n"
+    "level INDEX (counted from 0) of the template source and prints every board the\n"
+    "solver finds worth a designer's look, as level source.\n"
+    "  --min-parts N  the fewest solution has at least N parts (default 1)\n"
+    "  --tries N      boards to try (default 100)\n"
+    "  --from T       draw the boards before try T without searching them, so that a\n"
+    "                 proposal of an earlier run with the same seed comes back at once\n"
+    "  --seed S       the seed of the scattering (default 1)\n"
+    "  --seconds S    time for each search (default 2); a search that gives up is dropped\n"
+    "  --help, --version\n",
+    3};
+
+bool IsCellToken(const char* word) {
+  int code = 0;
+  return ParseCellToken(word, &code);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  long minParts = 1, tries = 100, from = 0, seed = 1;
+  double seconds = 2;
+  std::vector<const char*> scatter, positionals;
+  const ToolOption table[] = {
+      Words("--scatter", &scatter, IsCellToken),
+      Whole("--min-parts", &minParts, 1, MaxSolveParts),
+      Whole("--tries", &tries, 0, 1000000000),
+      Whole("--from", &from, 0, 1000000000),
+      Whole("--seed", &seed, 0, 2147483647),
+      Number("--seconds", &seconds, 0, 86400),
+  };
+  int done = ReadToolArguments(Tool, table, argc, argv, &positionals);
+  if (done != ArgumentsRead) return done;
+  if (positionals.size() != 2) return UsageError(Tool, "a template and a level index are needed");
+  std::string error;
+  LevelSetSource source;
+  if (!ReadLevelSourceFile(positionals[0], &source, &error)) return UsageError(Tool, error.c_str());
+  long index = 0;
+  if (!ParseWhole(positionals[1], 0, static_cast<long>(source.levels.size()) - 1, &index))
+    return UsageError(Tool, "no such level in the template");
+  GenerateOptions options = {{}, static_cast<int>(minParts), seconds, static_cast<uint64_t>(seed)};
+  for (const char* word : scatter) {
+    int code = 0;
+    if (!ParseCellToken(word, &code)) return UsageError(Tool, (std::string("not a cell token: ") + word).c_str());
+    options.scatter.push_back(code);
+  }
+
+  const LevelSource& base = source.levels[index];
+  for (long t = 0; t < tries; t++) {
+    LevelRecord board = Scatter(base.record, options.scatter, &options.seed);
+    if (t < from) continue;
+    LevelSource proposal;
+    long runs = 0;
+    if (!Propose(board, options, &proposal, &runs)) continue;
+    Tidy(base.record, options, &proposal, &runs);
+    LevelSetSource one;
+    one.header = source.header;
+    one.levels.push_back(proposal);
+    std::string level = FormatLevelSource(one);
+    level = level.substr(level.find("\nlevel ") + 1);  // without the set's header
+    printf("; try %ld: %d parts, %ld boards examined\n%s\n", t,
+           static_cast<int>(proposal.solution.size()), runs, level.c_str());
+    fflush(stdout);
+  }
+  return 0;
+}
