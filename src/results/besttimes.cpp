@@ -46,15 +46,16 @@ void DecodeBestTimes(const unsigned char in[BestTimesFileBytes], BestTimeEntry* 
 void ResetBestTimes() { memcpy(BestTimesTable, DefaultBestTimes, sizeof BestTimesTable); }
 
 int LoadBestTimes() {
-  if (!IsRegularFile(BestTimesFile)) return 0;  // a FIFO or device would block: missing
-  PACKFILE* file = pack_fopen(BestTimesFile, F_READ);
+  // Checked and read through one open file: a FIFO or device (which would
+  // block) counts as missing, even one put there after a look at the name.
+  FILE* file = OpenRegularFile(BestTimesFile, "rb");
   if (!file) return 0;
   // Bytes beyond a short file keep what the table held before.
   unsigned char image[BestTimesFileBytes];
   EncodeBestTimes(BestTimesTable, image);
-  long got = pack_fread(image, BestTimesFileBytes, file);
-  pack_fclose(file);
-  if (got <= 0) return 0;
+  size_t got = fread(image, 1, BestTimesFileBytes, file);
+  fclose(file);
+  if (got == 0) return 0;
   DecodeBestTimes(image, BestTimesTable);
   return 1;
 }
