@@ -54,6 +54,28 @@ for out in - /dev/stdout; do
   "$tool" dump "$set" -o "$out" | cmp -s - "$dir/default.lvl" || fail "dump -o $out"
   "$tool" compile "$dir/default.lvl" "$out" | cmp -s - "$set" || fail "compile to $out"
 done
+# A dump while the set is saved again and again (a new file renamed over it,
+# as the editor saves) is the dump of one whole version, never a mix.
+{ head -c 160 "$set"; for i in $(seq 50); do tail -c +161 "$set"; done; } >"$dir/a.set"
+"$tool" dump "$dir/a.set" -o "$dir/a.lvl" || fail "dump of version a"
+sed 's/^level "./level "X/' "$dir/a.lvl" >"$dir/b.lvl"
+"$tool" compile "$dir/b.lvl" "$dir/b.set" && "$tool" dump "$dir/b.set" -o "$dir/b.lvl" ||
+  fail "version b"
+cmp -s "$dir/a.lvl" "$dir/b.lvl" && fail "the two versions are alike"
+cp "$dir/a.set" "$dir/saved.set"
+( for i in $(seq 200); do
+    cp "$dir/b.set" "$dir/saving" && mv "$dir/saving" "$dir/saved.set"
+    cp "$dir/a.set" "$dir/saving" && mv "$dir/saving" "$dir/saved.set"
+  done ) &
+saver=$!
+while :; do
+  "$tool" dump "$dir/saved.set" -o "$dir/now.lvl" || fail "a dump during the saves failed"
+  cmp -s "$dir/now.lvl" "$dir/a.lvl" || cmp -s "$dir/now.lvl" "$dir/b.lvl" ||
+    fail "a dump during the saves mixed the two versions"
+  kill -0 "$saver" 2>/dev/null || break
+done
+wait "$saver"
+rm -f "$dir"/a.* "$dir"/b.* "$dir/saved.set" "$dir/now.lvl"
 rm -f "$dir/null"
 leftovers=$(find "$dir" -name '*.new-*' | wc -l)
 [ "$leftovers" = 0 ] || fail "$leftovers new files left behind"

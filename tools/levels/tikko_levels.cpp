@@ -6,6 +6,8 @@
 // source text (without solutions, which a .set does not hold); checks that a
 // source's solutions solve and its needs lines hold; prints the passwords of
 // a set's levels.
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -126,59 +128,77 @@ int Compile(const char* sourcePath, const char* outPath) {
 }
 
 // The source text of the header, then of each level in turn, so that even an
-// enormous set never has all its text in memory.
-bool WriteDump(const DumpOutput& out, const char* setPath, const LevelSetHeader& header) {
-  LevelSetSource set;
-  set.header = header;
-  std::string head = FormatLevelSource(set);
+// enormous set never has all its text in memory. The set is read through one
+// open file from start to end: a save meanwhile (a new file renamed over it)
+// is never seen half.
+bool WriteDump(const DumpOutput& out, FILE* set, const char* setPath, long long count,
+               const LevelSetHeader& header) {
+  LevelSetSource source;
+  source.header = header;
+  std::string head = FormatLevelSource(source);
   if (!WriteAll(out, head)) return false;
-  int count = CountLevels(setPath);
-  set.levels.resize(1);
-  for (int i = 0; i < count; i++) {
-    LevelRecord* record = ReadLevel(setPath, i);
-    if (record == nullptr) {
-      fprintf(stderr, "tikko-levels: cannot read level %d of %s\n", i, setPath);
+  source.levels.resize(1);
+  uint8_t record[LevelRecordBytes];
+  for (long long i = 0; i < count; i++) {
+    if (fread(record, 1, sizeof record, set) != sizeof record) {
+      fprintf(stderr, "tikko-levels: cannot read level %lld of %s\n", i, setPath);
       return false;
     }
-    set.levels[0].record = *record;
-    FreeLevel(record);
-    if (!WriteAll(out, FormatLevelSource(set).substr(head.size()))) return false;
+    DecodeLevel(record, &source.levels[0].record);
+    if (!WriteAll(out, FormatLevelSource(source).substr(head.size()))) return false;
   }
   return true;
 }
 
+// The open set's header and its number of whole records; false when it does
+// not read as a level set.
+bool ReadSetStart(FILE* set, LevelSetHeader* header, long long* count) {
+  uint8_t bytes[LevelSetHeaderBytes];
+  struct stat info;
+  if (fread(bytes, 1, sizeof bytes, set) != sizeof bytes || !IsLevelSetImage(bytes, sizeof bytes) ||
+      fstat(fileno(set), &info) != 0)
+    return false;
+  DecodeHeader(bytes, header);
+  *count = (info.st_size - LevelSetHeaderBytes) / LevelRecordBytes;
+  return true;
+}
+
 int Dump(const char* setPath, const char* outPath) {
-  LevelSetHeader* header = IsLevelSetFile(setPath) ? ReadHeader(setPath) : nullptr;
-  if (header == nullptr) {
+  FILE* set = OpenRegularFile(setPath, "rb");
+  LevelSetHeader header;
+  long long count = 0;
+  if (!set || !ReadSetStart(set, &header, &count)) {
+    if (set) fclose(set);
     fprintf(stderr,
             "tikko-levels: %s is not a level set (missing, not a regular file, shorter than its "
             "header, or a header whose texts do not end)\n",
             setPath);
     return 1;
   }
-  LevelSetHeader copy = *header;
-  free(header);
+  int result = 0;
   if (outPath == nullptr || IsStandardOutput(outPath)) {
-    bool ok = WriteDump({stdout, nullptr}, setPath, copy) && fflush(stdout) == 0;
+    bool ok = WriteDump({stdout, nullptr}, set, setPath, count, header) && fflush(stdout) == 0;
     if (!ok) fprintf(stderr, "tikko-levels: writing the dump failed\n");
-    return ok ? 0 : 1;
+    result = ok ? 0 : 1;
+  } else {
+    Replacement replacement;
+    bool begun = BeginReplacement(outPath, &replacement) == 0;
+    bool ok = begun && WriteDump({nullptr, &replacement}, set, setPath, count, header);
+    if (!begun || FinishReplacement(&replacement, ok) != 0) {
+      fprintf(stderr, "tikko-levels: writing %s failed; it is left as it was\n", outPath);
+      result = 1;
+    }
   }
-  Replacement replacement;
-  bool begun = BeginReplacement(outPath, &replacement) == 0;
-  bool ok = begun && WriteDump({nullptr, &replacement}, setPath, copy);
-  if (!begun || FinishReplacement(&replacement, ok) != 0) {
-    fprintf(stderr, "tikko-levels: writing %s failed; it is left as it was\n", outPath);
-    return 1;
-  }
-  return 0;
+  fclose(set);
+  return result;
 }
 
 // One line per level that breaks a promise of its source, then a summary.
 int Check(const char* sourcePath) {
   std::string text, error;
   if (!ReadTextFile(sourcePath, &text)) {
-    fprintf(stderr, "tikko-levels: cannot read %s (missing, not a regular file, or over 16 MB)\n",
-            sourcePath);
+    fprintf(stderr, "tikko-levels: cannot read %s (missing, not a regular file, or over %lld MB)\n",
+            sourcePath, MaxSourceBytes >> 20);
     return ExitBadUsage;
   }
   LevelSetSource set;
