@@ -9,12 +9,22 @@ e2e_init "$@"
 board_straight_set "$E2E_WORK/run.set"  # the level starts at speed factor 1
 HOVER_CELL="272 272 32 32"  # cell (8, 8), free in play mode
 
-# Ends the pause, presses KEYS, pauses again, and prints the pixels of one frame.
+# A paused frame runs the ticks since the last frame apart from the waiting:
+# one, or more when a loaded machine held the game back. Of two frames the
+# smaller step is the speed's.
+slower_frame() {
+  local first second
+  first=$(board_step_frame board_entry "$1"_a "$1"_b) || exit 1
+  second=$(board_step_frame board_entry "$1"_c "$1"_d) || exit 1
+  echo $((first < second ? first : second))
+}
+
+# Ends the pause, presses KEYS, pauses again, and prints the pixels of a frame.
 frame_after() {
   local name=$1; shift
   e2e_key a "$@" p
   sleep 0.5
-  board_step_frame board_entry "$name"_a "$name"_b
+  slower_frame "$name"
 }
 
 e2e_start_xvfb
@@ -33,7 +43,7 @@ e2e_key p
 sleep 0.5
 e2e_key p
 sleep 0.5
-slow=$(board_step_frame board_entry start_a start_b)
+slow=$(slower_frame start)
 [ "$slow" -ge 1 ] && [ "$slow" -le 3 ] || e2e_fail "one frame at factor 1 moved $slow pixels"
 plus=$(frame_after plus plus plus)
 echo "after + +: $plus pixels a frame"
