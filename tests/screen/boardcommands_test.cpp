@@ -3,6 +3,7 @@
 // answers, in the order the screen takes them.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -26,19 +27,25 @@ std::string Describe(const BoardChange& change) {
       {"show-panel", 0}, {"screen", 0}, {"keep-panel", 0}, {"redraw", 0},   {"pointer", 1},
       {"sound", 1}, {"ignore", 0},    {"hide", 0},       {"show", 0},
   };
-  static const char* Modals[] = {"",     "run",     "level-done", "menu",      "help",
-                                 "options", "part-options", "save", "screenshot"};
+  static const char* Modals[] = {"",     "run",          "level-done", "menu",        "help",
+                                 "options", "part-options", "save",     "screenshot", "check-level",
+                                 "test-as-player"};
   std::string words;
   auto word = [&words](const std::string& w) { words += (words.empty() ? "" : ", ") + w; };
   for (int i = 0; i < change.count; ++i) {
     const BoardStep& s = change.steps[i];
-    std::string w = Steps[s.kind].name;
-    if (Steps[s.kind].args >= 1) w += " " + std::to_string(s.a);
-    if (Steps[s.kind].args >= 2) w += " " + std::to_string(s.b);
+    // A kind this table does not name yet shows as its number and both arguments.
+    bool named = s.kind >= 0 && s.kind < static_cast<int>(std::size(Steps));
+    std::string w = named ? Steps[s.kind].name : "step " + std::to_string(s.kind);
+    int args = named ? Steps[s.kind].args : 2;
+    if (args >= 1) w += " " + std::to_string(s.a);
+    if (args >= 2) w += " " + std::to_string(s.b);
     word(w);
   }
   if (change.modal.kind != ModalNone) {
-    std::string w = std::string("modal ") + Modals[change.modal.kind];
+    int kind = change.modal.kind;
+    bool named = kind >= 0 && kind < static_cast<int>(std::size(Modals));
+    std::string w = "modal " + (named ? std::string(Modals[kind]) : std::to_string(kind));
     if (change.modal.kind == ModalHelp) w += " " + std::to_string(change.modal.arg);
     if (change.modal.kind == ModalPartOptions)
       w += " " + std::to_string(change.modal.arg) + " " + std::to_string(change.modal.slot);
