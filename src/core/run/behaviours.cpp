@@ -45,6 +45,27 @@ void TurnQuarter(Runner* r) {
   r->dy = r->aux != 0 ? dx : -dx;
 }
 
+// A curve entered in a positive direction: 8 pixels straight, 8 diagonally,
+// the turn and straight out; in a negative one 8 straight, 7 diagonally, a
+// turn without movement, then straight out. The part acts after the 11th step.
+enum CurvePhase { CurveIn, CurveDiagonal, CurveTurn, CurveOut };
+constexpr int CurveActsAfter = 11;
+
+CurvePhase PhaseOf(const Runner* r) {
+  int t = r->steps;
+  bool positive = IsPositive(r);
+  if (t <= 7) return CurveIn;
+  if ((t <= 15 && positive) || (t <= 14 && !positive)) return CurveDiagonal;
+  if (((t == 16 && positive) || (t == 15 && !positive)) && !r->turned) return CurveTurn;
+  return CurveOut;
+}
+
+// One diagonal step; aux tells which way the curve bends.
+CellPos DiagonalStep(const Runner* r) {
+  if (r->aux != 0) return {r->dx + r->dy, r->dx + r->dy};
+  return {r->dx - r->dy, r->dy - r->dx};
+}
+
 void Fail(Runner* r) {
   r->state = Failing;
   r->frame = 0;
@@ -172,8 +193,50 @@ int StepsToNextCell(const Runner* r, CellPos c) {
 
 bool MovesStraight(const Runner* r) {
   bool state = r->state == Walking || r->state == Teleporting || r->state == Reversing ||
-               r->state == Deflecting;
+               r->state == Deflecting || r->state == ChangingUp || r->state == ChangingDown;
   return state && (r->dx == 0) != (r->dy == 0) && r->dx * r->dx + r->dy * r->dy == 1;
+}
+
+// Frames 0..6 of the change animation over the runner's stay in the cell,
+// forward on the way up, backward on the way down.
+int ChangeFrame(const Runner* r) {
+  int frame = (7 * r->steps) / 32;
+  return r->state == ChangingUp ? frame : 6 - frame;
+}
+
+// Steps that surely keep the runner in cell c when each moves it by (vx, vy),
+// components -1, 0 or 1.
+long StepsInCell(const Runner* r, CellPos c, int vx, int vy) {
+  long room = 1L << 30;
+  const int position[2] = {r->x, r->y}, cell[2] = {c.x, c.y}, velocity[2] = {vx, vy};
+  for (int axis = 0; axis < 2; axis++) {
+    int p = position[axis], edge = 32 * cell[axis];
+    if (velocity[axis] == 0) continue;
+    long cross = velocity[axis] > 0 ? edge + 16 - p : p - (edge - 17);
+    if (cross - 1 < room) room = cross - 1;
+  }
+  return room < 0 ? 0 : room;
+}
+
+// Quiet calls of a curve: none in which it sounds, turns, acts or leaves.
+long QuietCurveSteps(const Runner* r, CellPos c) {
+  int t = r->steps;
+  switch (PhaseOf(r)) {
+    case CurveIn: {
+      long room = StepsInCell(r, c, r->dx, r->dy);
+      return 8 - t < room ? 8 - t : room;  // the call with steps 8 sounds
+    }
+    case CurveDiagonal: {
+      if (t == 8 || t == CurveActsAfter - 1) return 0;
+      long last = t < CurveActsAfter ? CurveActsAfter - 2 : IsPositive(r) ? 15 : 14;
+      CellPos step = DiagonalStep(r);
+      long room = StepsInCell(r, c, step.x, step.y);
+      return last - t + 1 < room ? last - t + 1 : room;
+    }
+    case CurveTurn: return 0;
+    case CurveOut: return t > 15 ? StepsInCell(r, c, r->dx, r->dy) : 0;
+  }
+  return 0;
 }
 
 }  // namespace
@@ -193,20 +256,37 @@ void TriggerPart(RunState* run, int column, int row) {
 
 long QuietSteps(const RunState* run) {
   const Runner* r = &run->runner;
-  if (!MovesStraight(r)) return 0;
   CellPos c = CellOfPosition(r->x, r->y);
   if (!IsInsideBoard(c.x, c.y)) return 0;
+  bool axial = (r->dx == 0) != (r->dy == 0) && r->dx * r->dx + r->dy * r->dy == 1;
+  if (r->state == Curving) return axial ? QuietCurveSteps(r, c) : 0;
+  if (!MovesStraight(r)) return 0;
   long event = StepsToNextCell(r, c);
-  // Walking past a centre whose part does nothing is no event.
-  bool centreActs = r->state != Walking || CentreAction(run, run->board[CellIndex(c.x, c.y)]) != ActionNone;
+  // Passing a centre whose part does nothing is no event while walking or
+  // changing colour or size.
+  bool passes = r->state == Walking || r->state == ChangingUp || r->state == ChangingDown;
+  bool centreActs = !passes || CentreAction(run, run->board[CellIndex(c.x, c.y)]) != ActionNone;
   int centre = centreActs ? StepsToCentre(r, c) : 0;
   if (centre > 0 && centre < event) event = centre;
   return event > 0 ? event - 1 : 0;
 }
 
 void SkipQuietSteps(RunState* run, long steps) {
-  run->runner.x += static_cast<int32_t>(run->runner.dx * steps);
-  run->runner.y += static_cast<int32_t>(run->runner.dy * steps);
+  Runner* r = &run->runner;
+  int vx = r->dx, vy = r->dy;
+  if (r->state == Curving) {
+    if (PhaseOf(r) == CurveDiagonal) {
+      CellPos step = DiagonalStep(r);
+      vx = step.x;
+      vy = step.y;
+    }
+    r->steps += static_cast<int32_t>(steps);
+  } else if (r->state == ChangingUp || r->state == ChangingDown) {
+    r->steps += static_cast<int32_t>(steps);
+    r->frame = ChangeFrame(r);
+  }
+  r->x += static_cast<int32_t>(vx * steps);
+  r->y += static_cast<int32_t>(vy * steps);
   run->stateCalls += steps;
 }
 
@@ -346,29 +426,27 @@ int Deflecting(RunState* run, int) {
   return 0;
 }
 
-// Entering in a positive direction: 8 pixels straight, 8 diagonally, the turn
-// and straight out; in a negative one 8 straight, 7 diagonally, a turn
-// without movement, then straight out. The part acts after the 11th step.
 int Curving(RunState* run, int) {
   Runner* r = &run->runner;
   int t = r->steps;
-  bool positive = IsPositive(r);
   CellPos before = CellOfPosition(r->x, r->y);
   if (t == 8) PlayRunSound(run, SndCurve);
-  if (t <= 7) {
-    r->x += r->dx;
-    r->y += r->dy;
-  } else if ((t <= 15 && positive) || (t <= 14 && !positive)) {
-    if (r->aux != 0) {
-      r->x += r->dx + r->dy;
-      r->y += r->dx + r->dy;
-    } else {
-      r->x += r->dx - r->dy;
-      r->y += r->dy - r->dx;
+  switch (PhaseOf(r)) {
+    case CurveIn:
+      r->x += r->dx;
+      r->y += r->dy;
+      break;
+    case CurveDiagonal: {
+      CellPos step = DiagonalStep(r);
+      r->x += step.x;
+      r->y += step.y;
+      break;
     }
-  } else if (((t == 16 && positive) || (t == 15 && !positive)) && !r->turned) {
-    TurnQuarter(r);
-    r->turned = 1;
+    case CurveTurn:
+      TurnQuarter(r);
+      r->turned = 1;
+      break;
+    case CurveOut: break;
   }
   if (t > 15) {
     r->x += r->dx;
@@ -377,15 +455,14 @@ int Curving(RunState* run, int) {
   r->steps = t + 1;
   CellPos after = CellOfPosition(r->x, r->y);
   if (Differs(before, after)) EnterCell(run, after.x, after.y);
-  if (r->steps == 11) TriggerPart(run, after.x, after.y);
+  if (r->steps == CurveActsAfter) TriggerPart(run, after.x, after.y);
   return 0;
 }
 
-// Frames 0..6 of the change animation over the runner's stay in the cell.
 int ChangingUp(RunState* run, int) {
   Runner* r = &run->runner;
   r->steps++;
-  r->frame = (7 * r->steps) / 32;
+  r->frame = ChangeFrame(r);
   CellPos c;
   if (StepStraight(run, &c)) TriggerPart(run, c.x, c.y);
   return 0;
@@ -394,7 +471,7 @@ int ChangingUp(RunState* run, int) {
 int ChangingDown(RunState* run, int) {
   Runner* r = &run->runner;
   r->steps++;
-  r->frame = 6 - (7 * r->steps) / 32;
+  r->frame = ChangeFrame(r);
   CellPos c;
   if (StepStraight(run, &c)) TriggerPart(run, c.x, c.y);
   return 0;

@@ -68,6 +68,7 @@ struct Pass {
   int ordered;         // rule 3 with its order; else only its weaker form
   int limit;           // parts allowed in this pass
   int split;           // boards of this many parts are shared out; 0: one thread
+  int resumable;       // a board's run is its parent's until it first enters the new part
   std::chrono::steady_clock::time_point deadline;
   bool hasDeadline;
   VisitedSet visited;
@@ -87,6 +88,7 @@ struct Walker {
   long unitsMet;   // boards of `split` parts met so far
   long unitTaken;  // the number of the one this thread explores next
   VisitedSet above;  // sets above the split, the same in every thread
+  RunResume firstEntry[BoardCells];  // of the board whose children are the last of the pass
   bool counts;     // this thread counts the runs above the split
   long runs, calls;
 };
@@ -155,7 +157,16 @@ bool IsMine(Walker* w) {
   return true;
 }
 
-bool Explore(Walker* w, const Node* node, Newest newest);
+bool Explore(Walker* w, const Node* node, Newest newest, const RunResume* from);
+
+// A board of the pass's last parts runs as its parent did until the runner
+// first enters the new part (no part acts, no token is taken, the teleporter
+// pairs stay): its run is taken up there. Null: from the start.
+const RunResume* ResumeFor(const Walker* w, int kind, int index) {
+  const Pass* p = w->pass;
+  if (!p->resumable || w->depth != p->limit || IsTeleporterKind(kind)) return nullptr;
+  return w->firstEntry[index].calls >= 0 ? &w->firstEntry[index] : nullptr;
+}
 
 // Places a tool of kind on (x, y) as a left click does, then tries it in every
 // turn a right click gives. Answers true when a solution was found.
@@ -173,7 +184,8 @@ bool TryPlacement(Walker* w, const Node* node, int kind, int x, int y, long afte
     w->hash[w->depth + 1] = w->hash[w->depth] ^ PlacementHash(index, code);
     w->depth++;
     // Numbered before the shared table is asked, so every thread numbers alike.
-    if (IsMine(w) && !Visited(w) && Explore(w, &child, newest)) return true;
+    if (IsMine(w) && !Visited(w) && Explore(w, &child, newest, ResumeFor(w, kind, index)))
+      return true;
     w->depth--;
     if (Stopped(w->pass)) return false;
     ClickCell(&edit, kind, x, y, RightButton);
@@ -187,12 +199,17 @@ bool AnyToolLeft(const Node* node) {
   return false;
 }
 
-// Runs the board and, unless it solves, extends it by one part.
-bool Explore(Walker* w, const Node* node, Newest newest) {
+// Runs the board and, unless it solves, extends it by one part. A board whose
+// children are the last of the pass notes where its run first entered each
+// cell, so that theirs can be taken up there.
+bool Explore(Walker* w, const Node* node, Newest newest, const RunResume* from) {
   Pass* p = w->pass;
   RunTrace trace;
-  TraceRun(&node->level, p->withNeighbours, newest.watched ? newest.cell : -1,
-           p->options->maxCallsPerRun, p->options->cancel, &trace);
+  bool parentOfLast = p->resumable && w->depth + 1 == p->limit;
+  TraceRequest request = {p->withNeighbours, newest.watched ? newest.cell : -1,
+                          p->options->maxCallsPerRun, p->options->cancel, from,
+                          parentOfLast ? w->firstEntry : nullptr};
+  TraceRun(&node->level, &request, &trace);
   if (w->counts || p->split == 0 || w->depth >= p->split) {
     w->runs++;
     w->calls += trace.calls;
@@ -260,6 +277,16 @@ bool GivesTeleporters(const LevelRecord* level) {
   return false;
 }
 
+// Nothing on the board changes in a run: no kind has an action, no token
+// lies there.
+bool RunsAlikeUntilTheNewPart(const LevelRecord* level) {
+  for (int kind = 0; kind <= LastToolKind; kind++)
+    if (level->tools[kind].action != ActionNone) return false;
+  for (int32_t code : level->board)
+    if (code == CodeToken) return false;
+  return true;
+}
+
 // One thread's share of a pass from the root.
 void Walk(Walker* w, const Node* root) {
   w->depth = 0;
@@ -268,7 +295,7 @@ void Walk(Walker* w, const Node* root) {
   Pass* p = w->pass;
   if (p->split > 0) w->unitTaken = p->nextUnit.fetch_add(1);
   Newest none = {-1, 0, 0};
-  if (!Explore(w, root, none)) return;
+  if (!Explore(w, root, none, nullptr)) return;
   std::lock_guard<std::mutex> hold(p->answerLock);
   if (p->solved) return;
   p->answerCount = w->depth;
@@ -322,6 +349,7 @@ int SearchFrom(const Node* root, const SolveOptions* options, SolveResult* resul
   p.options = options;
   p.withNeighbours = LevelMovesParts(&root->level);
   p.ordered = !p.withNeighbours && !GivesTeleporters(&root->level);
+  p.resumable = RunsAlikeUntilTheNewPart(&root->level);
   p.hasDeadline = options->seconds > 0;
   p.deadline = std::chrono::steady_clock::now() +
                std::chrono::microseconds(static_cast<long>(options->seconds * 1e6));

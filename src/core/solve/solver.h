@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "core/model/model.h"
+#include "core/run/runner.h"
 
 constexpr int MaxSolveParts = 64;
 
@@ -81,17 +82,36 @@ struct RunTrace {
                        // the runner pass straight on; 0 never
 };
 
+// The runner just before a state call, and the calls made before it.
+struct RunResume {
+  Runner runner;
+  long calls;  // -1: no such moment
+};
+
+// How the search runs a board.
+struct TraceRequest {
+  int withNeighbours;  // moves, swaps or rebounds can act: neighbours are read too
+  int watch;           // a cell index, or -1
+  long maxCalls;
+  const std::atomic<bool>* cancel;
+  // Null, or where to take up the run: a board whose run is its parent's up
+  // to that moment (the trace then covers only what follows).
+  const RunResume* from;
+  // Null, or BoardCells entries to fill: the moment before the runner first
+  // entered each cell.
+  RunResume* firstEntries;
+};
+
 // Runs a board as the machine does and notes the cells it may have read:
 // every cell the runner stood in and, when moves, swaps or rebounds can act,
 // the four neighbours of each (wrapped round the edges, as swaps wrap). A run
 // that returns to an earlier state exactly never ends; the cells of its loop
-// count as entered at NeverEnds. Each time the runner enters the cell watch
-// (an index, or -1), the trace notes whether the part there did anything but
-// let it pass straight on. Quiet stretches are skipped and a settled outcome
-// is not stepped to its end, with the calls counted as if they were made. A
-// set cancel flag ends the run soon as longer than the limit.
-void TraceRun(const LevelRecord* level, int withNeighbours, int watch, long maxCalls,
-              const std::atomic<bool>* cancel, RunTrace* trace);
+// count as entered at NeverEnds. Each time the runner enters the cell watch,
+// the trace notes whether the part there did anything but let it pass
+// straight on. Quiet stretches are skipped and a settled outcome is not
+// stepped to its end, with the calls counted as if they were made. A set
+// cancel flag ends the run soon as longer than the limit.
+void TraceRun(const LevelRecord* level, const TraceRequest* request, RunTrace* trace);
 
 // Nonzero when some action of the level moves, swaps or rebounds a part.
 int LevelMovesParts(const LevelRecord* level);

@@ -31,23 +31,6 @@ void MarkCell(RunTrace* trace, CellPos cell, int withNeighbours) {
   }
 }
 
-// Steps the runner surely stays in its cell, for the states that do more
-// than move straight on (curves, colour and size changes): it moves at most
-// a pixel along each axis per step, so it reaches the cell's edge no sooner
-// than this.
-long StepsBeforeCellChange(const Runner& runner, CellPos cell) {
-  const int MaxBatch = 8;
-  int left = runner.x - (CellSize * cell.x - CellSize / 2);
-  int right = CellSize * cell.x + CellSize / 2 - 1 - runner.x;
-  int top = runner.y - (CellSize * cell.y - CellSize / 2);
-  int bottom = CellSize * cell.y + CellSize / 2 - 1 - runner.y;
-  int room = left < right ? left : right;
-  if (top < room) room = top;
-  if (bottom < room) room = bottom;
-  if (room < 0) room = 0;
-  return room + 1 < MaxBatch ? room + 1 : MaxBatch;
-}
-
 // A run that never ends enters the cells of its loop again and again: each
 // of them counts as entered after any step.
 void MarkLoopCells(RunTrace* trace, long since) {
@@ -66,8 +49,10 @@ int LevelMovesParts(const LevelRecord* level) {
   return 0;
 }
 
-void TraceRun(const LevelRecord* level, int withNeighbours, int watch, long maxCalls,
-              const std::atomic<bool>* cancel, RunTrace* trace) {
+void TraceRun(const LevelRecord* level, const TraceRequest* request, RunTrace* trace) {
+  const int withNeighbours = request->withNeighbours, watch = request->watch;
+  const long maxCalls = request->maxCalls;
+  RunResume* firstEntries = request->firstEntries;
   memset(trace->seen, 0, sizeof trace->seen);
   trace->calls = 0;
   trace->watchFirstAct = 0;
@@ -77,6 +62,13 @@ void TraceRun(const LevelRecord* level, int withNeighbours, int watch, long maxC
     trace->result = -1;
     return;
   }
+  if (request->from != nullptr) {
+    run.runner = request->from->runner;
+    run.stateCalls = request->from->calls;
+  }
+  if (firstEntries != nullptr)
+    for (int i = 0; i < BoardCells; i++) firstEntries[i].calls = -1;
+  RunResume before = {run.runner, run.stateCalls};
   // Brent's cycle search over the states as the runner enters a cell: compare
   // each with one saved at the last power of two; a repeat is found within
   // twice the loop's length. Where the steps fall depends only on the state,
@@ -96,22 +88,18 @@ void TraceRun(const LevelRecord* level, int withNeighbours, int watch, long maxC
       trace->result = inTime ? ending : 2;
       return;
     }
-    if (run.stateCalls >= maxCalls || ((pass & 1023) == 0 && cancel != nullptr &&
-                                       cancel->load(std::memory_order_relaxed))) {
+    if (run.stateCalls >= maxCalls || ((pass & 1023) == 0 && request->cancel != nullptr &&
+                                       request->cancel->load(std::memory_order_relaxed))) {
       trace->calls = run.stateCalls;
       trace->result = 2;
       return;
     }
+    // Straight to the next call in which something may happen.
     long room = maxCalls - run.stateCalls;
     long quiet = QuietSteps(&run);
-    long batch = 1;
-    if (quiet > 0) {
-      SkipQuietSteps(&run, quiet < room ? quiet : room - 1);
-    } else {
-      batch = StepsBeforeCellChange(run.runner, cell);
-      if (batch > room) batch = room;
-    }
-    int result = AdvanceRun(&run, static_cast<int>(batch));
+    SkipQuietSteps(&run, quiet < room ? quiet : room - 1);
+    if (firstEntries != nullptr) before = {run.runner, run.stateCalls};
+    int result = AdvanceRun(&run, 1);
     trace->calls = run.stateCalls;
     if (result != 0) {
       trace->result = result;
@@ -123,6 +111,7 @@ void TraceRun(const LevelRecord* level, int withNeighbours, int watch, long maxC
     MarkCell(trace, cell, withNeighbours);
     if (IsInsideBoard(cell.x, cell.y)) {
       int index = CellIndex(cell.x, cell.y);
+      if (firstEntries != nullptr && trace->lastEntry[index] == 0) firstEntries[index] = before;
       trace->lastEntry[index] = trace->calls;
       // Entering a cell that lets the runner pass leaves it walking.
       if (index == watch && run.runner.state != Walking && trace->watchFirstAct == 0)
