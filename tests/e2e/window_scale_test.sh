@@ -3,7 +3,7 @@
 # "Mr. Tikko" of class "tikko" / "Tikko", the level in its title on the board
 # screen (and the set in the editor); clicks at scaled positions choose menu
 # buttons and place parts; the window's picture scaled down is the game's own
-# screenshot. F11 fills the
+# screenshot, and the pointer is twice its size. F11 fills the
 # screen with the canvas centred on black and Alt+Enter brings the window
 # back, clicks landing right in both and the choice kept in tik.cfg;
 # WindowScale = 1 gives a 640 x 480 window and FullScreen = 1 starts on the
@@ -45,6 +45,7 @@ full_screen_window() {
 no_full_screen_window() { ! full_screen_window; }
 cfg_value() { sed -n "s/^$1 *= *//p" "$E2E_WORK/tik.cfg" | tail -n 1; }
 cfg_is() { [ "$(cfg_value "$1")" = "$2" ]; }
+pointer_size() { DISPLAY=$E2E_DISPLAY "$TIKKO_E2E_TOOLS/e2e_pointer_size"; }
 
 e2e_start_xvfb
 e2e_start_game edit.set
@@ -54,6 +55,9 @@ class=$(DISPLAY=$E2E_DISPLAY xprop -id "$(window_id)" WM_CLASS)
 [ "$class" = 'WM_CLASS(STRING) = "tikko", "Tikko"' ] || e2e_fail "the window's class reads $class"
 title_is "Mr. Tikko" || e2e_fail "the menu's title reads '$(title)'"
 e2e_wait_menu 60
+e2e_move $(at 40 40)
+sleep 0.3
+POINTER_2=$(pointer_size) || e2e_fail "no pointer to measure"
 
 # Level Editor at its scaled place; the chooser takes the set given.
 e2e_capture menu
@@ -134,6 +138,11 @@ e2e_wait_window 60
 [ "$(geometry)" = 640x480 ] || e2e_fail "WindowScale = 1 gives a window of $(geometry)"
 e2e_wait_menu 60
 SCALE=1
+e2e_move $(at 40 40)
+sleep 0.3
+read -r w h hx hy <<<"$(pointer_size)"
+[ "$POINTER_2" = "$((2 * w)) $((2 * h)) $((2 * hx)) $((2 * hy))" ] ||
+  e2e_fail "the pointer at scale 2 is '$POINTER_2', not twice '$w $h $hx $hy'"
 e2e_move $(at 316 165)
 sleep 0.3
 click_canvas 316 165
