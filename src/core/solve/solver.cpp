@@ -360,13 +360,14 @@ int SearchFrom(const Node* root, const SolveOptions* options, SolveResult* resul
   if (options->maxParts >= 0 && options->maxParts < most) most = options->maxParts;
   long lastPassRuns = 0, passBeforeRuns = 0;
   for (p.limit = 0; p.limit <= most; p.limit++) {
-    // Room for the boards this pass will likely run: as many more than the
-    // pass before as that one ran more than its own.
+    // Room for an eighth of the boards this pass will likely run (as many
+    // more than the pass before as that one ran more than its own): most are
+    // of the last parts, met once, and the table keeps the shallower first.
     long growth = passBeforeRuns > 0 ? lastPassRuns / passBeforeRuns + 1 : 16;
     if (growth < 4) growth = 4;
     size_t expected = static_cast<size_t>(lastPassRuns) * static_cast<size_t>(growth);
     size_t slots = MinVisitedSlots;
-    while (slots < MaxVisitedSlots && slots < expected / 2) slots *= 2;
+    while (slots < MaxVisitedSlots && slots < expected / 8) slots *= 2;
     long runsBefore = result->runs;
     passBeforeRuns = lastPassRuns;
     if (!RunPass(&p, root, threads, slots, result)) {
