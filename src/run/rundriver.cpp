@@ -46,7 +46,7 @@ void ShowFrame() {
   PresentCanvas();
 }
 
-// Answers 1 when solved, 0 when failed or stopped.
+// Answers 1 when solved, -1 when failed, 0 when stopped.
 int FrameLoop() {
   int paused = 0;
   int last = TickCounter;
@@ -77,7 +77,7 @@ int FrameLoop() {
     if (ticks <= 0) ticks = 1;  // every frame advances at least one tick's worth
     last = now;
     int result = RunFrame(ticks * SpeedFactor);
-    if (result != 0) return result > 0;
+    if (result != 0) return result;
     ShowFrame();
   }
 }
@@ -125,10 +125,15 @@ void EndRun() {
   RunBitmap = nullptr;
 }
 
-int RunMachine(const LevelRecord* level) {
-  if (!BeginRun(level)) return 0;
+int RunMachine(const LevelRecord* level, RunOutcome* outcome) {
+  if (!BeginRun(level)) {
+    if (outcome) *outcome = OutcomeOfRun(nullptr, -1, 0);
+    return 0;
+  }
   scare_mouse();
-  int result = FrameLoop();
+  int ended = FrameLoop();
+  if (outcome) *outcome = OutcomeOfRun(&ScreenRun, ended, ended == 0);
+  int result = ended > 0;
   // The exit's burst would stay under the message that follows a solved run.
   if (result) {
     ClearEffects(&ScreenRun.effects);

@@ -6,6 +6,7 @@
 #include <allegro.h>
 #include "core/model/model.h"
 #include "core/run/runner.h"
+#include "core/run/runoutcome.h"
 
 struct AnimationRecord {
   RLE_SPRITE* frames[10];
@@ -24,8 +25,9 @@ extern RunState ScreenRun;
 extern int SpeedFactor;  // 1, 2, 4 or 8
 
 void BuildAnimationTable();
-// Nonzero when the runner reached the exit and the success animation ended.
-int RunMachine(const LevelRecord* level);
+// Nonzero when the runner reached the exit and the success animation ended;
+// *outcome (when given) tells how the run ended and where.
+int RunMachine(const LevelRecord* level, RunOutcome* outcome = nullptr);
 // RunMachine's parts without the screen and the input: BeginRun prepares the
 // run and draws the board on a new RunBitmap (0 when there is nothing to
 // run); RunFrame erases, advances `steps` steps and draws one frame (answers

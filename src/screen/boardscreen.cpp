@@ -7,6 +7,7 @@
 #include "core/model/levelset.h"
 #include "screen/boardview.h"
 #include "screen/unsavedwork.h"
+#include "core/board/runend.h"
 #include "system/globals.h"
 #include "system/present.h"
 #include "system/settings.h"
@@ -73,6 +74,8 @@ void BoardScreenLoop() {
   IgnoreHeldButtons();
   while (!leave) {
     ReadBoardInput(&input);
+    // The line of the last run's end stays until the next key or click.
+    if (input.scancode || input.pressed) CarryOut(ClearRunEnd(&Board));
     if (CarryOut(PressKey(&Board, KeyOfInput(input)))) break;
     BoardMouse(input);
     if (SidePanelMouse(input) == 0) leave = 1;

@@ -7,6 +7,8 @@
 #include "run/rundriver.h"
 #include "screen/boardmenus.h"
 #include "screen/boardscreen.h"
+#include "screen/runendview.h"
+#include "core/run/runoutcome.h"
 #include "system/globals.h"
 #include "system/present.h"
 #include "system/screenshot.h"
@@ -44,7 +46,11 @@ void ShowToolBarAtOnce() {
 
 void ShowStep(const BoardStep& step) {
   switch (step.kind) {
-    case StepDrawCell: DrawCell(step.a / BoardRows, step.a % BoardRows); break;
+    case StepDrawCell:
+      DrawCell(step.a / BoardRows, step.a % BoardRows);
+      // The mark of the run's end stays while the pointer passes over it.
+      if (Board.runEndShown && step.a == Board.runEndCell) DrawRunEndMark(step.a);
+      break;
     case StepHighlightCell: DrawHighlight(screen, CellX(step.a), CellY(step.a)); break;
     case StepDrawBoard: DrawBoard(); break;
     case StepFigures: RedrawKindFigures(step.a); break;
@@ -70,14 +76,23 @@ void ShowStep(const BoardStep& step) {
     case StepIgnoreHeld: IgnoreHeldButtons(); break;
     case StepHideMouse: scare_mouse(); break;
     case StepShowMouse: unscare_mouse(); break;
+    case StepRunEndMark: DrawRunEndMark(step.a); break;
+    case StepRunEndLine: DrawRunEndLine(RunEndText(step.a)); break;
+    case StepEraseRunEnd: EraseRunEndLine(); break;
     default: break;
   }
 }
 
-int RunModal(const ModalStep& step, LevelRecord** next) {
+int RunModal(const ModalStep& step, ModalAnswer* answer) {
+  LevelRecord** next = &answer->level;
   switch (step.kind) {
-    case ModalRun:
-      return RunMachine(Board.level);
+    case ModalRun: {
+      RunOutcome outcome = {RunEndStopped, -1};
+      int solved = RunMachine(Board.level, &outcome);
+      answer->runEnd = outcome.end;
+      answer->runEndCell = outcome.cell;
+      return solved;
+    }
     case ModalLevelDone: {
       ModalAnswer answer = AskAfterSolvedLevel();
       *next = answer.level;
@@ -118,8 +133,8 @@ void ShowChange(const BoardChange& change) {
 }
 
 ModalAnswer RunModalStep(const ModalStep& step) {
-  ModalAnswer answer = {0, nullptr, 0, 0};
-  answer.result = RunModal(step, &answer.level);
+  ModalAnswer answer = {0, nullptr, 0, 0, RunEndStopped, -1};
+  answer.result = RunModal(step, &answer);
   answer.x = CanvasMouseX();
   answer.y = CanvasMouseY();
   return answer;

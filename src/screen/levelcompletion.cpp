@@ -11,7 +11,7 @@
 
 ModalAnswer AskAfterSolvedLevel() {
   if (Board.testing) return TestedLevelSolved();
-  ModalAnswer answer = {LevelDoneStay, nullptr, 0, 0};
+  ModalAnswer answer = {LevelDoneStay, nullptr, 0, 0, 0, -1};
   if (Board.levelIndex + 1 == CountLevels(LevelSetPath)) {
     // The clock counts the whole game, minutes carried in by a password too.
     ShowCompletion(ReadClockMinutes());

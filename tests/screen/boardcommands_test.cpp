@@ -9,6 +9,8 @@
 
 #include "core/board/boardcommands.h"
 #include "core/board/layout.h"
+#include "core/board/runend.h"
+#include "core/run/runoutcome.h"
 #include "core/model/levelset.h"
 #include "core/resources/resources.h"
 
@@ -25,7 +27,8 @@ std::string Describe(const BoardChange& change) {
       {"unmark", 2}, {"slot", 1},     {"mark-slot", 1},  {"look", 2},       {"mark-row", 1},
       {"panel", 0}, {"shut", 0},      {"page", 0},       {"bar", 0},        {"hide-panel", 0},
       {"show-panel", 0}, {"screen", 0}, {"keep-panel", 0}, {"redraw", 0},   {"pointer", 1},
-      {"sound", 1}, {"ignore", 0},    {"hide", 0},       {"show", 0},
+      {"sound", 1}, {"ignore", 0},    {"hide", 0},       {"show", 0},       {"end-mark", 1},
+      {"end-line", 1}, {"end-erase", 0},
   };
   static const char* Modals[] = {"",     "run",          "level-done", "menu",        "help",
                                  "options", "part-options", "save",     "screenshot", "check-level",
@@ -296,10 +299,11 @@ TEST_F(BoardCommands, WhatFollowsAModalStep) {
       {"part options", 0, NoTool, {ModalPartOptions, 3, 2}, 0, 0, 0,
        "hide, slot-figures 2, show, pointer 3, ignore"},
       {"a run that stopped, the pointer off the board", 1, 2, {ModalRun, 0, 0}, 0, 600, 300,
-       "hide, board, show, show-panel, ignore"},
+       "hide, board, show, show-panel, ignore, hide, end-mark 17, end-line 5, show"},
       {"a run that stopped, the pointer on a cell", 1, 2, {ModalRun, 0, 0}, 0, Px(3), Px(4),
-       "hide, board, show, mark-cell " + Mark34 + ", show-panel, ignore"},
-      {"a solved run in the editor", 0, 2, {ModalRun, 0, 0}, 1, 600, 300, "hide, board, show, show-panel, ignore"},
+       "hide, board, show, mark-cell " + Mark34 + ", show-panel, ignore, hide, end-mark 17, end-line 5, show"},
+      {"a solved run in the editor", 0, 2, {ModalRun, 0, 0}, 1, 600, 300,
+       "hide, board, show, show-panel, ignore, hide, end-mark 17, end-line 0, show"},
       {"a solved run in play", 1, 2, {ModalRun, 0, 0}, 1, 600, 300, "modal level-done"},
       {"the last level solved", 1, 2, {ModalLevelDone, 0, 0}, LevelDoneFinished, 600, 300, "leave"},
       {"Stay Here with no tool: the no-tool pointer again", 1, NoTool, {ModalLevelDone, 0, 0}, LevelDoneStay,
@@ -316,9 +320,23 @@ TEST_F(BoardCommands, WhatFollowsAModalStep) {
     board->playMode = c.playMode;
     board->selectedTool = c.tool;
     bool next = c.step.kind == ModalLevelDone && c.result == LevelDoneNext;
-    ModalAnswer answer = {c.result, next ? NewLevel() : nullptr, c.x, c.y};
+    // A run ends on cell 17: solved, or stopped by the player.
+    int runEnd = c.result == 1 ? RunEndSolved : RunEndStopped;
+    ModalAnswer answer = {c.result, next ? NewLevel() : nullptr, c.x, c.y, runEnd, 17};
     EXPECT_EQ(Describe(AfterModal(board.get(), c.step, answer)), c.want);
   }
+}
+
+// The line of a run's end goes with the next key or click: its mark is
+// drawn over, and the cell is marked again when the pointer rests on it.
+TEST_F(BoardCommands, TheRunEndLineGoesOnce) {
+  board->playMode = 1;
+  EXPECT_EQ(Describe(ShowRunEnd(board.get(), RunEndHazard, 17)), "hide, end-mark 17, end-line 1, show");
+  board->boardHover = {-1, 17 / BoardRows, 17 % BoardRows};
+  EXPECT_EQ(Describe(ClearRunEnd(board.get())), "hide, end-erase, cell 17, mark-cell 17, show");
+  EXPECT_EQ(Describe(ClearRunEnd(board.get())), "") << "nothing shows any more";
+  EXPECT_EQ(Describe(ShowRunEnd(board.get(), RunEndNoStart, -1)), "hide, end-line 3, show");
+  EXPECT_EQ(Describe(ClearRunEnd(board.get())), "hide, end-erase, show");
 }
 
 TEST_F(BoardCommands, TheNextLevelStartsAtToolOneOfPageOne) {
@@ -329,7 +347,7 @@ TEST_F(BoardCommands, TheNextLevelStartsAtToolOneOfPageOne) {
   board->toolPage = 4;
   LevelRecord* next = NewLevel();
   next->board[0] = KindFirstCode[5];
-  ModalAnswer answer = {LevelDoneNext, next, 0, 0};
+  ModalAnswer answer = {LevelDoneNext, next, 0, 0, 0, -1};
   AfterModal(board.get(), {ModalLevelDone, 0, 0}, answer);
   EXPECT_EQ(board->level, next);
   EXPECT_EQ(board->levelIndex, 1);

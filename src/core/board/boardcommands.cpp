@@ -3,6 +3,7 @@
 #include "core/board/boardcommands.h"
 
 #include "core/board/layout.h"
+#include "core/board/runend.h"
 #include "core/model/levelset.h"
 #include "core/resources/resources.h"
 
@@ -211,6 +212,7 @@ BoardChange AfterRun(BoardScreen* board, const ModalAnswer& answer) {
   BoardChange change = NoChange();
   if (answer.result && board->playMode) return Modal(change, ModalLevelDone);
   AfterRunSteps(board, answer, 1, &change);
+  Append(&change, ShowRunEnd(board, answer.runEnd, answer.runEndCell));
   return change;
 }
 

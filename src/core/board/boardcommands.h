@@ -42,6 +42,9 @@ enum BoardStepKind {
   StepIgnoreHeld,     // buttons held now make no click
   StepHideMouse,      // the pointer stays hidden until StepShowMouse
   StepShowMouse,
+  StepRunEndMark,     // a: cell index; the mark of the cell where the run ended
+  StepRunEndLine,     // a: RunEnd; the line telling how the run ended
+  StepEraseRunEnd,    // the line is taken away
 };
 
 struct BoardStep {
@@ -78,6 +81,8 @@ struct ModalAnswer {
   int result;
   LevelRecord* level;  // LevelDoneNext: the next level as read (owned by the screen now), or null
   int x, y;            // the pointer when the step ended
+  int runEnd;          // ModalRun: how it ended (RunEnd) and the cell where, -1 none
+  int runEndCell;
 };
 
 constexpr int MaxBoardSteps = 32;

@@ -31,6 +31,8 @@ struct BoardScreen {
   LevelHistory history;                // the editor's undo steps of `level`
   LevelRecord saved;                   // the editor's level as its set holds it
   int testing;                         // play mode testing the editor's level: Escape returns
+  int runEndShown;                     // the line of the last run's end is on the screen
+  int runEndCell;                      // the cell it marks, -1 none
 };
 
 #endif

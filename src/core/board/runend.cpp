@@ -1,0 +1,45 @@
+// Showing and clearing the line of a run's end.
+#include "core/board/runend.h"
+
+namespace {
+
+void Add(BoardChange* change, int kind, int a = 0) {
+  if (change->count < MaxBoardSteps) change->steps[change->count++] = {kind, a, 0};
+}
+
+BoardChange Nothing() {
+  BoardChange change = {};
+  change.modal.kind = ModalNone;
+  return change;
+}
+
+}  // namespace
+
+BoardChange ShowRunEnd(BoardScreen* board, int end, int cell) {
+  BoardChange change = Nothing();
+  board->runEndShown = 1;
+  board->runEndCell = (cell >= 0 && cell < BoardCells) ? cell : -1;
+  Add(&change, StepHideMouse);
+  if (board->runEndCell >= 0) Add(&change, StepRunEndMark, board->runEndCell);
+  Add(&change, StepRunEndLine, end);
+  Add(&change, StepShowMouse);
+  return change;
+}
+
+BoardChange ClearRunEnd(BoardScreen* board) {
+  BoardChange change = Nothing();
+  if (!board->runEndShown) return change;
+  int cell = board->runEndCell;
+  board->runEndShown = 0;
+  board->runEndCell = -1;
+  Add(&change, StepHideMouse);
+  Add(&change, StepEraseRunEnd);
+  if (cell >= 0) {
+    Add(&change, StepDrawCell, cell);
+    const HoverMark& hover = board->boardHover;
+    int locked = board->playMode && board->lockMask[cell];
+    if (hover.inside && CellIndex(hover.a, hover.b) == cell && !locked) Add(&change, StepHighlightCell, cell);
+  }
+  Add(&change, StepShowMouse);
+  return change;
+}
