@@ -46,12 +46,17 @@ if e2e_piece idle; then
   [ "$share" -lt 25 ] || e2e_fail "the idle board screen uses $share % of a core"
 fi
 
-# Without the curve the runner leaves the board: failed, board unchanged.
+# Without the curve the runner leaves the board: failed, board unchanged but
+# for the mark of the cell where it ended.
 if e2e_piece play; then
   board_run_and_watch entry 40 "$EXIT_BAND" "$EDGE_BAND" || e2e_fail "the failing run did not end"
   case "$BOARD_SEEN" in *edge*) ;; *) e2e_fail "no failure at the board's edge" ;; esac
   case "$BOARD_SEEN" in *exit*) e2e_fail "the failing run showed the success animation" ;; esac
-  board_wait_steady after_fail || e2e_fail "no rest after the failed run"
+  board_wait_steady after_marked || e2e_fail "no rest after the failed run"
+  # The cell it left from is marked until the next key; then the board is as before.
+  board_region_same entry after_marked 496 176 32 32 && e2e_fail "the cell where the run ended is not marked"
+  e2e_key a
+  board_wait_steady after_fail || e2e_fail "no rest after the key"
   board_region_same entry after_fail $BOARD || e2e_fail "the board changed after the failed run"
 
   # A tool-bar click selects slot 1, key 1 selects slot 0 again.

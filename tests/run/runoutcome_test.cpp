@@ -31,7 +31,7 @@ TEST(RunOutcome, ReasonAndCellOfEachWayARunEnds) {
       {"off the left", {{2, 9, StartLeft}, {0, 0, 0}}, 100000, 0, RunEndLeftBoard, 0, 9},
       {"exit", {{2, 3, StartRight}, {6, 3, ExitRight}}, 100000, 0, RunEndSolved, 6, 3},
       {"no start", {{6, 3, ExitRight}, {0, 0, 0}}, 100000, 0, RunEndNoStart, -1, 0},
-      {"stopped", {{2, 3, StartRight}, {0, 0, 0}}, 40, 1, RunEndStopped, 3, 3},
+      {"stopped", {{2, 3, StartRight}, {0, 0, 0}}, 40, 1, RunEndStopped, -1, 0},
       {"too long", {{2, 3, StartRight}, {0, 0, 0}}, 40, 0, RunEndTooLong, 3, 3},
   };
   for (const Case& c : cases) {

@@ -32,10 +32,9 @@ RunOutcome OutcomeOfRun(const RunState* run, int result, int stopped) {
   const Runner& r = run->runner;
   int outside = 0;
   if (result > 0) return {RunEndSolved, CellIndex(run->exit.x, run->exit.y)};
-  if (result == 0) {
-    int cell = CellUnder(r.x, r.y, &outside);
-    return {stopped ? RunEndStopped : RunEndTooLong, cell};
-  }
+  // A run the player stopped marks no cell: the player saw where it was.
+  if (result == 0 && stopped) return {RunEndStopped, -1};
+  if (result == 0) return {RunEndTooLong, CellUnder(r.x, r.y, &outside)};
   // A failing runner's picture is the 64-pixel failure, moved 15 pixels up
   // and left of the runner's own.
   int cell = CellUnder(r.x + 15, r.y + 15, &outside);

@@ -20,7 +20,7 @@ enum RunEnd {
 
 struct RunOutcome {
   int end;   // RunEnd
-  int cell;  // board cell index where it ended (on the board), -1 for none
+  int cell;  // board cell index where it ended (on the board), -1 for none (and when stopped)
 };
 
 // The outcome of a run that answered `result` (1 solved, -1 failed, 0 not
