@@ -6,10 +6,12 @@
 #include "system/present.h"
 #include "core/resources/resources.h"
 #include "system/settings.h"
+#include "core/board/playtools.h"
 
 namespace {
 
 constexpr int HighlightColour = 112;
+constexpr int DimRow = 40;  // the colour map's row that darkens by about two thirds
 constexpr int BlankLookY = SlotSize * PanelBlankRow;  // the blank look inside the normal strip
 constexpr int CountX = 616;      // screen x of the units digit of a count
 constexpr int CountDy = 3;       // count's y below the slot top
@@ -155,13 +157,23 @@ void RedrawKindFigures(int kind) {
   if (slot >= 0) DrawToolFigures(screen, slot);
 }
 
+// A tool-bar part; in play mode a kind the level does not give is dimmed,
+// so what can be placed shows at a glance.
+static void DrawToolPart(BITMAP* bitmap, int px, int py, int kind) {
+  DrawPart(bitmap, px, py, KindFirstCode[kind]);
+  if (!Board.playMode || Settings.AllowAllTools || kind > LastToolKind || KindIsGiven(Board.level, kind)) return;
+  drawing_mode(DRAW_MODE_TRANS, nullptr, 0, 0);
+  rectfill(bitmap, px, py, px + SlotSize - 1, py + SlotSize - 1, DimRow);
+  solid_mode();
+}
+
 void ComposeToolBar() {
   blit(Background(), SidePanelBitmap, SidePanelX, PanelTop, 0, 0, PanelWidth, PanelHeight);
   for (int slot = 0; slot < ToolSlots; ++slot) {
     int kind = ToolPages[Board.toolPage][slot];
     int sy = SlotSize * slot;
     if (kind != 0) {
-      DrawPart(SidePanelBitmap, SlotSize, sy, KindFirstCode[kind]);
+      DrawToolPart(SidePanelBitmap, SlotSize, sy, kind);
       DrawToolFigures(SidePanelBitmap, slot);
     } else {
       blit(Background(), SidePanelBitmap, ToolIconX, SlotY(slot), SlotSize, sy, SlotSize, SlotSize);
@@ -174,7 +186,7 @@ void DrawToolSlot(int slot) {
   int kind = ToolPages[Board.toolPage][slot];
   scare_mouse();
   blit(Background(), screen, ToolIconX, SlotY(slot), ToolIconX, SlotY(slot), SlotSize, SlotSize);
-  if (kind != 0) DrawPart(screen, ToolIconX, SlotY(slot), KindFirstCode[kind]);
+  if (kind != 0) DrawToolPart(screen, ToolIconX, SlotY(slot), kind);
   if (kind != 0 && kind == Board.selectedTool) DrawHighlight(screen, ToolIconX, SlotY(slot));
   unscare_mouse();
 }
@@ -183,7 +195,7 @@ void DrawUnmarkedSlot(int slot, int kind) {
   int y = SlotY(slot);
   scare_mouse();
   blit(Background(), screen, ToolIconX, y, ToolIconX, y, SlotSize, SlotSize);
-  DrawPart(screen, ToolIconX, y, KindFirstCode[kind]);
+  DrawToolPart(screen, ToolIconX, y, kind);
   unscare_mouse();
 }
 

@@ -8,6 +8,7 @@
 #include "screen/boardview.h"
 #include "screen/unsavedwork.h"
 #include "core/board/runend.h"
+#include "core/board/keyplay.h"
 #include "system/globals.h"
 #include "system/present.h"
 #include "system/settings.h"
@@ -37,6 +38,21 @@ BoardKey KeyOfInput(const BoardInput& input) {
   for (const auto& k : Keys)
     if (k.scancode == scancode) key.name = k.name;
   return key;
+}
+
+// The keys of play without the mouse.
+int CursorKeyOfInput(const BoardInput& input) {
+  switch (input.scancode) {
+    case KEY_LEFT: return CursorLeft;
+    case KEY_RIGHT: return CursorRight;
+    case KEY_UP: return CursorUp;
+    case KEY_DOWN: return CursorDown;
+    case KEY_ENTER:
+    case KEY_ENTER_PAD: return CursorEnter;
+    case KEY_SPACE: return CursorSpace;
+    case KEY_TAB: return (input.shifts & KB_SHIFT_FLAG) ? CursorShiftTab : CursorTab;
+    default: return CursorNone;
+  }
 }
 
 // The game's switches that loosen the play-mode tool counts.
@@ -76,6 +92,8 @@ void BoardScreenLoop() {
     ReadBoardInput(&input);
     // The line of the last run's end stays until the next key or click.
     if (input.scancode || input.pressed) CarryOut(ClearRunEnd(&Board));
+    int cursorKey = CursorKeyOfInput(input);
+    if (cursorKey != CursorNone) CarryOut(PressCursorKey(&Board, cursorKey, input.x, input.y, GameSwitches()));
     if (CarryOut(PressKey(&Board, KeyOfInput(input)))) break;
     BoardMouse(input);
     if (SidePanelMouse(input) == 0) leave = 1;

@@ -79,6 +79,7 @@ void ShowStep(const BoardStep& step) {
     case StepRunEndMark: DrawRunEndMark(step.a); break;
     case StepRunEndLine: DrawRunEndLine(RunEndText(step.a)); break;
     case StepEraseRunEnd: EraseRunEndLine(); break;
+    case StepPointerTo: PlacePointer(step.a, step.b); break;
     default: break;
   }
 }

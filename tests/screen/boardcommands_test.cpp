@@ -10,6 +10,7 @@
 #include "core/board/boardcommands.h"
 #include "core/board/layout.h"
 #include "core/board/runend.h"
+#include "core/board/keyplay.h"
 #include "core/run/runoutcome.h"
 #include "core/model/levelset.h"
 #include "core/resources/resources.h"
@@ -28,7 +29,7 @@ std::string Describe(const BoardChange& change) {
       {"panel", 0}, {"shut", 0},      {"page", 0},       {"bar", 0},        {"hide-panel", 0},
       {"show-panel", 0}, {"screen", 0}, {"keep-panel", 0}, {"redraw", 0},   {"pointer", 1},
       {"sound", 1}, {"ignore", 0},    {"hide", 0},       {"show", 0},       {"end-mark", 1},
-      {"end-line", 1}, {"end-erase", 0},
+      {"end-line", 1}, {"end-erase", 0}, {"pointer-to", 2},
   };
   static const char* Modals[] = {"",     "run",          "level-done", "menu",        "help",
                                  "options", "part-options", "save",     "screenshot", "check-level",
@@ -310,8 +311,8 @@ TEST_F(BoardCommands, WhatFollowsAModalStep) {
        600, 300, "show-panel, pointer 3, hide, board, show, ignore"},
       {"Stay Here with a tool", 1, 2, {ModalLevelDone, 0, 0}, LevelDoneStay, 600, 300,
        "show-panel, hide, board, show, ignore"},
-      {"Next Level!", 1, NoTool, {ModalLevelDone, 0, 0}, LevelDoneNext, 600, 300,
-       "show-panel, hide, board, shut, panel, pointer 1, page, show, hide, board, show, ignore"},
+      {"Next Level! onto a level that gives no tools: still none in hand", 1, NoTool, {ModalLevelDone, 0, 0},
+       LevelDoneNext, 600, 300, "show-panel, hide, board, shut, panel, page, show, hide, board, show, ignore"},
       {"a save", 0, 2, {ModalSave, 0, 0}, -1, 0, 0, ""},
       {"a screenshot", 0, 2, {ModalScreenshot, 0, 0}, 1, 0, 0, ""},
   };
@@ -339,22 +340,33 @@ TEST_F(BoardCommands, TheRunEndLineGoesOnce) {
   EXPECT_EQ(Describe(ClearRunEnd(board.get())), "hide, end-erase, show");
 }
 
-TEST_F(BoardCommands, TheNextLevelStartsAtToolOneOfPageOne) {
+// Play opens every level on the first page holding a tool it gives, with
+// that tool in hand; a level that gives none opens with no tool.
+TEST_F(BoardCommands, PlayOpensOnTheFirstToolTheLevelGives) {
   LevelRecord* level = NewLevel();
   level->tools[3].count = 2;
   EnterPlay(level);
-  board->selectedTool = 40;
-  board->toolPage = 4;
+  EXPECT_EQ(board->selectedTool, 3);
+  EXPECT_EQ(board->toolPage, 0);
+  board->selectedTool = 12;
+  board->toolPage = 1;
   LevelRecord* next = NewLevel();
   next->board[0] = KindFirstCode[5];
+  next->tools[41].count = 1;
+  next->tools[40].count = 3;
   ModalAnswer answer = {LevelDoneNext, next, 0, 0, 0, -1};
   AfterModal(board.get(), {ModalLevelDone, 0, 0}, answer);
   EXPECT_EQ(board->level, next);
   EXPECT_EQ(board->levelIndex, 1);
-  EXPECT_EQ(board->selectedTool, 1);
-  EXPECT_EQ(board->toolPage, 0);
+  EXPECT_EQ(board->selectedTool, 40) << "the first given kind of the page";
+  EXPECT_EQ(board->toolPage, 4);
   EXPECT_EQ(board->lockMask[0], LockedCell) << "prepared for play";
   EXPECT_EQ(board->panelRowState[0], 0);
+  EXPECT_EQ(board->panelRowState[4], 1);
+  EXPECT_EQ(Describe(LoadLevel(board.get(), NewLevel(), 2)),
+            "hide, board, shut, panel, pointer 3, page, show") << "none given: no tool, the no-tool pointer";
+  EXPECT_EQ(board->selectedTool, NoTool);
+  EXPECT_EQ(board->toolPage, 0);
   // A next level that cannot be read: a new level, and the screen is left.
   answer.level = nullptr;
   AfterModal(board.get(), {ModalLevelDone, 0, 0}, answer);
@@ -399,11 +411,74 @@ TEST_F(BoardCommands, UndoStepsBelongToTheLevelTheyWereMadeOn) {
   }
 }
 
-TEST_F(BoardCommands, PlayModeHasNoUndo) {
-  EnterPlay(NewLevel());
-  board->selectedTool = NoTool;
+// In play Ctrl+Z and Ctrl+Y take back and put again what the player did,
+// tool counts with it, never further back than the level as it was loaded.
+TEST_F(BoardCommands, PlayUndoesAndRedoesThePlayersParts) {
+  const BoardKey ctrlZ = {KeyZ, 0, 26, 0}, ctrlY = {KeyY, 0, 25, 0};
+  LevelRecord* level = NewLevel();
+  level->tools[1].count = 2;
+  level->board[CellIndex(8, 8)] = KindFirstCode[5];
+  EnterPlay(level);
+  ASSERT_EQ(board->selectedTool, 1);
+  PointAtBoard(board.get(), ClickAt(Px(3), Px(4), ButtonLeft), NoSwitches);
   NoteEdit(board.get());
-  EXPECT_EQ(Describe(PressKey(board.get(), {KeyZ, 0, 26, 0})), "");
+  PointAtBoard(board.get(), ClickAt(Px(5), Px(4), ButtonLeft), NoSwitches);
+  NoteEdit(board.get());
+  PointAtBoard(board.get(), ClickAt(Px(5), Px(4), ButtonRight), NoSwitches);  // turned
+  NoteEdit(board.get());
+  int turned = board->level->board[CellIndex(5, 4)];
+  ASSERT_NE(turned, KindFirstCode[1]);
+  ASSERT_EQ(board->level->tools[1].count, 0);
+  EXPECT_EQ(Describe(PressKey(board.get(), ctrlZ)), "hide, board, bar, show");
+  EXPECT_EQ(board->level->board[CellIndex(5, 4)], KindFirstCode[1]) << "the turn taken back";
+  PressKey(board.get(), ctrlZ);
+  EXPECT_EQ(board->level->board[CellIndex(5, 4)], CodeEmpty);
+  EXPECT_EQ(board->level->tools[1].count, 1) << "the tool back in the count";
+  PressKey(board.get(), ctrlZ);
+  EXPECT_EQ(board->level->board[CellIndex(3, 4)], CodeEmpty);
+  EXPECT_EQ(board->level->tools[1].count, 2);
+  EXPECT_EQ(Describe(PressKey(board.get(), ctrlZ)), "") << "the level as loaded: nothing more to undo";
+  EXPECT_EQ(board->level->board[CellIndex(8, 8)], KindFirstCode[5]) << "the level's own part stays";
+  PressKey(board.get(), ctrlY);
+  PressKey(board.get(), ctrlY);
+  EXPECT_EQ(board->level->board[CellIndex(5, 4)], KindFirstCode[1]);
+  EXPECT_EQ(board->level->tools[1].count, 0);
+  EXPECT_EQ(Describe(PressKey(board.get(), {KeyZ, 0, 'z', 0})), "") << "plain Z does nothing";
+}
+
+// Without the mouse: the arrows move the pointer a cell on (round the
+// edges), Enter and Space click where it is, Tab goes through the pages of
+// the level's tools.
+TEST_F(BoardCommands, KeyboardPlay) {
+  LevelRecord* level = NewLevel();
+  level->tools[2].count = 1;   // page 0
+  level->tools[30].count = 1;  // page 3
+  EnterPlay(level);
+  const int centre0 = 32, centre15 = 16 + 15 * 32 + 16, centre4 = 16 + 4 * 32 + 16;
+  EXPECT_EQ(Describe(PressCursorKey(board.get(), CursorRight, NoPointer, NoPointer, NoSwitches)),
+            "pointer-to 32 32") << "off the board: the cursor shows on the top-left cell";
+  EXPECT_EQ(Describe(PressCursorKey(board.get(), CursorLeft, centre0, centre4, NoSwitches)),
+            "pointer-to " + std::to_string(centre15) + " " + std::to_string(centre4)) << "round the left edge";
+  EXPECT_EQ(Describe(PressCursorKey(board.get(), CursorUp, centre0, centre0, NoSwitches)),
+            "pointer-to 32 " + std::to_string(16 + 13 * 32 + 16)) << "round the top";
+  EXPECT_EQ(Describe(PressCursorKey(board.get(), CursorDown, Px(3), Px(4), NoSwitches)),
+            "pointer-to 128 192");
+  ASSERT_EQ(board->selectedTool, 2);
+  PressCursorKey(board.get(), CursorEnter, Px(3), Px(4), NoSwitches);
+  EXPECT_EQ(board->level->board[CellIndex(3, 4)], KindFirstCode[2]) << "Enter places";
+  EXPECT_EQ(board->level->tools[2].count, 0);
+  PressCursorKey(board.get(), CursorSpace, Px(3), Px(4), NoSwitches);
+  EXPECT_NE(board->level->board[CellIndex(3, 4)], KindFirstCode[2]) << "Space turns";
+  EXPECT_EQ(Describe(PressCursorKey(board.get(), CursorEnter, NoPointer, NoPointer, NoSwitches)), "")
+      << "no cell under the pointer";
+  PressCursorKey(board.get(), CursorTab, 0, 0, NoSwitches);
+  EXPECT_EQ(board->toolPage, 3);
+  EXPECT_EQ(board->selectedTool, 30);
+  PressCursorKey(board.get(), CursorTab, 0, 0, NoSwitches);
+  EXPECT_EQ(board->toolPage, 0) << "round to the first page";
+  EXPECT_EQ(board->selectedTool, 2);
+  PressCursorKey(board.get(), CursorShiftTab, 0, 0, NoSwitches);
+  EXPECT_EQ(board->toolPage, 3);
 }
 
 }  // namespace

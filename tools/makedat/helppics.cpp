@@ -20,19 +20,26 @@ static const char* const GameHelp[] = {
     "that rolls in the way its arrow points.",
     "*Placing parts",
     "The lit icons of the side panel are the tool pages that hold tools for this level; "
-    "the tool bar beside it shows that page's parts and how many are left.",
+    "the tool bar beside it shows that page's parts and how many are left. A level opens "
+    "on its first tool; parts it does not give are dimmed.",
     "Icon, part|pick a page, a tool",
     "1-9|pick a tool of the page",
     "Click|place the tool on a free cell",
     "Right click|turn a part you placed",
     "W, arrow icon|put the tool down",
     "No tool, click|take a part back",
+    "Ctrl+Z, Ctrl+Y|undo, redo placing, turning, taking back",
+    "Arrow keys|move the cursor over the board",
+    "Enter, Space|click, right click the cursor's cell",
+    "Tab, Shift+Tab|next, previous page of your tools",
     "*Running",
     "P, play icon|start the ball",
     "+ -|faster, slower (keypad or main keys; = is +)",
     "P|pause; P again: one step",
     "S|screenshot (shot.pcx)",
     "Other keys, click|stop the run",
+    "When a run fails, the cell where it ended is marked and the line below the board "
+    "says why, until the next key or click.",
     "When the ball is home: Next Level! or Stay Here. After the last level you see your "
     "time and title and may enter the best times.",
     "*Keys and menus",

@@ -3,6 +3,7 @@
 #include "core/board/boardcommands.h"
 
 #include "core/board/layout.h"
+#include "core/board/playtools.h"
 #include "core/board/runend.h"
 #include "core/model/levelset.h"
 #include "core/resources/resources.h"
@@ -51,6 +52,12 @@ void EnsureLevel(BoardScreen* board) {
   if (board->level) return;
   board->level = NewLevel();
   if (board->playMode) board->leaveRequested = 1;
+}
+
+// The keyboard's cursor starts on the top-left cell of each level, unless
+// the pointer is on the board.
+void StartCursor(BoardScreen* board) {
+  if (!board->boardHover.inside) board->boardHover.a = board->boardHover.b = 0;
 }
 
 // The hover mark of one region: where it is drawn and how it is taken away.
@@ -276,6 +283,11 @@ BoardChange EnterScreen(BoardScreen* board, int playMode, LevelRecord* level, in
   board->selectedTool = 1;
   if (playMode) {
     PrepareLevelForPlay(board->level, board->lockMask, board->panelRowState);
+    // Play opens on the level's own tools.
+    ToolStart start = FirstGivenTool(board->level);
+    board->toolPage = start.page;
+    board->selectedTool = start.kind;
+    if (start.kind == NoTool) Add(&change, StepPointer, PointerNoTool);
   } else {
     for (int& state : board->panelRowState) state = 1;
     for (unsigned char& lock : board->lockMask) lock = 0;
@@ -284,6 +296,7 @@ BoardChange EnterScreen(BoardScreen* board, int playMode, LevelRecord* level, in
   Add(&change, StepShowPage);
   Add(&change, StepSidePanel);
   StartHistory(&board->history, board->level);
+  StartCursor(board);
   return change;
 }
 
@@ -334,12 +347,16 @@ BoardChange LoadLevel(BoardScreen* board, LevelRecord* level, int index) {
   Add(&change, StepDrawBoard);
   Add(&change, StepSlideShut);
   Add(&change, StepSidePanel);
-  if (board->selectedTool == NoTool) Add(&change, StepPointer, PointerNormal);
-  board->selectedTool = 1;
-  board->toolPage = 0;
+  ToolStart start = {0, 1};
+  if (board->playMode) start = FirstGivenTool(board->level);
+  if (board->selectedTool == NoTool && start.kind != NoTool) Add(&change, StepPointer, PointerNormal);
+  if (board->selectedTool != NoTool && start.kind == NoTool) Add(&change, StepPointer, PointerNoTool);
+  board->selectedTool = start.kind;
+  board->toolPage = start.page;
   Add(&change, StepShowPage);
   Add(&change, StepShowMouse);
   StartHistory(&board->history, board->level);
+  StartCursor(board);
   return change;
 }
 
@@ -396,12 +413,13 @@ BoardChange PressKey(BoardScreen* board, const BoardKey& key) {
       return change;
     case KeyF1:
       return WithNormalPointer(ModalModeMenu);
-    // Ctrl+Z undoes and Ctrl+Y redoes a change in the editor; plain Z and Y
-    // do nothing. The key's own character tells that Ctrl was held when it
+    // Ctrl+Z undoes and Ctrl+Y redoes a change of the level, in the editor
+    // and in play (placing, turning and taking back parts, with their tool
+    // counts); plain Z and Y do nothing. The key's own character tells that Ctrl was held when it
     // was pressed, even when it is let go before the key is read.
     case KeyZ:
     case KeyY: {
-      if (board->playMode || !board->level) return change;
+      if (!board->level) return change;
       int undo = key.name == KeyZ;
       if (key.character != (undo ? CtrlZ : CtrlY)) return change;
       int changed = undo ? UndoLevelChange(&board->history, board->level)
@@ -410,6 +428,9 @@ BoardChange PressKey(BoardScreen* board, const BoardKey& key) {
         Add(&change, StepHideMouse);
         Add(&change, StepDrawBoard);
         Add(&change, StepShowToolBar);
+        // The cell under the pointer (the keyboard's cursor) keeps its outline.
+        const HoverMark& hover = board->boardHover;
+        if (hover.inside) MarkHover(board, RegionBoard, hover.a, hover.b, &change);
         Add(&change, StepShowMouse);
       }
       return change;
@@ -459,7 +480,7 @@ BoardChange PointAtToolBar(BoardScreen* board, const BoardInput& input) {
 }
 
 void NoteEdit(BoardScreen* board) {
-  if (!board->playMode && board->level) NoteLevelState(&board->history, board->level);
+  if (board->level) NoteLevelState(&board->history, board->level);
 }
 
 BoardChange AfterModal(BoardScreen* board, const ModalStep& step, const ModalAnswer& answer) {

@@ -45,6 +45,7 @@ enum BoardStepKind {
   StepRunEndMark,     // a: cell index; the mark of the cell where the run ended
   StepRunEndLine,     // a: RunEnd; the line telling how the run ended
   StepEraseRunEnd,    // the line is taken away
+  StepPointerTo,      // a, b: the mouse pointer is put on that screen pixel
 };
 
 struct BoardStep {
@@ -108,8 +109,8 @@ enum BoardKeyName {
   KeyDigit,     // 1..9: the tool of slot digit - 1
   KeyS,         // save (editor); with Ctrl and Alt a screenshot
   KeyF1,        // the mode's menu
-  KeyZ,         // with Ctrl: undo (editor)
-  KeyY,         // with Ctrl: redo (editor)
+  KeyZ,         // with Ctrl: undo
+  KeyY,         // with Ctrl: redo
   KeyP,         // run
   KeyW,         // drop the tool
   KeyH,         // help
@@ -165,7 +166,7 @@ BoardChange PressKey(BoardScreen* board, const BoardKey& key);
 BoardChange PointAtBoard(BoardScreen* board, const BoardInput& input, ToolRules switches);
 BoardChange PointAtPanel(BoardScreen* board, const BoardInput& input);
 BoardChange PointAtToolBar(BoardScreen* board, const BoardInput& input);
-// After every pass: a change of the level edited becomes an undo step.
+// After every pass: a change of the level edited or played becomes an undo step.
 void NoteEdit(BoardScreen* board);
 
 // What follows the modal step `step` given its answer.
