@@ -35,9 +35,7 @@ void TestAsPlayerCommand() {
   LevelRecord* copy = CopyOfTestedLevel();
   if (copy == nullptr) return;
   StartClock(0);
-  show_mouse(nullptr);
   ShowChange(StartTest(&Board, copy));
-  show_mouse(screen);
   BoardScreenLoop();
   ShowChange(EndTest(&Board, &EditorState));
 }
