@@ -1,7 +1,10 @@
 // The canvas: one 640 x 480 picture in 256 colours that everything is drawn
 // on (the library's `screen` and its dialogs point at it), shown in a window
 // at a whole-number scale or on the full screen, and only where it changed.
-// Mouse positions are read in canvas pixels. Before OpenCanvasDisplay (and in
+// Mouse positions are read in canvas pixels. A loop that waits for the player
+// calls PresentCanvas (RestWhileIdle and IdleDialog do); the pointer is this
+// module's alone, so nothing else calls show_mouse, position_mouse or
+// set_mouse_range or reads mouse_x and mouse_y. Before OpenCanvasDisplay (and in
 // tests, which point `screen` at a memory bitmap themselves) every routine
 // here acts on the library's own screen and mouse as they are.
 #ifndef TIKKO_SYSTEM_PRESENT_H
