@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -162,6 +164,33 @@ TEST(FilterPathCharacter, LettersDigitsBlanksAndNameSignsPassOthersAreDropped) {
       {'~', -1},  {'"', -1},  {'\'', -1}, {0xe9, -1}, {27, -1},   {'\t', -1},
   };
   for (const Case& c : cases) EXPECT_EQ(FilterPathCharacter(c.ch), c.expected) << c.ch;
+}
+
+// The README's "Choosing files" names the signs a typed path may hold; every
+// printable sign the filter passes unchanged is named there, and no other.
+TEST(FilterPathCharacter, TheReadmeNamesTheSignsThatCanBeTyped) {
+  FILE* readme = fopen(TIKKO_README_PATH, "r");
+  ASSERT_NE(readme, nullptr) << TIKKO_README_PATH;
+  std::string text;
+  char buffer[4096];
+  for (size_t n; (n = fread(buffer, 1, sizeof buffer, readme)) > 0;) text.append(buffer, n);
+  fclose(readme);
+  for (char& c : text)
+    if (c == '\n') c = ' ';
+  size_t end = text.find("can be typed");
+  ASSERT_NE(end, std::string::npos);
+  size_t begin = text.rfind(". ", end);
+  ASSERT_NE(begin, std::string::npos);
+  std::string sentence = text.substr(begin, end - begin);
+  std::string named;
+  for (size_t i = 0; i + 2 < sentence.size(); i++)
+    if (sentence[i] == '"' && sentence[i + 2] == '"') named += sentence[i + 1], i += 2;
+  if (sentence.find("blanks") != std::string::npos) named += ' ';
+  std::sort(named.begin(), named.end());
+  std::string passing;
+  for (int c = ' '; c < 127; c++)
+    if (!isalnum(c) && FilterPathCharacter(c) == c) passing += static_cast<char>(c);
+  EXPECT_EQ(named, passing) << sentence;
 }
 
 TEST(AddDefaultExtension, OnlyABareNameWithASingleExtensionGetsIt) {
