@@ -18,6 +18,7 @@ MENU_AREA="204 140 233 201"     # the centred 232 x 200 menu
 MENU_TITLE="204 140 232 18"
 NAME_ROW="220 188 200 17"
 PASSWORD_ROW="318 204 100 17"
+ABOVE_PASSWORD="204 140 233 64"; BELOW_PASSWORD="204 221 233 120"  # the menu but that row
 BOARD_AND_TOOLS="16 16 608 448"
 RESTART="320 245"; EXIT="320 277"; RUN_BUTTON="560 416"
 
@@ -71,7 +72,10 @@ e2e_click $RUN_BUTTON 3
 board_park_pointer
 e2e_wait_region_change placed $MENU_AREA 10 || e2e_fail "the right click on the run button showed no menu"
 board_wait_steady menu_right || e2e_fail "the menu did not come to rest"
-board_region_same menu_f1 menu_right $MENU_AREA || e2e_fail "the right click showed another menu"
+# The same menu; its password holds the clock's minutes, which may have moved
+# on in between on a slow machine.
+board_region_same menu_f1 menu_right $ABOVE_PASSWORD || e2e_fail "the right click showed another menu"
+board_region_same menu_f1 menu_right $BELOW_PASSWORD || e2e_fail "the right click showed another menu"
 
 menu_choose menu_right $RESTART
 board_park_pointer

@@ -154,6 +154,15 @@ TEST_F(BoardCommands, HoverMarksFollowThePointerButNotWhileAClickIsHeld) {
        {0, 3, 4}},
       {"a click held elsewhere on the board", OnBoard, {-1, 3, 4}, held, "", {-1, 3, 4}},
       {"the pass a click ends", OnBoard, {-1, 3, 4}, ClickAt(NoPointer, Px(8), ButtonLeft), "", {-1, 3, 4}},
+      // A cell reached only while the click was held: its click marks it, the
+      // mark elsewhere goes, and the hover knows the new one.
+      {"a click on another cell", OnBoard, {-1, 3, 4}, ClickAt(Px(4), Px(4), ButtonRight),
+       "hide, cell " + Mark34 + ", show, hide, sound 45, cell " + cell44 + ", mark-cell " + cell44 + ", show",
+       {-1, 4, 4}},
+      {"a click with no mark on the board", OnBoard, {0, 3, 4}, ClickAt(Px(4), Px(4), ButtonRight),
+       "hide, sound 45, cell " + cell44 + ", mark-cell " + cell44 + ", show", {-1, 4, 4}},
+      {"then off the board", OnBoard, {-1, 4, 4}, PointerAt(NoPointer, NoPointer), "hide, cell " + cell44 + ", show",
+       {0, 4, 4}},
       {"onto a panel row", OnPanel, {0, 0, 0}, PointerAt(PanelX, Px(3)), "hide, look 3 2, show", {-1, 3, 0}},
       {"off a panel row", OnPanel, {-1, 3, 0}, PointerAt(NoPointer, Px(3)), "hide, look 3 1, show", {0, 3, 0}},
       {"a click held on another row", OnPanel, {-1, 3, 0}, heldOnPanel, "", {-1, 3, 0}},
@@ -206,7 +215,7 @@ TEST_F(BoardCommands, BoardClicksActOnThePressedCell) {
   board->selectedTool = FirstStartKind;
   PointAtBoard(board.get(), ClickAt(Px(0), Px(0), ButtonLeft), NoSwitches);
   EXPECT_EQ(Describe(PointAtBoard(board.get(), ClickAt(Px(1), Px(0), ButtonLeft), NoSwitches)),
-            "hide, cell 0, figures 51, sound 45, cell 14, mark-cell 14, show");
+            "hide, cell 0, show, hide, cell 0, figures 51, sound 45, cell 14, mark-cell 14, show");
   // Play mode: the level's own parts take no click.
   LevelRecord* level = NewLevel();
   level->board[CellIndex(3, 4)] = KindFirstCode[1];
@@ -393,7 +402,8 @@ TEST_F(BoardCommands, UndoStepsBelongToTheLevelTheyWereMadeOn) {
     SCOPED_TRACE(c.what);
     PointAtBoard(board.get(), ClickAt(Px(3), Px(4), ButtonLeft), NoSwitches);
     NoteEdit(board.get());
-    EXPECT_EQ(Describe(PressKey(board.get(), ctrlZ)), "hide, board, bar, show");
+    // The board drawn again, and the mark on the clicked cell, where the hover is.
+    EXPECT_EQ(Describe(PressKey(board.get(), ctrlZ)), "hide, board, bar, mark-cell " + Mark34 + ", show");
     EXPECT_EQ(board->level->board[CellIndex(3, 4)], CodeEmpty);
     PressKey(board.get(), ctrlY);
     EXPECT_EQ(board->level->board[CellIndex(3, 4)], KindFirstCode[1]);
@@ -429,7 +439,8 @@ TEST_F(BoardCommands, PlayUndoesAndRedoesThePlayersParts) {
   int turned = board->level->board[CellIndex(5, 4)];
   ASSERT_NE(turned, KindFirstCode[1]);
   ASSERT_EQ(board->level->tools[1].count, 0);
-  EXPECT_EQ(Describe(PressKey(board.get(), ctrlZ)), "hide, board, bar, show");
+  EXPECT_EQ(Describe(PressKey(board.get(), ctrlZ)),
+            "hide, board, bar, mark-cell " + std::to_string(CellIndex(5, 4)) + ", show");
   EXPECT_EQ(board->level->board[CellIndex(5, 4)], KindFirstCode[1]) << "the turn taken back";
   PressKey(board.get(), ctrlZ);
   EXPECT_EQ(board->level->board[CellIndex(5, 4)], CodeEmpty);

@@ -468,7 +468,18 @@ BoardChange PointAtBoard(BoardScreen* board, const BoardInput& input, ToolRules 
   if (!click.buttons || !IsOnBoardScreen(click.x, click.y)) return change;
   int x = CellOfPixel(click.x), y = CellOfPixel(click.y);
   if (IsLockedForPlay(board, CellIndex(x, y))) return change;  // a part of the level: not even highlighted
-  return ClickBoardCell(board, x, y, click.buttons, switches);
+  // The clicked cell is the one marked from now on, also when the pointer
+  // reached it only while the click was held (the marks stay then): a mark
+  // elsewhere goes first, and this one goes when the pointer leaves the cell.
+  HoverMark* hover = &board->boardHover;
+  if (hover->inside && (hover->a != x || hover->b != y)) {
+    Add(&change, StepHideMouse);
+    RestoreHover(board, RegionBoard, hover->a, hover->b, &change);
+    Add(&change, StepShowMouse);
+  }
+  *hover = {-1, x, y};
+  Append(&change, ClickBoardCell(board, x, y, click.buttons, switches));
+  return change;
 }
 
 BoardChange PointAtPanel(BoardScreen* board, const BoardInput& input) {
