@@ -97,9 +97,11 @@ static const char* const EditorHelp[] = {
     "*Keys",
     "1-9|pick a tool",
     "W|put the tool down",
-    "P|test the level",
+    "P|run the level; a line below tells how it ended",
     "S|save the level",
     "Ctrl+Z, Ctrl+Y|undo, redo a change",
+    "Ctrl+K|check the level",
+    "Ctrl+T|test it as a player",
     "Ctrl+Alt+S|screenshot",
     "F2|options",
     "F11, Alt+Enter|full screen and back",
@@ -112,12 +114,19 @@ static const char* const EditorHelp[] = {
     "Select Level|edit another level",
     "Level Options|the level's name",
     "Level Set Options|the set's name, author",
-    "Exit to Main Menu|without saving",
+    "Check Level|solvable, and with which tools? Escape stops it; Show: a solution",
+    "Test as Player|play it; Escape comes back",
+    "Exit to Main Menu|leave the editor",
+    "*Unsaved changes",
+    "A * in the window's title marks changes not saved yet. Before they would be lost (Exit "
+    "to Main Menu, Select Level, Revert to Saved, Append New Level, closing the window) the "
+    "editor asks: Save (Enter), Discard (D) or Cancel (Escape).",
     "*Tools for the player",
     "Each kind of part has a count the player gets and an action it does whenever the "
     "ball passes its centre, on the level's parts of that kind and the player's alike.",
     "tikko-solve, beside the game, tells whether a level can be solved, with the fewest "
-    "parts, and whether it can be solved without a tool.",
+    "parts, and whether it can be solved without a tool; tikko-levels check proves every "
+    "level of a source.",
     nullptr};
 
 static const int LineHeight = 10, Margin = 5, KeyColumn = 56;
