@@ -34,6 +34,7 @@ BITMAP* ScaledPointer = nullptr;
 BITMAP* BlankPointer = nullptr;  // the library's pointer while the game draws its own
 int HardwarePointer = 0;         // the window system draws the pointer
 int DrawnPointerX = 0, DrawnPointerY = 0, PointerDrawn = 0;  // the game's own pointer
+int DrawnPointerW = 0, DrawnPointerH = 0;  // its size as drawn, whatever the picture is now
 
 // F11 and Alt+Enter ask for a switch from the keyboard's thread; the switch is
 // made at the next present. A held key asks once.
@@ -87,10 +88,14 @@ BITMAP* ScaledCopy(BITMAP* picture, int scale) {
   return copy;
 }
 
+void RestoreUnderPointer();
+
 // The pointer at the canvas's scale: the window system's own pointer where it
 // takes the picture, else drawn onto the screen here after each present.
 void ShowPointer() {
   if (!PointerPicture || !RealScreen) return;
+  // The old picture drawn by the game leaves the screen before a new one comes.
+  RestoreUnderPointer();
   int s = Place.scale;
   if (ScaledPointer) destroy_bitmap(ScaledPointer);
   ScaledPointer = s > 1 ? ScaledCopy(PointerPicture, s) : nullptr;
@@ -108,17 +113,15 @@ void ShowPointer() {
     set_mouse_sprite(BlankPointer);
   }
   screen = Canvas;
-  PointerDrawn = 0;
 }
 
 BITMAP* ShownPicture() { return Scaled ? Scaled : Shown; }
 
 void RestoreUnderPointer() {
   if (!PointerDrawn) return;
-  BITMAP* sprite = ScaledPointer ? ScaledPointer : PointerPicture;
-  int x = DrawnPointerX, y = DrawnPointerY;
-  rectfill(RealScreen, x, y, x + sprite->w - 1, y + sprite->h - 1, BorderColour);
-  blit(ShownPicture(), RealScreen, x - Place.left, y - Place.top, x, y, sprite->w, sprite->h);
+  int x = DrawnPointerX, y = DrawnPointerY, w = DrawnPointerW, h = DrawnPointerH;
+  rectfill(RealScreen, x, y, x + w - 1, y + h - 1, BorderColour);
+  blit(ShownPicture(), RealScreen, x - Place.left, y - Place.top, x, y, w, h);
   PointerDrawn = 0;
 }
 
@@ -132,6 +135,8 @@ void DrawOwnPointer(int canvasChanged) {
   masked_blit(sprite, RealScreen, 0, 0, x, y, sprite->w, sprite->h);
   DrawnPointerX = x;
   DrawnPointerY = y;
+  DrawnPointerW = sprite->w;
+  DrawnPointerH = sprite->h;
   PointerDrawn = 1;
 }
 
@@ -150,6 +155,42 @@ void ShowArea(const PixelArea& area) {
   if (Scaled) ScaleArea(Canvas->line, area, s, Scaled->line);
   blit(ShownPicture(), RealScreen, area.x * s, area.y * s, Place.left + area.x * s,
        Place.top + area.y * s, area.w * s, area.h * s);
+}
+
+// A window system that draws its pointer into the picture itself (as a
+// virtual X server does) keeps what was under it and puts that back when the
+// pointer has moved on, even where the game has drawn since, and it may do so
+// a moment after the game has seen the move. So the places the pointer left
+// are shown again from what was shown last, at every present for a while.
+struct CursorTrace {
+  int x, y, w, h;
+  int until;  // TickCounter value after which the place is left alone
+};
+constexpr int CursorTraces = 8;
+constexpr int CursorTraceTicks = 30;  // half a second
+CursorTrace Traces[CursorTraces] = {};
+int TraceCount = 0, NextTrace = 0;
+int CursorX = -1, CursorY = -1;  // the window system's pointer at the last present
+
+void RepairWhereCursorWas() {
+  if (!HardwarePointer || !PointerPicture) return;
+  if (mouse_x != CursorX || mouse_y != CursorY) {
+    if (CursorX >= 0) {
+      int s = Place.scale;
+      Traces[NextTrace] = {CursorX - PointerFocusX * s, CursorY - PointerFocusY * s,
+                           PointerPicture->w * s, PointerPicture->h * s,
+                           TickCounter + CursorTraceTicks};
+      NextTrace = (NextTrace + 1) % CursorTraces;
+      if (TraceCount < CursorTraces) TraceCount++;
+    }
+    CursorX = mouse_x;
+    CursorY = mouse_y;
+  }
+  for (int i = 0; i < TraceCount; i++) {
+    const CursorTrace& t = Traces[i];
+    if (TickCounter - t.until > 0) continue;
+    blit(ShownPicture(), RealScreen, t.x - Place.left, t.y - Place.top, t.x, t.y, t.w, t.h);
+  }
 }
 
 void DesktopSize(int* width, int* height) {
@@ -181,6 +222,9 @@ int TakeMode() {
   }
   PointScreenAtCanvas();
   WholeCanvasDue = 1;
+  PointerDrawn = 0;  // the screen it was drawn on is gone
+  TraceCount = 0;
+  CursorX = CursorY = -1;
   return 0;
 }
 
@@ -304,6 +348,7 @@ void PresentCanvas() {
   WholeCanvasDue = 0;
   int changed = area.w > 0 && area.h > 0;
   if (changed) ShowArea(area);
+  RepairWhereCursorWas();
   DrawOwnPointer(changed);
 }
 
