@@ -6,6 +6,8 @@
 
 #include "system/globals.h"
 
+int HintsUsed = 0;
+
 int ShowCompletion(int32_t minutes) {
   // The time shown is the whole time; the title and the best times count
   // at most 1309 minutes.
@@ -17,7 +19,13 @@ int ShowCompletion(int32_t minutes) {
   SetResultsLine(3, CheatFlag ? "(But you had to cheat to do it.)" : "(And you didn't even cheat.)");
   SetResultsLine(4, "You have thus earned the title of");
   SetResultsLine(5, TitleForMinutes(counted));
-  for (int line = 6; line <= ResultsLineCount; line++) SetResultsLine(line, "");
+  // Each hint added five minutes to the time above.
+  std::string hints = HintsUsed == 0   ? std::string("You used no hints.")
+                      : HintsUsed == 1 ? std::string("You used 1 hint.")
+                                       : "You used " + std::to_string(HintsUsed) + " hints.";
+  SetResultsLine(6, "");
+  SetResultsLine(7, hints.c_str());
+  for (int line = 8; line <= ResultsLineCount; line++) SetResultsLine(line, "");
   RunResultsDialog();
   OfferBestTime(counted);
   return 1;

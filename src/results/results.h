@@ -34,6 +34,10 @@ const char* ResultsLineText(int line);
 // Shows the ResultsDialog over the whole screen until OK, Enter or Escape.
 void RunResultsDialog();
 
+// Hints that changed the board in the game being played; a game in play
+// mode starts at 0. The completion screen counts them.
+extern int HintsUsed;
+
 // The completion screen for a game of this many minutes, then the offer of
 // the time to the best times. Answers 1.
 int ShowCompletion(int32_t minutes);

@@ -9,6 +9,8 @@
 #include "screen/unsavedwork.h"
 #include "core/board/runend.h"
 #include "core/board/keyplay.h"
+#include "screen/hintview.h"
+#include "results/results.h"
 #include "system/globals.h"
 #include "system/present.h"
 #include "system/settings.h"
@@ -92,6 +94,11 @@ void BoardScreenLoop() {
     ReadBoardInput(&input);
     // The line of the last run's end stays until the next key or click.
     if (input.scancode || input.pressed) CarryOut(ClearRunEnd(&Board));
+    // Ctrl+H (its own control character, 8) asks for a hint in play mode.
+    if (input.scancode == KEY_H && input.character == 8 && Board.playMode) {
+      HintCommand();
+      continue;
+    }
     int cursorKey = CursorKeyOfInput(input);
     if (cursorKey != CursorNone) CarryOut(PressCursorKey(&Board, cursorKey, input.x, input.y, GameSwitches()));
     if (CarryOut(PressKey(&Board, KeyOfInput(input)))) break;
@@ -128,6 +135,7 @@ int EnterBoardScreen(int playMode, int levelIndex, int startMinutes) {
   BoardChange change = EnterScreen(&Board, playMode, ReadLevel(LevelSetPath, levelIndex), levelIndex);
   if (change.leave) return 0;
   StartClock(startMinutes);
+  if (playMode) HintsUsed = 0;
   ShowChange(change);
   NoteLevelSaved();
   BoardScreenLoop();

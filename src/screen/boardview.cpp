@@ -8,6 +8,7 @@
 #include "screen/boardmenus.h"
 #include "screen/boardscreen.h"
 #include "screen/runendview.h"
+#include "core/board/hint.h"
 #include "core/run/runoutcome.h"
 #include "system/globals.h"
 #include "system/present.h"
@@ -80,6 +81,7 @@ void ShowStep(const BoardStep& step) {
     case StepRunEndLine: DrawRunEndLine(RunEndText(step.a)); break;
     case StepEraseRunEnd: EraseRunEndLine(); break;
     case StepPointerTo: PlacePointer(step.a, step.b); break;
+    case StepHintLine: DrawRunEndLine(HintText(step.a)); break;
     default: break;
   }
 }

@@ -1,8 +1,9 @@
-// The play mode's menu: the level's name and its password, restarting the
-// level, and the way back to the main menu.
+// The play mode's menu: the level's name and its password, a hint,
+// restarting the level, and the way back to the main menu.
 #include "screen/boardmenus.h"
 #include "screen/boardscreen.h"
 #include "screen/dialogkit.h"
+#include "screen/hintview.h"
 #include "system/globals.h"
 #include "core/progress/password.h"
 
@@ -10,16 +11,17 @@ namespace {
 
 char PasswordText[PasswordLength + 1];
 
-enum { RestartItem = 4, ExitItem = 5, LevelNameItem = 8 };
+enum { RestartItem = 4, ExitItem = 5, LevelNameItem = 8, HintItem = 11 };
 DIALOG PlayMenuDialog[] = {
     BOARD_DIALOG_HEAD(232, 200, "Mr. Tikko"),
-    BOARD_BUTTON(16, 96, 200, 18, 0, "Restart Level"),
+    BOARD_BUTTON(104, 96, 112, 18, 0, "Restart Level"),
     BOARD_BUTTON(16, 128, 200, 18, 0, "Exit to Main Menu"),
     BOARD_OK_BUTTON(160),
     BOARD_LABEL(SkinCTextProc, 116, 32, 100, "Level:"),
     BOARD_LABEL(SkinCTextProc, 116, 48, 100, nullptr),
     BOARD_LABEL(SkinTextProc, 24, 64, 100, "Password: "),
     BOARD_LABEL(SkinTextProc, 114, 64, 100, PasswordText),
+    BOARD_BUTTON(16, 96, 80, 18, 0, "Hint"),
     BOARD_DIALOG_END,
 };
 
@@ -32,6 +34,7 @@ int PlayMenu() {
       const_cast<char*>(Board.testing ? "Back to the editor" : "Exit to Main Menu");
   int closedBy = RunBoardDialog(PlayMenuDialog, -1);
   if (closedBy == ExitItem) return -1;
+  if (closedBy == HintItem) HintCommand();
   // Everything placed is lost and the counts are the file's again; the clock
   // keeps running.
   if (closedBy == RestartItem) LoadCurrentLevel(Board.levelIndex);

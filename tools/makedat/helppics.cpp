@@ -32,6 +32,8 @@ static const char* const GameHelp[] = {
     "Arrow keys|move the cursor over the board",
     "Enter, Space|click, right click the cursor's cell",
     "Tab, Shift+Tab|next, previous page of your tools",
+    "Ctrl+H, menu Hint|a hint: one part of a solution (or a wrong part taken back); "
+    "Esc stops it; each hint adds 5 minutes",
     "*Running",
     "P, play icon|start the ball",
     "+ -|faster, slower (keypad or main keys; = is +)",
@@ -43,7 +45,7 @@ static const char* const GameHelp[] = {
     "When the ball is home: Next Level! or Stay Here. After the last level you see your "
     "time and title and may enter the best times.",
     "*Keys and menus",
-    "F1, right click play|menu: level name, password, Restart Level, Exit to Main Menu",
+    "F1, right click play|menu: level name, password, Hint, Restart Level, Exit to Main Menu",
     "F2|options",
     "H, ? icon|this help",
     "Ctrl+Alt+S|screenshot (shot_ed.pcx)",

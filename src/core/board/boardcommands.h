@@ -46,6 +46,7 @@ enum BoardStepKind {
   StepRunEndLine,     // a: RunEnd; the line telling how the run ended
   StepEraseRunEnd,    // the line is taken away
   StepPointerTo,      // a, b: the mouse pointer is put on that screen pixel
+  StepHintLine,       // a: HintKind; the line telling what the hint did
 };
 
 struct BoardStep {

@@ -1,0 +1,48 @@
+// The hint of play mode: one step towards a solution the solver finds from
+// the board as the player left it. Choosing it (ChooseHint) may take
+// seconds and runs on a worker thread; applying it (ApplyHint) is a command
+// of the board screen.
+#ifndef TIKKO_CORE_BOARD_HINT_H
+#define TIKKO_CORE_BOARD_HINT_H
+
+#include <atomic>
+
+#include "core/board/boardcommands.h"
+#include "core/board/boardstate.h"
+#include "core/board/toolrules.h"
+#include "core/model/model.h"
+
+enum HintKind {
+  HintPlace,       // put `code` on (column, row): a part of a fewest-part solution
+  HintTakeBack,    // take the player's part on (column, row) back
+  HintSolved,      // the board as it is solves the level: nothing to add
+  HintUnsolvable,  // no solution with the level's tools
+  HintGaveUp,      // no answer within the time
+  HintCancelled,   // the player stopped it
+};
+
+struct HintChoice {
+  int kind;  // HintKind
+  int code, column, row;
+};
+
+// The hint for a level as play mode holds it (prepared for play, the
+// player's parts on the board, `lock` marking the level's own parts): the
+// first part of a fewest-part solution that keeps every part the player
+// placed; when none keeps them all, the player's part whose taking back
+// allows a solution with the fewest parts (or, when no single part does but
+// an empty board can be solved, the player's first part). Searches for at
+// most `seconds` in all, with `threads` threads, until *cancel is set.
+HintChoice ChooseHint(const LevelRecord* level, const unsigned char* lock, double seconds, int threads,
+                      const std::atomic<bool>* cancel);
+
+// The line that tells the player what the hint did or why it did nothing.
+const char* HintText(int kind);
+
+// Carries the hint out on the board as the player's clicks would (placing
+// spends the tool, taking back refunds it), marks its cell and shows its
+// line; the other kinds only show their line. `changed` is set to 1 when
+// the board changed.
+BoardChange ApplyHint(BoardScreen* board, const HintChoice& hint, ToolRules switches, int* changed);
+
+#endif

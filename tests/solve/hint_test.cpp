@@ -1,0 +1,104 @@
+// The hint's choice on small levels, checked against the solver.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstring>
+
+#include "core/board/hint.h"
+#include "core/board/toolrules.h"
+#include "core/solve/solver.h"
+
+namespace {
+
+constexpr int StartRight = FirstStartCode, ExitRight = FirstExitCode;
+constexpr int Curve = 1;  // the small orange curve: codes 1..4
+
+// Start (2, 3) moving right, exit (12, 10) taking runners moving right, two
+// curves: the fewest-part solutions have two parts.
+struct PlayLevel {
+  LevelRecord level;
+  unsigned char lock[BoardCells];
+  PlayLevel(int curves, bool withExit = true) {
+    memset(&level, 0, sizeof level);
+    level.board[CellIndex(2, 3)] = StartRight;
+    if (withExit) level.board[CellIndex(12, 10)] = ExitRight;
+    level.tools[Curve].count = curves;
+    int rows[PanelRows];
+    PrepareLevelForPlay(&level, lock, rows);
+  }
+  void PlayerPuts(int code, int x, int y) {
+    level.board[CellIndex(x, y)] = code;
+    level.tools[Curve].count--;
+  }
+  int Solve(const unsigned char* keep, SolveResult* result) const {
+    SolveOptions options;
+    DefaultSolveOptions(&options);
+    return SolvePlayLevel(&level, lock, keep, &options, result);
+  }
+  HintChoice Hint(const std::atomic<bool>* cancel = nullptr) const {
+    return ChooseHint(&level, lock, 3.0, 1, cancel);
+  }
+};
+
+// From an empty board, hint after hint builds a fewest-part solution.
+TEST(Hint, HintsFromAnEmptyBoardSolveWithTheFewestParts) {
+  PlayLevel play(2);
+  for (int step = 0; step < 2; step++) {
+    HintChoice hint = play.Hint();
+    ASSERT_EQ(HintPlace, hint.kind) << step;
+    EXPECT_EQ(Curve, PartKindOf(hint.code));
+    EXPECT_EQ(CodeEmpty, play.level.board[CellIndex(hint.column, hint.row)]);
+    play.PlayerPuts(hint.code, hint.column, hint.row);
+  }
+  EXPECT_EQ(HintSolved, play.Hint().kind);
+  SolveResult result;
+  unsigned char keepAll[BoardCells];
+  for (int i = 0; i < BoardCells; i++) keepAll[i] = !play.lock[i] && play.level.board[i] != CodeEmpty;
+  ASSERT_EQ(SolveSolved, play.Solve(keepAll, &result));
+  EXPECT_EQ(0, result.partCount) << "the two hinted parts solve the level";
+}
+
+// A curve the player put on the runner's row: when a solution keeps it the
+// hint adds to it, when none does the hint takes it back.
+TEST(Hint, AWrongPartIsTakenBack) {
+  int takenBack = 0;
+  for (int code = 1; code <= 4; code++) {
+    SCOPED_TRACE(code);
+    PlayLevel play(2);
+    play.PlayerPuts(code, 5, 3);
+    unsigned char keep[BoardCells] = {};
+    keep[CellIndex(5, 3)] = 1;
+    SolveResult result;
+    int kept = play.Solve(keep, &result);
+    HintChoice hint = play.Hint();
+    if (kept == SolveSolved) {
+      EXPECT_EQ(HintPlace, hint.kind);
+    } else {
+      ASSERT_EQ(SolveNone, kept);
+      EXPECT_EQ(HintTakeBack, hint.kind);
+      EXPECT_EQ(5, hint.column);
+      EXPECT_EQ(3, hint.row);
+      takenBack++;
+    }
+  }
+  EXPECT_GT(takenBack, 0) << "some turn of the curve is in no solution";
+}
+
+TEST(Hint, UnsolvableStoppedAndAlreadySolved) {
+  PlayLevel noExit(2, false);
+  EXPECT_EQ(HintUnsolvable, noExit.Hint().kind);
+  PlayLevel oneCurve(1);
+  EXPECT_EQ(HintUnsolvable, oneCurve.Hint().kind) << "one curve cannot do it";
+  std::atomic<bool> cancel{true};
+  PlayLevel play(2);
+  EXPECT_EQ(HintCancelled, play.Hint(&cancel).kind);
+  PlayLevel straight(0);
+  straight.level.board[CellIndex(12, 10)] = CodeEmpty;
+  straight.level.board[CellIndex(7, 3)] = ExitRight;
+  int rows[PanelRows];
+  PrepareLevelForPlay(&straight.level, straight.lock, rows);
+  EXPECT_EQ(HintSolved, straight.Hint().kind);
+  for (int kind = HintPlace; kind <= HintCancelled; kind++) EXPECT_STRNE("", HintText(kind));
+}
+
+}  // namespace
