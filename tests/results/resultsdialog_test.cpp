@@ -85,7 +85,7 @@ TEST_F(ResultsScreen, BestTimesListShowsEachEntryAndPutsTheColoursBack) {
     EXPECT_EQ(ResultsDialog[ResultsFirstLine + line - 1].fg, ResultsTextColour) << line;
 }
 
-TEST_F(ResultsScreen, CompletionAfterTheListShowsOnlyItsOwnFiveLines) {
+TEST_F(ResultsScreen, CompletionAfterTheListShowsOnlyItsOwnSixLines) {
   FeedDialogKeys({KeyCode(KEY_ESC, 27)});
   ShowBestTimes();
   // A table the time cannot enter: the completion screen is all there is.
@@ -99,7 +99,10 @@ TEST_F(ResultsScreen, CompletionAfterTheListShowsOnlyItsOwnFiveLines) {
   EXPECT_STREQ(ResultsLineText(4), "You have thus earned the title of");
   EXPECT_STREQ(ResultsLineText(5), "Police Dispatcher");
   for (int line = 1; line <= 5; line++) EXPECT_EQ(ColoursOfLine(line), TextOnPicture) << line;
+  EXPECT_STREQ(ResultsLineText(7), "You used no hints.");
+  EXPECT_EQ(ColoursOfLine(7), TextOnPicture);
   for (int line = 6; line <= ResultsLineCount; line++) {
+    if (line == 7) continue;
     EXPECT_STREQ(ResultsLineText(line), "") << line;
     EXPECT_EQ(ColoursOfLine(line), PictureOnly) << line;
   }
@@ -111,6 +114,11 @@ TEST_F(ResultsScreen, CompletionWithoutCheatingSaysSo) {
   FeedDialogKeys({KeyCode(KEY_ESC, 27)});
   ShowCompletion(61);
   EXPECT_STREQ(ResultsLineText(2), "1 hour 1 minute");
+  HintsUsed = 3;
+  FeedDialogKeys({KeyCode(KEY_ESC, 27)});
+  ShowCompletion(61);
+  EXPECT_STREQ(ResultsLineText(7), "You used 3 hints.");
+  HintsUsed = 0;
   EXPECT_STREQ(ResultsLineText(3), "(And you didn't even cheat.)");
   EXPECT_STREQ(ResultsLineText(5), "Mr./Mrs./Miss/Ms. Tikko");
 }
