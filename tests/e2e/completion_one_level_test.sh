@@ -27,7 +27,8 @@ results_wait_screen done 60 || e2e_fail "no completion screen after the solved r
 for line in 1 2 3 4 5; do
   results_line_has done "$line" 235 || e2e_fail "completion line $line is empty"
 done
-for line in $(seq 6 15); do
+results_line_has done 7 235 || e2e_fail "completion line 7 does not count the hints"
+for line in 6 $(seq 8 15); do
   results_line_has done "$line" 235 && e2e_fail "completion line $line shows text"
 done
 
