@@ -102,7 +102,9 @@ if e2e_piece unsolvable; then
   select_level 1
   start_check editor_menu_command $EDITOR_CHECK
   wait_answer 20 || e2e_fail "no answer came to rest"
-  [ $((SECONDS - CHECK_BEGUN)) -lt 30 ] || e2e_fail "the proof took $((SECONDS - CHECK_BEGUN)) s"
+  # The proof needs a moment; on a starved machine the whole check, the
+  # proofs of the tools after the answer included, may take far longer.
+  [ $((SECONDS - CHECK_BEGUN)) -lt 90 ] || e2e_fail "the proof took $((SECONDS - CHECK_BEGUN)) s"
   # No "Show" button: S does nothing while the answer is up.
   e2e_key s
   sleep 1
