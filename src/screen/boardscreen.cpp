@@ -10,6 +10,7 @@
 #include "core/board/runend.h"
 #include "core/board/keyplay.h"
 #include "screen/hintview.h"
+#include "screen/playprogress.h"
 #include "results/results.h"
 #include "system/globals.h"
 #include "system/present.h"
@@ -136,9 +137,12 @@ int EnterBoardScreen(int playMode, int levelIndex, int startMinutes) {
   if (change.leave) return 0;
   StartClock(startMinutes);
   if (playMode) HintsUsed = 0;
+  if (playMode) NoteProgressReached(levelIndex, startMinutes, CheatFlag);
   ShowChange(change);
   NoteLevelSaved();
   BoardScreenLoop();
+  // Play left on a level keeps the minutes played there for Play!.
+  if (playMode) NoteProgressLeft(Board.levelIndex, ReadClockMinutes(), CheatFlag);
   ShowChange(LeaveScreen(&Board));
   ShowGameTitle();
   return 0;

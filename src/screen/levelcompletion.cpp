@@ -5,6 +5,7 @@
 #include "results/results.h"
 #include "screen/boardscreen.h"
 #include "screen/boardview.h"
+#include "screen/playprogress.h"
 #include "screen/testasplayer.h"
 #include "system/globals.h"
 #include "core/resources/resources.h"
@@ -12,7 +13,9 @@
 ModalAnswer AskAfterSolvedLevel() {
   if (Board.testing) return TestedLevelSolved();
   ModalAnswer answer = {LevelDoneStay, nullptr, 0, 0, 0, -1};
-  if (Board.levelIndex + 1 == CountLevels(LevelSetPath)) {
+  int last = Board.levelIndex + 1 == CountLevels(LevelSetPath);
+  NoteProgressSolved(Board.levelIndex, last);
+  if (last) {
     // The clock counts the whole game, minutes carried in by a password too.
     ShowCompletion(ReadClockMinutes());
     answer.result = LevelDoneFinished;
@@ -23,6 +26,7 @@ ModalAnswer AskAfterSolvedLevel() {
   if (choice == 1) {
     answer.result = LevelDoneNext;
     answer.level = ReadLevel(LevelSetPath, Board.levelIndex + 1);
+    if (answer.level) NoteProgressReached(Board.levelIndex + 1, ReadClockMinutes(), CheatFlag);
   }
   return answer;
 }

@@ -15,6 +15,7 @@
 #include "results/results.h"
 #include "screen/boardmenus.h"
 #include "screen/boardscreen.h"
+#include "screen/playprogress.h"
 #include "dialogs/choosers.h"
 #include "system/globals.h"
 #include "system/present.h"
@@ -85,11 +86,15 @@ int OpenEditor() {
 
 static void ActOnChoice(int choice) {
   switch (choice) {
-    case ChoicePlay:
-      StartMinutes = 0;
-      CheatFlag = Settings.AllowExtraTools ? 1 : 0;
-      StartPlay(0);
+    case ChoicePlay: {
+      // Play! goes on where the last game of this set was left.
+      int level = 0, minutes = 0, cheat = 0;
+      ContinueFromProgress(&level, &minutes, &cheat);
+      StartMinutes = minutes;
+      CheatFlag = (Settings.AllowExtraTools || cheat) ? 1 : 0;
+      StartPlay(level);
       break;
+    }
     case ChoicePassword:
       if (AskPassword()) StartPlay(PasswordLevel);
       break;

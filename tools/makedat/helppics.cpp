@@ -52,8 +52,9 @@ static const char* const GameHelp[] = {
     "F11, Alt+Enter|full screen and back",
     "Close button|the window's: leave the game",
     "The window's size: Window Scale in the options (Auto fits the desktop).",
-    "The main menu: Play! starts at the first level, Password takes you back to a level "
-    "later with your time, Best Times, Options, Level Editor, Exit.",
+    "The main menu: Play! goes on at the furthest level you reached in this set, with its "
+    "time (kept in progress.txt), Password takes you back to a level with your time, Best "
+    "Times, Options, Level Editor, Exit.",
     "*Parts",
     "Orange parts act on the orange ball, blue ones on the blue ball, silver ones on both. "
     "Narrow parts are for the small ball, wide ones for the large ball; a part that does "

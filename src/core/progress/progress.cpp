@@ -1,0 +1,213 @@
+// The progress file: its text, its rules and its reading and writing.
+#include "core/progress/progress.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "core/model/safefile.h"
+
+namespace {
+
+const char Header[] = "Mr. Tikko progress 1";
+constexpr size_t MaxNameBytes = 255;
+constexpr int MaxLevel = 46655, MaxMinutes = 46655;  // what a password can hold
+
+bool NameCanBeKept(const std::string& name) {
+  if (name.empty() || name.size() > MaxNameBytes) return false;
+  for (unsigned char c : name)
+    if (c < 32 || c == 127) return false;
+  return true;
+}
+
+// A decimal number 0..max filling the whole word.
+bool ReadNumber(const std::string& word, int max, int* value) {
+  if (word.empty() || word.size() > 6) return false;
+  int v = 0;
+  for (char c : word) {
+    if (c < '0' || c > '9') return false;
+    v = v * 10 + (c - '0');
+  }
+  if (v > max) return false;
+  *value = v;
+  return true;
+}
+
+bool ReadFingerprint(const std::string& word, uint64_t* value) {
+  if (word.size() != 16) return false;
+  uint64_t v = 0;
+  for (char c : word) {
+    int d = (c >= '0' && c <= '9') ? c - '0' : (c >= 'a' && c <= 'f') ? c - 'a' + 10 : -1;
+    if (d < 0) return false;
+    v = (v << 4) | static_cast<uint64_t>(d);
+  }
+  *value = v;
+  return true;
+}
+
+std::vector<std::string> Words(const std::string& line) {
+  std::vector<std::string> words;
+  size_t i = 0;
+  while (i < line.size()) {
+    size_t j = line.find(' ', i);
+    if (j == std::string::npos) j = line.size();
+    words.push_back(line.substr(i, j - i));
+    i = j + 1;
+  }
+  return words;
+}
+
+bool ReadLine(const std::string& line, GameProgress* out) {
+  if (line.compare(0, 4, "set ") == 0) {
+    std::string name = line.substr(4);
+    if (!NameCanBeKept(name) || static_cast<int>(out->sets.size()) >= MaxProgressSets) return false;
+    for (const SetProgress& s : out->sets)
+      if (s.name == name) return false;
+    out->sets.push_back(SetProgress());
+    out->sets.back().name = name;
+    return true;
+  }
+  if (out->sets.empty()) return false;
+  SetProgress& set = out->sets.back();
+  std::vector<std::string> w = Words(line);
+  if (w.size() == 4 && w[0] == "reached" && set.level < 0) {
+    int level, minutes, cheat;
+    if (!ReadNumber(w[1], MaxLevel, &level) || !ReadNumber(w[2], MaxMinutes, &minutes) ||
+        !ReadNumber(w[3], 1, &cheat))
+      return false;
+    set.level = level;
+    set.minutes = minutes;
+    set.cheat = cheat;
+    return true;
+  }
+  uint64_t fingerprint;
+  if (w.size() == 2 && w[0] == "solved" && ReadFingerprint(w[1], &fingerprint) &&
+      static_cast<int>(set.solved.size()) < MaxSolvedPerSet && !IsLevelSolved(&set, fingerprint)) {
+    set.solved.push_back(fingerprint);
+    return true;
+  }
+  return false;
+}
+
+void Mix(uint64_t* hash, uint32_t value) {
+  for (int i = 0; i < 4; i++) {
+    *hash ^= (value >> (8 * i)) & 0xff;
+    *hash *= 1099511628211ull;  // FNV-1a
+  }
+}
+
+}  // namespace
+
+std::string SetNameOfPath(const char* path) {
+  if (!path) return "";
+  const char* slash = strrchr(path, '/');
+  return slash ? slash + 1 : path;
+}
+
+uint64_t LevelFingerprint(const LevelRecord* level) {
+  uint64_t hash = 14695981039346656037ull;
+  for (int i = 0; i < BoardCells; i++) Mix(&hash, static_cast<uint32_t>(level->board[i]));
+  for (int k = 0; k < ToolKindCount; k++) {
+    Mix(&hash, static_cast<uint32_t>(level->tools[k].count));
+    Mix(&hash, static_cast<uint32_t>(level->tools[k].action));
+  }
+  for (size_t i = 0; i < sizeof level->name && level->name[i]; i++)
+    Mix(&hash, static_cast<unsigned char>(level->name[i]));
+  return hash;
+}
+
+int ParseProgress(const char* text, size_t size, GameProgress* out) {
+  out->sets.clear();
+  std::string all(text, size);
+  if (all.size() > static_cast<size_t>(MaxProgressBytes) || all.find('\0') != std::string::npos) return -1;
+  size_t at = 0;
+  bool first = true;
+  while (at < all.size()) {
+    size_t end = all.find('\n', at);
+    if (end == std::string::npos) break;  // the last line must end: a cut file is damaged
+    std::string line = all.substr(at, end - at);
+    at = end + 1;
+    bool ok = first ? line == Header : ReadLine(line, out);
+    first = false;
+    if (!ok) {
+      out->sets.clear();
+      return -1;
+    }
+  }
+  if (first || at != all.size()) {
+    out->sets.clear();
+    return -1;
+  }
+  return 0;
+}
+
+std::string FormatProgress(const GameProgress& progress) {
+  std::string text = std::string(Header) + "\n";
+  char line[64];
+  for (const SetProgress& set : progress.sets) {
+    if (!NameCanBeKept(set.name)) continue;
+    text += "set " + set.name + "\n";
+    if (set.level >= 0) {
+      snprintf(line, sizeof line, "reached %d %d %d\n", set.level, set.minutes, set.cheat ? 1 : 0);
+      text += line;
+    }
+    for (uint64_t f : set.solved) {
+      snprintf(line, sizeof line, "solved %016llx\n", static_cast<unsigned long long>(f));
+      text += line;
+    }
+  }
+  return text;
+}
+
+SetProgress* ProgressOfSet(GameProgress* progress, const char* path, int create) {
+  std::string name = SetNameOfPath(path);
+  for (SetProgress& set : progress->sets)
+    if (set.name == name) return &set;
+  if (!create || !NameCanBeKept(name) || static_cast<int>(progress->sets.size()) >= MaxProgressSets)
+    return nullptr;
+  progress->sets.push_back(SetProgress());
+  progress->sets.back().name = name;
+  return &progress->sets.back();
+}
+
+void NoteLevelReached(SetProgress* set, int level, int minutes, int cheat) {
+  if (!set || level < 0 || level > MaxLevel) return;
+  if (minutes < 0) minutes = 0;
+  if (minutes > MaxMinutes) minutes = MaxMinutes;
+  if (level < set->level || (level == set->level && minutes <= set->minutes)) return;
+  set->level = level;
+  set->minutes = minutes;
+  set->cheat = cheat ? 1 : 0;
+}
+
+void NoteLevelSolved(SetProgress* set, uint64_t fingerprint) {
+  if (!set || IsLevelSolved(set, fingerprint) || static_cast<int>(set->solved.size()) >= MaxSolvedPerSet)
+    return;
+  set->solved.push_back(fingerprint);
+}
+
+int IsLevelSolved(const SetProgress* set, uint64_t fingerprint) {
+  if (!set) return 0;
+  for (uint64_t f : set->solved)
+    if (f == fingerprint) return 1;
+  return 0;
+}
+
+void ForgetLevelReached(SetProgress* set) {
+  if (!set) return;
+  set->level = -1;
+  set->minutes = 0;
+  set->cheat = 0;
+}
+
+int LoadProgress(const char* path, GameProgress* progress) {
+  progress->sets.clear();
+  std::vector<unsigned char> bytes;
+  if (ReadRegularFile(path, MaxProgressBytes, &bytes) != 0) return -1;
+  return ParseProgress(reinterpret_cast<const char*>(bytes.data()), bytes.size(), progress);
+}
+
+int SaveProgress(const char* path, const GameProgress& progress) {
+  std::string text = FormatProgress(progress);
+  return ReplaceFileWith(path, text.data(), text.size());
+}
