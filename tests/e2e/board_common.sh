@@ -6,6 +6,8 @@
 #   board_cell X Y CODE                  put a cell code on the level's board
 #   board_tool KIND COUNT ACTION         give the level a tool allowance
 #   board_level_end FILE                 append the level's 1328 bytes to FILE
+#   board_source_board COL,ROW=TOKEN...  print the 14 rows of 16 cell tokens of a
+#                                        level source ("." where none is given)
 #   board_cell_code FILE LEVEL X Y       print a cell code of a level set file
 #   board_cell_x X, board_cell_y Y       screen centre of board cell X, Y
 #   board_park_pointer                   move the pointer where no handler looks
@@ -53,6 +55,19 @@ board_level_begin() {
 }
 
 board_cell() { BOARD_CELLS[$(($1 * 14 + $2))]=$3; }
+
+board_source_board() {
+  local row col line token given
+  for row in $(seq 0 13); do
+    line=""
+    for col in $(seq 0 15); do
+      token="."
+      for given in "$@"; do [ "${given%%=*}" = "$col,$row" ] && token=${given#*=}; done
+      line="$line $token"
+    done
+    echo "$line"
+  done
+}
 
 board_tool() {
   BOARD_TOOLS[$((2 * $1))]=$2

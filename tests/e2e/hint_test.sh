@@ -10,15 +10,9 @@ e2e_init "$@"
 # comes (not turned) is in no solution.
 {
   printf 'set "Hints"\nauthor "Tests"\nlevel "Two curves"\n'
-  for row in $(seq 0 13); do
-    line=""
-    for col in $(seq 0 15); do
-      case "$col,$row" in 2,3) line="$line S>11" ;; 12,10) line="$line E>11" ;; *) line="$line ." ;; esac
-    done
-    echo "$line"
-  done
+  board_source_board "2,3=S>11" "12,10=E>11"
   printf 'tool C11 2\nlevel "After"\n'
-  for row in $(seq 0 13); do echo ". . . . . . . . . . . . . . . ."; done
+  board_source_board
 } >"$E2E_WORK/hints.lvl"
 "$TIKKO_BUILD_DIR/tools/levels/tikko-levels" compile "$E2E_WORK/hints.lvl" "$E2E_WORK/hints.set" \
   >/dev/null || e2e_fail "cannot compile hints.lvl"

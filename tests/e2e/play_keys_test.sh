@@ -11,23 +11,11 @@ e2e_init "$@"
 # Level 1: start (2, 3) right, exit (12, 10); two curves, placed at (8, 3)
 # turned three times and at (8, 10) turned once. Level 2: start (6, 6)
 # right, exit (2, 6) left, spikes at (12, 6); one bumper, at (10, 6).
-board_lines() {
-  local row col line
-  for row in $(seq 0 13); do
-    line=""
-    for col in $(seq 0 15); do
-      line="$line ${CELLS[$col,$row]:-.}"
-    done
-    echo "$line"
-  done
-}
 {
   printf 'set "Keys"\nauthor "Tests"\nlevel "Two curves"\n'
-  declare -A CELLS=([2,3]="S>11" [12,10]="E>11")
-  board_lines
+  board_source_board "2,3=S>11" "12,10=E>11"
   printf 'tool C11 2\nlevel "One bumper"\n'
-  declare -A CELLS=([6,6]="S>11" [2,6]="E<11" [12,6]="X")
-  board_lines
+  board_source_board "6,6=S>11" "2,6=E<11" "12,6=X"
   printf 'tool B11 1\n'
 } >"$E2E_WORK/keys.lvl"
 "$TIKKO_BUILD_DIR/tools/levels/tikko-levels" compile "$E2E_WORK/keys.lvl" "$E2E_WORK/keys.set" \

@@ -10,21 +10,9 @@ e2e_init "$@"
 # start on (2, 9) and spikes on (9, 9).
 {
   printf 'set "Progress"\nauthor "Tests"\nlevel "Straight"\n'
-  for row in $(seq 0 13); do
-    line=""
-    for col in $(seq 0 15); do
-      case "$col,$row" in 2,3) line="$line S>11" ;; 6,3) line="$line E>11" ;; *) line="$line ." ;; esac
-    done
-    echo "$line"
-  done
+  board_source_board "2,3=S>11" "6,3=E>11"
   printf 'level "Second"\n'
-  for row in $(seq 0 13); do
-    line=""
-    for col in $(seq 0 15); do
-      case "$col,$row" in 2,9) line="$line S>11" ;; 9,9) line="$line X" ;; *) line="$line ." ;; esac
-    done
-    echo "$line"
-  done
+  board_source_board "2,9=S>11" "9,9=X"
 } >"$E2E_WORK/progress.lvl"
 "$TIKKO_BUILD_DIR/tools/levels/tikko-levels" compile "$E2E_WORK/progress.lvl" "$E2E_WORK/progress.set" \
   >/dev/null || e2e_fail "cannot compile progress.lvl"
