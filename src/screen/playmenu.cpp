@@ -7,9 +7,24 @@
 #include "system/globals.h"
 #include "core/progress/password.h"
 
+#include <cstdio>
+#include <cstring>
+
 namespace {
 
 char PasswordText[PasswordLength + 1];
+char NameText[sizeof(LevelRecord::name) + 4];
+constexpr int NameWidth = 216;  // the dialog's width less its margins
+
+// The level's name as the menu shows it: a name wider than the dialog is cut
+// and ends in "...", so no text lands outside the dialog, where closing it
+// would leave the letters on the board.
+void FitName(const char* name) {
+  snprintf(NameText, sizeof NameText, "%s", name);
+  for (int kept = static_cast<int>(strlen(NameText)) - 1;
+       kept > 0 && text_length(font, NameText) > NameWidth; kept--)
+    snprintf(NameText, sizeof NameText, "%.*s...", kept, name);
+}
 
 enum { RestartItem = 4, ExitItem = 5, LevelNameItem = 8, HintItem = 11 };
 DIALOG PlayMenuDialog[] = {
@@ -29,7 +44,8 @@ DIALOG PlayMenuDialog[] = {
 
 int PlayMenu() {
   MakePassword(PasswordText, Board.levelIndex, CheatFlag, ReadClockMinutes(), LevelSetPath);
-  PlayMenuDialog[LevelNameItem].dp = Board.level->name;
+  FitName(Board.level->name);
+  PlayMenuDialog[LevelNameItem].dp = NameText;
   PlayMenuDialog[ExitItem].dp =
       const_cast<char*>(Board.testing ? "Back to the editor" : "Exit to Main Menu");
   int closedBy = RunBoardDialog(PlayMenuDialog, -1);

@@ -44,13 +44,20 @@ Game MakeGame(char letter, size_t settingsBytes) {
   return game;
 }
 
-const int Rounds = 150;
+// Each game saves at least MinRounds times and then until the looking process
+// has looked its fill (however slow a loaded machine makes it), at most
+// MaxRounds times.
+const int MinRounds = 150;
+const int MaxRounds = 20000;
+const int Looks = 40;
 const int Changed = 100;  // the level both games save
+
+std::string StopFile(const std::string& dir) { return dir + "/stop"; }
 
 // A game saving all three files, again and again; exits with its failures.
 [[noreturn]] void SaveForever(const std::string& dir, const Game& game) {
   int failures = 0;
-  for (int i = 0; i < Rounds; i++) {
+  for (int i = 0; i < MaxRounds && (i < MinRounds || access(StopFile(dir).c_str(), F_OK) != 0); i++) {
     failures += ReplaceFileWith((dir + "/tik.cfg").c_str(), game.settings.data(), game.settings.size()) != 0;
     failures += ReplaceFileWith((dir + "/tikko.bst").c_str(), game.bestTimes.data(), game.bestTimes.size()) != 0;
     failures += WriteLevel(&game.level, (dir + "/levels.set").c_str(), Changed) != 0;
@@ -94,7 +101,7 @@ TEST(ConcurrentSaves, EachFileIsOneOfTheTwoWholeVersions) {
     mixed += cfg != games[0].settings && cfg != games[1].settings;
     mixed += bst != games[0].bestTimes && bst != games[1].bestTimes;
     mixed += lvl != versions[0] && lvl != versions[1];
-    looks++;
+    if (++looks == Looks) Put(StopFile(dir), "");
     for (int g = 0; g < 2; g++)
       if (!done[g]) done[g] = waitpid(children[g], &status[g], WNOHANG) == children[g];
   }
@@ -102,7 +109,7 @@ TEST(ConcurrentSaves, EachFileIsOneOfTheTwoWholeVersions) {
     EXPECT_TRUE(WIFEXITED(status[g]));
     EXPECT_EQ(WEXITSTATUS(status[g]), 0) << "failed saves of game " << g;
   }
-  EXPECT_GT(looks, 10);
+  EXPECT_GE(looks, Looks);
   EXPECT_EQ(mixed, 0);
   glob_t found;
   int leftovers = glob((dir + "/*.new-*").c_str(), 0, nullptr, &found) == 0 ? static_cast<int>(found.gl_pathc) : 0;
