@@ -6,6 +6,8 @@
 
 // The menus answer -1 when the board screen must be left, 0 to stay.
 int PlayMenu();
+// "Levels...": the level chosen to go to, or -1 to stay.
+int PlayLevelsDialog();
 int EditorMenu();
 
 // Edits Board.level's name in place.

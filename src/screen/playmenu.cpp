@@ -26,17 +26,18 @@ void FitName(const char* name) {
     snprintf(NameText, sizeof NameText, "%.*s...", kept, name);
 }
 
-enum { RestartItem = 4, ExitItem = 5, LevelNameItem = 8, HintItem = 11 };
+enum { RestartItem = 4, ExitItem = 5, LevelNameItem = 8, HintItem = 11, LevelsItem = 12 };
 DIALOG PlayMenuDialog[] = {
     BOARD_DIALOG_HEAD(232, 200, "Mr. Tikko"),
     BOARD_BUTTON(104, 96, 112, 18, 0, "Restart Level"),
-    BOARD_BUTTON(16, 128, 200, 18, 0, "Exit to Main Menu"),
+    BOARD_BUTTON(16, 128, 128, 18, 0, "Exit to Main Menu"),
     BOARD_OK_BUTTON(160),
     BOARD_LABEL(SkinCTextProc, 116, 32, 100, "Level:"),
     BOARD_LABEL(SkinCTextProc, 116, 48, 100, nullptr),
     BOARD_LABEL(SkinTextProc, 24, 64, 100, "Password: "),
     BOARD_LABEL(SkinTextProc, 114, 64, 100, PasswordText),
     BOARD_BUTTON(16, 96, 80, 18, 0, "Hint"),
+    BOARD_BUTTON(152, 128, 64, 18, 0, "Levels..."),
     BOARD_DIALOG_END,
 };
 
@@ -48,9 +49,18 @@ int PlayMenu() {
   PlayMenuDialog[LevelNameItem].dp = NameText;
   PlayMenuDialog[ExitItem].dp =
       const_cast<char*>(Board.testing ? "Back to the editor" : "Exit to Main Menu");
+  // A test of the editor's level has no set of levels to go through.
+  if (Board.testing)
+    PlayMenuDialog[LevelsItem].flags |= D_DISABLED;
+  else
+    PlayMenuDialog[LevelsItem].flags &= ~D_DISABLED;
   int closedBy = RunBoardDialog(PlayMenuDialog, -1);
   if (closedBy == ExitItem) return -1;
   if (closedBy == HintItem) HintCommand();
+  if (closedBy == LevelsItem) {
+    int chosen = PlayLevelsDialog();
+    if (chosen >= 0) LoadCurrentLevel(chosen);
+  }
   // Everything placed is lost and the counts are the file's again; the clock
   // keeps running.
   if (closedBy == RestartItem) LoadCurrentLevel(Board.levelIndex);

@@ -55,3 +55,18 @@ void NoteProgressSolved(int level, int last) {
   }
   if (read) FreeLevel(read);
 }
+
+std::vector<unsigned char> SolvedLevelsOfSet(int count) {
+  std::vector<unsigned char> solved(count > 0 ? count : 0, 0);
+  GameProgress progress;
+  LoadProgress(ProgressFileName, &progress);
+  const SetProgress* set = ProgressOfSet(&progress, SetPath(), 0);
+  if (!set || set->solved.empty()) return solved;
+  for (int i = 0; i < count; i++) {
+    LevelRecord* read = ReadLevel(SetPath(), i);
+    if (!read) continue;
+    solved[i] = IsLevelSolved(set, LevelFingerprint(read)) ? 1 : 0;
+    FreeLevel(read);
+  }
+  return solved;
+}

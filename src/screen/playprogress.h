@@ -5,6 +5,8 @@
 #ifndef TIKKO_SCREEN_PLAYPROGRESS_H
 #define TIKKO_SCREEN_PLAYPROGRESS_H
 
+#include <vector>
+
 extern const char* ProgressFileName;  // "progress.txt"
 
 // Play!: the level, minutes and extra-tools flag to continue the current
@@ -18,5 +20,7 @@ void NoteProgressLeft(int level, int minutes, int cheat);
 // The level of the current set at `level` was solved; `last` when it was
 // the set's last level (a new game then starts at the first level again).
 void NoteProgressSolved(int level, int last);
+// Which of the current set's first `count` levels are solved (1) or not (0).
+std::vector<unsigned char> SolvedLevelsOfSet(int count);
 
 #endif

@@ -138,4 +138,17 @@ TEST_F(ProgressFile, SavedAndLoadedAndOddFilesReadAsNone) {
   EXPECT_EQ(-1, SaveProgress((dir + "/missing/progress.txt").c_str(), p)) << "a save that fails says so";
 }
 
+// "Levels...": solved levels and the first unsolved one are open, nothing
+// past it, nothing outside the set.
+TEST(Progress, LevelsOpenToThePlayer) {
+  const unsigned char solved[] = {1, 1, 0, 1, 0, 0};
+  struct Case {
+    int index, open;
+  } cases[] = {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 0}, {5, 0}, {-1, 0}, {6, 0}};
+  for (const Case& c : cases) EXPECT_EQ(LevelOpenToPlayer(solved, 6, c.index), c.open) << c.index;
+  const unsigned char none[] = {0, 0, 0};
+  EXPECT_EQ(LevelOpenToPlayer(none, 3, 0), 1);
+  EXPECT_EQ(LevelOpenToPlayer(none, 3, 1), 0);
+}
+
 }  // namespace

@@ -45,7 +45,8 @@ static const char* const GameHelp[] = {
     "When the ball is home: Next Level! or Stay Here. After the last level you see your "
     "time and title and may enter the best times.",
     "*Keys and menus",
-    "F1, right click play|menu: level name, password, Hint, Restart Level, Exit to Main Menu",
+    "F1, right click play|menu: level name, password, Hint, Restart Level, Exit to Main Menu, "
+    "Levels... (go to a solved level or the first unsolved one)",
     "F2|options",
     "H, ? icon|this help",
     "Ctrl+Alt+S|screenshot (shot_ed.pcx)",

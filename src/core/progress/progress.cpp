@@ -211,3 +211,11 @@ int SaveProgress(const char* path, const GameProgress& progress) {
   std::string text = FormatProgress(progress);
   return ReplaceFileWith(path, text.data(), text.size());
 }
+
+int LevelOpenToPlayer(const unsigned char* solved, int count, int index) {
+  if (index < 0 || index >= count) return 0;
+  if (solved[index]) return 1;
+  for (int i = 0; i < index; i++)
+    if (!solved[i]) return 0;
+  return 1;
+}

@@ -57,6 +57,9 @@ void NoteLevelSolved(SetProgress* set, uint64_t fingerprint);
 int IsLevelSolved(const SetProgress* set, uint64_t fingerprint);
 // After the last level: a new game starts at the first level again.
 void ForgetLevelReached(SetProgress* set);
+// "Levels...": a player may go to any solved level and to the first level
+// not solved yet (solved[i] nonzero for each solved level of `count`).
+int LevelOpenToPlayer(const unsigned char* solved, int count, int index);
 
 // The file: a missing, unreadable or damaged one reads as no progress
 // (answer -1); saving goes through the safe replacement (0 or -1).
