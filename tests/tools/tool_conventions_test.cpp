@@ -6,6 +6,7 @@
 #include <string>
 
 #include "../toolrun.h"
+#include "core/solve/solver.h"
 
 namespace {
 
@@ -62,7 +63,9 @@ TEST(ToolConventions, OptionsAnywhereInBothForms) {
       {TIKKO_SOLVE_PATH, Set + " 0 --seconds 1e10", "tikko-solve: --seconds needs a number", 3},
       {TIKKO_SOLVE_PATH, Set + " 0 --seconds=inf", "tikko-solve: --seconds needs a number", 3},
       {TIKKO_SOLVE_PATH, Set + " 0 --seconds 1e308", "tikko-solve: --seconds needs a number", 3},
-      {TIKKO_SOLVE_PATH, Set + " 0 --max-parts 65", "tikko-solve: --max-parts needs", 3},
+      // One part more than a search can hold.
+      {TIKKO_SOLVE_PATH, Set + " 0 --max-parts " + std::to_string(MaxSolveParts + 1),
+       "tikko-solve: --max-parts needs", 3},
       {TIKKO_LEVELS_PATH, "-o " + Dump + " dump " + Set, "", 0},
       {TIKKO_LEVELS_PATH, "dump -o=" + Dump + " " + Set, "", 0},
       {TIKKO_LEVELS_PATH, "compile -o x a b", "tikko-levels: -o is not for compile", 3},
