@@ -19,6 +19,10 @@ void LevelSetOptionsDialog();
 // "<Append New>" row after the last level, whose index is the level count).
 // Answers the chosen index, or -1 when closed without choosing.
 int SelectLevelDialog(int appendMode, const char* path);
+// The level list under `title`: `count` rows (and "<Append New>" after them
+// with appendRow), the shown level's row chosen at first; answers the row
+// chosen, or -1.
+int ChooseLevelRow(const char* title, char** rows, int count, int appendRow);
 // Sets the tool count and action of one part kind (0..48) of Board.level.
 void PartOptionsDialog(int kind);
 

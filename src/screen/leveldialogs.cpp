@@ -70,17 +70,26 @@ void LevelSetOptionsDialog() {
   free(header);
 }
 
-int SelectLevelDialog(int appendMode, const char* path) {
-  ListNames = ReadLevelNames(path, &ListNameCount);
-  ListHasAppendRow = appendMode ? 1 : 0;
+int ChooseLevelRow(const char* title, char** rows, int count, int appendRow) {
+  ListNames = rows;
+  ListNameCount = count;
+  ListHasAppendRow = appendRow ? 1 : 0;
+  SelectDialog[DialogTitleItems - 2].dp = const_cast<char*>(title);
+  SelectDialog[DialogTitleItems - 1].dp = const_cast<char*>(title);
   DIALOG* list = &SelectDialog[LevelList];
   list->d1 = Board.levelIndex;
   list->d2 = 0;
   int closedBy = RunBoardDialog(SelectDialog, LevelList);
-  int rows = ListNameCount + ListHasAppendRow;
-  int chosen = (closedBy == LevelList || closedBy == LevelListOK) && rows > 0 ? list->d1 : -1;
-  FreeLevelNames(ListNames, ListNameCount);
+  int shown = ListNameCount + ListHasAppendRow;
   ListNames = nullptr;
   ListNameCount = 0;
+  return (closedBy == LevelList || closedBy == LevelListOK) && shown > 0 ? list->d1 : -1;
+}
+
+int SelectLevelDialog(int appendMode, const char* path) {
+  int count = 0;
+  char** names = ReadLevelNames(path, &count);
+  int chosen = ChooseLevelRow("Select Level...", names, count, appendMode);
+  FreeLevelNames(names, count);
   return chosen;
 }

@@ -459,7 +459,9 @@ int Curving(RunState* run, int) {
   return 0;
 }
 
-int ChangingUp(RunState* run, int) {
+// Growing and shrinking step alike; they stay two states, since the state
+// itself tells which way the size goes.
+static int StepWhileChanging(RunState* run) {
   Runner* r = &run->runner;
   r->steps++;
   r->frame = ChangeFrame(r);
@@ -468,14 +470,9 @@ int ChangingUp(RunState* run, int) {
   return 0;
 }
 
-int ChangingDown(RunState* run, int) {
-  Runner* r = &run->runner;
-  r->steps++;
-  r->frame = ChangeFrame(r);
-  CellPos c;
-  if (StepStraight(run, &c)) TriggerPart(run, c.x, c.y);
-  return 0;
-}
+int ChangingUp(RunState* run, int) { return StepWhileChanging(run); }
+
+int ChangingDown(RunState* run, int) { return StepWhileChanging(run); }
 
 int EnteringExit(RunState* run, int) {
   Runner* r = &run->runner;
