@@ -27,7 +27,7 @@ wait_dialog() {
     if e2e_capture "${name}_a" && sleep 0.3 && e2e_capture "$name" &&
        cmp -s "$E2E_WORK/${name}_a.rgb" "$E2E_WORK/$name.rgb" &&
        [ "$(busy_pixels "$name")" -gt 2000 ]; then
-      cp "$E2E_WORK/$name.png" "$shots/$name.png"
+      e2e_png "$name" && cp "$E2E_WORK/$name.png" "$shots/$name.png"
       return 0
     fi
     sleep 0.2

@@ -58,6 +58,7 @@ size=$(identify -format '%wx%h' "$E2E_WORK/shot_ed.pcx" 2>/dev/null)
 # The pointer is left out of the file; cover its corner in both pictures.
 mask=(-fill black -draw "rectangle 600,440 639,479")
 convert "$E2E_WORK/shot_ed.pcx" "${mask[@]}" "$E2E_WORK/shot_masked.png"
+e2e_png before_shot
 convert "$E2E_WORK/before_shot.png" "${mask[@]}" "$E2E_WORK/screen_masked.png"
 differ=$(compare -metric AE -fuzz 3% "$E2E_WORK/shot_masked.png" "$E2E_WORK/screen_masked.png" \
   null: 2>&1)

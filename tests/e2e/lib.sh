@@ -39,7 +39,8 @@
 #   e2e_click X Y [BUTTON]  move there and hold the button (default 1) ~100 ms
 #   e2e_close_window        press the close button of the game's window
 #   e2e_capture NAME        screenshot into E2E_WORK/NAME.rgb (raw RGB of the screen)
-#                           and NAME.png (for people to look at)
+#   e2e_png NAME            capture NAME as E2E_WORK/NAME.png, for people to look
+#                           at (a kept scratch folder gets one for every capture)
 #   e2e_pixel NAME X Y      print "R G B" of pixel (X, Y) of capture NAME
 #   e2e_region_diff A B X Y W H   print how many pixels of the rectangle
 #                           differ between captures A and B
@@ -104,6 +105,10 @@ e2e_cleanup() {
   [ -n "$E2E_LOCK" ] && rmdir "$E2E_LOCK" 2>/dev/null
   if [ -n "$E2E_WORK" ] && [ -d "$E2E_WORK" ]; then
     if [ "$E2E_FAILED" = 1 ] || [ "${E2E_KEEP:-0}" = 1 ]; then
+      local capture
+      for capture in "$E2E_WORK"/*.rgb; do
+        [ -f "$capture" ] && e2e_png "$(basename "$capture" .rgb)"
+      done
       echo "scratch folder kept: $E2E_WORK"
     else
       rm -rf "$E2E_WORK"
@@ -259,28 +264,24 @@ e2e_close_window() {
   DISPLAY=$E2E_DISPLAY "$TIKKO_E2E_TOOLS/e2e_close_window"
 }
 
+# Captures are taken in every wait, so they are one small program over Xlib;
+# pictures for people are made from them only when asked for.
 e2e_capture() {
   local name=$1
-  import -display "$E2E_DISPLAY" -window root -depth 8 "rgb:$E2E_WORK/$name.rgb" 2>/dev/null ||
-    return 1
-  [ "$(stat -c %s "$E2E_WORK/$name.rgb")" = "$E2E_SCREEN_BYTES" ] || return 1
-  convert -size "$E2E_SCREEN" -depth 8 "rgb:$E2E_WORK/$name.rgb" "$E2E_WORK/$name.png" 2>/dev/null
-  return 0
+  DISPLAY=$E2E_DISPLAY "$TIKKO_E2E_TOOLS/e2e_capture_screen" "$E2E_WORK/$name.rgb" || return 1
+  [ "$(stat -c %s "$E2E_WORK/$name.rgb")" = "$E2E_SCREEN_BYTES" ]
+}
+
+e2e_png() {
+  convert -size "$E2E_SCREEN" -depth 8 "rgb:$E2E_WORK/$1.rgb" "$E2E_WORK/$1.png" 2>/dev/null
 }
 
 e2e_pixel() {
   od -An -tu1 -j $((($3 * E2E_SCREEN_W + $2) * 3)) -N3 "$E2E_WORK/$1.rgb" | awk '{print $1, $2, $3}'
 }
 
-# One row of the rectangle at a time: the bytes of both captures, compared.
 e2e_region_diff() {
-  local a=$E2E_WORK/$1.rgb b=$E2E_WORK/$2.rgb x=$3 y=$4 w=$5 h=$6
-  local row
-  for row in $(seq "$y" $((y + h - 1))); do
-    cmp -l <(dd if="$a" bs=1 skip=$(((row * E2E_SCREEN_W + x) * 3)) count=$((w * 3)) 2>/dev/null) \
-           <(dd if="$b" bs=1 skip=$(((row * E2E_SCREEN_W + x) * 3)) count=$((w * 3)) 2>/dev/null) |
-      awk '{ print int(($1 - 1) / 3) }' | sort -u | sed "s/^/$row /"
-  done | wc -l
+  "$TIKKO_E2E_TOOLS/e2e_region_diff" "$E2E_WORK/$1.rgb" "$E2E_WORK/$2.rgb" "$E2E_SCREEN_W" "$3" "$4" "$5" "$6"
 }
 
 e2e_wait_menu() {

@@ -94,10 +94,10 @@ for ((level = FIRST; level <= LAST; level++)); do
   [ "$running_on" = "$index" ] || start_on_level "$index"
   place_solution "$index"
   board_wait_steady placed || e2e_fail "no rest after placing level $level"
-  cp "$E2E_WORK/placed.png" "$SHOTS/${tag}_placed.png"
+  e2e_png placed && cp "$E2E_WORK/placed.png" "$SHOTS/${tag}_placed.png"
   e2e_key p KP_Add KP_Add KP_Add
   if watch_run placed 180; then
-    cp "$E2E_WORK/run_end.png" "$SHOTS/${tag}_solved.png"
+    e2e_png run_end && cp "$E2E_WORK/run_end.png" "$SHOTS/${tag}_solved.png"
     echo "level $level solved"
     if [ "$level" = "$COUNT" ]; then
       running_on=-1
@@ -107,7 +107,7 @@ for ((level = FIRST; level <= LAST; level++)); do
       running_on=$((index + 1))
     fi
   else
-    cp "$E2E_WORK/run_end.png" "$SHOTS/${tag}_failed.png" 2>/dev/null
+    e2e_png run_end && cp "$E2E_WORK/run_end.png" "$SHOTS/${tag}_failed.png" 2>/dev/null
     echo "level $level NOT solved"
     failed="$failed $level"
     running_on=-1
