@@ -7,7 +7,8 @@
 # own that is shown when the lane ends: the main build's tests, the sanitizer
 # build and its unit tests, and the fuzz build with its fuzzers (all fuzzers
 # at once). On a machine of fewer than 8 cores the lanes run one after the
-# other, so the whole-program tests never share two cores with a fuzzer.
+# other, so the whole-program tests never share two cores with a fuzzer;
+# otherwise the fuzz build, being small, is made while the main build runs.
 set -eu
 cd "$(dirname "$0")"
 tools/install-deps.sh
@@ -17,9 +18,26 @@ werror=-DTIKKO_WERROR=${TIKKO_WERROR:-OFF}
 fuzz_seconds=${TIKKO_FUZZ_SECONDS:-60}
 logs=build-logs
 mkdir -p "$logs"
+rm -f "$logs/fuzz_build.log"
 
+fuzz_build() {
+  cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Debug -DTIKKO_FUZZ=ON \
+        -DCMAKE_CXX_COMPILER=clang++ "$werror" >/dev/null &&
+    cmake --build build-fuzz -j"$jobs" --target fuzz_levelset fuzz_datafile fuzz_levelsource
+}
+
+side_by_side=0
+[ "$jobs" -ge 8 ] && side_by_side=1
+have_fuzzers=0
+[ -f tests/fuzz/CMakeLists.txt ] && have_fuzzers=1
+# Its log is shown by the fuzz lane, whose own build then finds it made.
+early_fuzz_build=""
+if [ $side_by_side = 1 ] && [ $have_fuzzers = 1 ]; then
+  fuzz_build >"$logs/fuzz_build.log" 2>&1 & early_fuzz_build=$!
+fi
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON "$werror" >/dev/null
 cmake --build build -j"$jobs"
+[ -z "$early_fuzz_build" ] || wait "$early_fuzz_build" || true
 
 # Each lane's steps are chained: a lane runs where errexit does not reach.
 main_tests() {
@@ -52,9 +70,8 @@ fuzz_run() {
 }
 
 fuzzers() {
-  cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Debug -DTIKKO_FUZZ=ON \
-        -DCMAKE_CXX_COMPILER=clang++ "$werror" >/dev/null &&
-    cmake --build build-fuzz -j"$jobs" --target fuzz_levelset fuzz_datafile fuzz_levelsource &&
+  [ ! -f "$logs/fuzz_build.log" ] || cat "$logs/fuzz_build.log"
+  fuzz_build &&
     mkdir -p build-fuzz/artifacts build-fuzz/corpus build-fuzz/corpus-datafile \
              build-fuzz/corpus-levelsource || return 1
   # The level-set reader, seeded with the default set; the resource-file
@@ -78,9 +95,9 @@ lane() {
 }
 
 lanes=(main_tests sanitizer_tests fuzzers)
-[ -f tests/fuzz/CMakeLists.txt ] || lanes=(main_tests sanitizer_tests)
+[ $have_fuzzers = 1 ] || lanes=(main_tests sanitizer_tests)
 failed=()
-if [ "$jobs" -ge 8 ]; then
+if [ $side_by_side = 1 ]; then
   pids=()
   for name in "${lanes[@]}"; do lane "$name" "$name" & pids+=($!); done
   for i in "${!lanes[@]}"; do

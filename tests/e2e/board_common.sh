@@ -146,24 +146,21 @@ board_play_stays_in_menu() {
   board_region_same menu after_play 576 16 48 448 || e2e_fail "Play! on $1 left the main menu"
 }
 
-# Fingerprint of a rectangle of a capture (cheap to compare).
+# Fingerprint of a rectangle of a capture, to compare two places of one capture.
 board_region_sum() {
   convert -size 640x480 -depth 8 "rgb:$E2E_WORK/$1.rgb" -crop "${4}x${5}+${2}+${3}" +repage \
     -depth 8 rgb:- 2>/dev/null | md5sum | cut -d' ' -f1
 }
 
 board_region_same() {  # A B X Y W H
-  [ "$(board_region_sum "$1" "$3" "$4" "$5" "$6")" = "$(board_region_sum "$2" "$3" "$4" "$5" "$6")" ]
+  [ "$(e2e_region_diff "$@")" = 0 ]
 }
 
 # Leftmost and rightmost screen column of the rectangle in which captures A
 # and B differ; nothing when they agree.
 board_changed_columns() {
-  local geometry="${5}x${6}+${3}+${4}"
-  convert \( -size 640x480 -depth 8 "rgb:$E2E_WORK/$1.rgb" -crop "$geometry" +repage \) \
-          \( -size 640x480 -depth 8 "rgb:$E2E_WORK/$2.rgb" -crop "$geometry" +repage \) \
-          -compose difference -composite -threshold 0 -format '%@' info: 2>/dev/null |
-    awk -v x0="$3" -F'[x+]' '$1 > 0 { print x0 + $3, x0 + $3 + $1 - 1 }'
+  "$TIKKO_E2E_TOOLS/e2e_region_diff" --columns "$E2E_WORK/$1.rgb" "$E2E_WORK/$2.rgb" \
+    "$E2E_SCREEN_W" "$3" "$4" "$5" "$6"
 }
 
 # The runner starts at (0, 5) moving right and leaves the board after 496

@@ -1,10 +1,12 @@
-// e2e_region_diff A B WIDTH X Y W H: how many pixels of the rectangle (X, Y,
-// W, H) differ between two raw RGB captures of a screen WIDTH pixels wide.
-// Rows past the end of either file count as differing, so a cut capture never
-// passes for an equal one. Prints the count; exit code 0, or 1 on bad usage
-// or an unreadable file.
+// e2e_region_diff [--columns] A B WIDTH X Y W H: how many pixels of the
+// rectangle (X, Y, W, H) differ between two raw RGB captures of a screen WIDTH
+// pixels wide; with --columns, "FIRST LAST", the leftmost and rightmost screen
+// column where they differ, or nothing when they agree. Pixels past the end of
+// either file count as differing, so a cut capture never passes for an equal
+// one. Exit code 0, or 1 on bad usage or an unreadable file.
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace {
@@ -35,11 +37,14 @@ bool SamePixel(const std::vector<unsigned char>& a, const std::vector<unsigned c
 }  // namespace
 
 int main(int argc, char** argv) {
+  bool columns = argc > 1 && std::string(argv[1]) == "--columns";
+  argc -= columns;
+  argv += columns;
   long numbers[5];
   bool usage = argc == 8;
   for (int i = 0; usage && i < 5; i++) usage = ReadNumber(argv[3 + i], &numbers[i]);
   if (!usage) {
-    fprintf(stderr, "usage: e2e_region_diff A B WIDTH X Y W H\n");
+    fprintf(stderr, "usage: e2e_region_diff [--columns] A B WIDTH X Y W H\n");
     return 1;
   }
   std::vector<unsigned char> a, b;
@@ -48,10 +53,18 @@ int main(int argc, char** argv) {
     return 1;
   }
   long width = numbers[0], left = numbers[1], top = numbers[2], w = numbers[3], h = numbers[4];
-  long differing = 0;
-  for (long y = top; y < top + h; y++)
-    for (long x = left; x < left + w; x++)
-      if (!SamePixel(a, b, static_cast<size_t>((y * width + x) * 3))) differing++;
-  printf("%ld\n", differing);
+  long differing = 0, first = -1, last = -1;
+  for (long y = top; y < top + h; y++) {
+    for (long x = left; x < left + w; x++) {
+      if (SamePixel(a, b, static_cast<size_t>((y * width + x) * 3))) continue;
+      differing++;
+      if (first < 0 || x < first) first = x;
+      if (x > last) last = x;
+    }
+  }
+  if (!columns)
+    printf("%ld\n", differing);
+  else if (differing > 0)
+    printf("%ld %ld\n", first, last);
   return 0;
 }
