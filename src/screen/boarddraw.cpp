@@ -1,5 +1,6 @@
 // Drawing of the board screen: the frame, cells, highlight, side-panel
 // buttons, the tool bar with counts and action icons, and the sliding covers.
+#include "screen/boarddraw.h"
 #include "screen/boardscreen.h"
 
 #include "system/globals.h"

@@ -4,13 +4,15 @@
 #ifndef TIKKO_SCREEN_BOARDMENUS_H
 #define TIKKO_SCREEN_BOARDMENUS_H
 
+#include "core/board/boardcommands.h"
+
 // The menus answer -1 when the board screen must be left, 0 to stay.
 int PlayMenu();
 // "Levels...": the level chosen to go to, or -1 to stay.
 int PlayLevelsDialog();
 int EditorMenu();
 
-// Edits Board.level's name in place.
+// The shown level's name, edited; the dialog's end renames the level.
 void LevelOptionsDialog();
 // Edits the name and author of the level set being edited and writes them at
 // once, whichever way the dialog is closed.
@@ -23,8 +25,9 @@ int SelectLevelDialog(int appendMode, const char* path);
 // with appendRow), the shown level's row chosen at first; answers the row
 // chosen, or -1.
 int ChooseLevelRow(const char* title, char** rows, int count, int appendRow);
-// Sets the tool count and action of one part kind (0..48) of Board.level.
-void PartOptionsDialog(int kind);
+// The tool count and action of one part kind (0..48) of level, as the
+// designer leaves them, into answer's partCount and partAction.
+void PartOptionsDialog(int kind, const LevelRecord* level, ModalAnswer* answer);
 
 // Ctrl+K and the editor menu's "Check Level": the solver's answer on the
 // level as play mode prepares it, off the main loop, Escape stopping it.

@@ -6,6 +6,7 @@
 #include "core/resources/resources.h"
 #include "run/rundriver.h"
 #include "screen/boardmenus.h"
+#include "screen/boarddraw.h"
 #include "screen/boardscreen.h"
 #include "screen/runendview.h"
 #include "core/board/hint.h"
@@ -113,7 +114,7 @@ int RunModal(const ModalStep& step, ModalAnswer* answer) {
       RunOptions(1);
       return 0;
     case ModalPartOptions:
-      PartOptionsDialog(step.arg);
+      PartOptionsDialog(step.arg, Board.level, answer);
       return 0;
     case ModalSave:
       return SaveCurrentLevel();
@@ -136,7 +137,7 @@ void ShowChange(const BoardChange& change) {
 }
 
 ModalAnswer RunModalStep(const ModalStep& step) {
-  ModalAnswer answer = {0, nullptr, 0, 0, RunEndStopped, -1};
+  ModalAnswer answer = {0, nullptr, 0, 0, RunEndStopped, -1, 0, 0};
   answer.result = RunModal(step, &answer);
   answer.x = CanvasMouseX();
   answer.y = CanvasMouseY();

@@ -11,6 +11,7 @@
 #include "dialogs/closebutton.h"
 #include "dialogs/dialogs.h"
 #include "screen/boardmenus.h"
+#include "screen/boarddraw.h"
 #include "screen/boardscreen.h"
 #include "screen/dialogkit.h"
 #include "system/globals.h"

@@ -3,6 +3,7 @@
 
 #include "core/model/levelset.h"
 #include "screen/boardmenus.h"
+#include "screen/boarddraw.h"
 #include "screen/boardscreen.h"
 #include "screen/dialogkit.h"
 #include "screen/unsavedwork.h"

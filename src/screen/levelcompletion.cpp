@@ -12,7 +12,7 @@
 
 ModalAnswer AskAfterSolvedLevel() {
   if (Board.testing) return TestedLevelSolved();
-  ModalAnswer answer = {LevelDoneStay, nullptr, 0, 0, 0, -1};
+  ModalAnswer answer = {LevelDoneStay, nullptr, 0, 0, 0, -1, 0, 0};
   int last = Board.levelIndex + 1 == CountLevels(LevelSetPath);
   NoteProgressSolved(Board.levelIndex, last);
   if (last) {

@@ -1,5 +1,6 @@
 // The editor's dialogs on the level and the level set: the level's name, the
 // set's name and author, and the choice of a level of a set.
+#include <cstdio>
 #include <cstdlib>
 
 #include "core/model/levelset.h"
@@ -56,8 +57,12 @@ DIALOG SelectDialog[] = {
 }  // namespace
 
 void LevelOptionsDialog() {
-  LevelNameDialog[LevelNameField].dp = Board.level->name;
+  char name[LevelNameSize];
+  snprintf(name, sizeof name, "%s", Board.level->name);
+  LevelNameDialog[LevelNameField].dp = name;
   RunBoardDialog(LevelNameDialog, LevelNameField);
+  LevelNameDialog[LevelNameField].dp = nullptr;
+  RenameLevel(&Board, name);
 }
 
 void LevelSetOptionsDialog() {

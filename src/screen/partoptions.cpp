@@ -2,7 +2,6 @@
 // and what the run does to parts of that kind.
 #include "core/model/model.h"
 #include "screen/boardmenus.h"
-#include "screen/boardscreen.h"
 #include "screen/dialogkit.h"
 #include "core/board/partrules.h"
 
@@ -32,17 +31,16 @@ DIALOG PartDialog[] = {
 
 }  // namespace
 
-void PartOptionsDialog(int kind) {
+void PartOptionsDialog(int kind, const LevelRecord* level, ModalAnswer* answer) {
   if (kind < 0 || kind > LastToolKind) return;
-  ToolAllowance* tool = &Board.level->tools[kind];
+  const ToolAllowance& tool = level->tools[kind];
   OfferedRows = OfferedActions(kind, Offered);
-  int count = ClampCount(tool->count);
+  int count = ClampCount(tool.count);
   CountToText(count, CountText);
-  PartDialog[ActionList].d1 = RowOfAction(Offered, OfferedRows, tool->action);
+  PartDialog[ActionList].d1 = RowOfAction(Offered, OfferedRows, tool.action);
   PartDialog[ActionList].d2 = 0;
   RunBoardDialog(PartDialog, CountField);
   // Whichever way the dialog closed, what it shows is taken.
-  count = CountFromText(CountText, count);
-  tool->count = LimitTeleporterCount(kind, count, CountCodeOnBoard(Board.level, KindFirstCode[kind]));
-  tool->action = Offered[PartDialog[ActionList].d1];
+  answer->partCount = CountFromText(CountText, count);
+  answer->partAction = Offered[PartDialog[ActionList].d1];
 }

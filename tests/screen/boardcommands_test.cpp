@@ -332,9 +332,48 @@ TEST_F(BoardCommands, WhatFollowsAModalStep) {
     bool next = c.step.kind == ModalLevelDone && c.result == LevelDoneNext;
     // A run ends on cell 17: solved, or stopped by the player.
     int runEnd = c.result == 1 ? RunEndSolved : RunEndStopped;
-    ModalAnswer answer = {c.result, next ? NewLevel() : nullptr, c.x, c.y, runEnd, 17};
+    ModalAnswer answer = {c.result, next ? NewLevel() : nullptr, c.x, c.y, runEnd, 17, 0, 0};
     EXPECT_EQ(Describe(AfterModal(board.get(), c.step, answer)), c.want);
   }
+}
+
+// The dialogs answer what the designer chose; the commands write it into the
+// level, a teleporter's count held to the ends its pair still lacks.
+TEST_F(BoardCommands, PartOptionsAndTheLevelNameAreWrittenByCommands) {
+  const int teleporter = FirstTeleporterKind;
+  struct Case {
+    const char* what;
+    int kind, endsOnBoard, count, action;
+    int wantCount, wantAction;  // for kind after the step; the old values are 4 and 1
+  } cases[] = {
+      {"a plain kind takes both", 3, 0, 12, 2, 12, 2},
+      {"a count over 99 is held to 99", 3, 0, 250, 2, 99, 2},
+      {"a teleporter pair has two ends", teleporter, 0, 5, 2, 2, 2},
+      {"one end on the board leaves one", teleporter, 1, 5, 2, 1, 2},
+      {"an action out of range keeps the old one", 3, 0, 6, 99, 6, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EnterScreen(board.get(), 0, NewLevel(), 0);
+    for (int kind : {c.kind, 7}) board->level->tools[kind] = {4, 1};
+    if (c.endsOnBoard) board->level->board[CellIndex(2, 2)] = KindFirstCode[c.kind];
+    ModalAnswer answer = {};
+    answer.partCount = c.count;
+    answer.partAction = c.action;
+    AfterModal(board.get(), {ModalPartOptions, c.kind, 0}, answer);
+    EXPECT_EQ(board->level->tools[c.kind].count, c.wantCount);
+    EXPECT_EQ(board->level->tools[c.kind].action, c.wantAction);
+    EXPECT_EQ(board->level->tools[7].count, 4) << "another kind changed";
+  }
+  ModalAnswer answer = {};
+  answer.partCount = 9;
+  AfterModal(board.get(), {ModalPartOptions, LastToolKind + 1, 0}, answer);  // no such kind: nothing
+
+  std::string longName(LevelNameSize + 20, 'n');
+  RenameLevel(board.get(), longName.c_str());
+  EXPECT_EQ(std::string(board->level->name), longName.substr(0, LevelNameSize - 1));
+  RenameLevel(board.get(), "Two Bumpers");
+  EXPECT_STREQ(board->level->name, "Two Bumpers");
 }
 
 // The line of a run's end goes with the next key or click: its mark is
@@ -363,7 +402,7 @@ TEST_F(BoardCommands, PlayOpensOnTheFirstToolTheLevelGives) {
   next->board[0] = KindFirstCode[5];
   next->tools[41].count = 1;
   next->tools[40].count = 3;
-  ModalAnswer answer = {LevelDoneNext, next, 0, 0, 0, -1};
+  ModalAnswer answer = {LevelDoneNext, next, 0, 0, 0, -1, 0, 0};
   AfterModal(board.get(), {ModalLevelDone, 0, 0}, answer);
   EXPECT_EQ(board->level, next);
   EXPECT_EQ(board->levelIndex, 1);

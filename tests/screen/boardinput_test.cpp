@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "fakeresources.h"
+#include "screen/boarddraw.h"
 #include "screen/boardscreen.h"
 #include "system/globals.h"
 

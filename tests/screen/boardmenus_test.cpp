@@ -154,7 +154,10 @@ TEST_F(EditorDialogs, PartOptionsTakeTheCountTextAndTheChosenAction) {
     level.tools[c.kind].action = c.action;
     for (int i = 0; i < c.teleportersOnBoard; i++) level.board[CellIndex(3 + i, 3)] = c.kind + 90;
     FeedDialogKeys(c.keys);
-    PartOptionsDialog(c.kind);
+    // The dialog answers; the screen's command after it writes the level.
+    ModalAnswer answer = {};
+    PartOptionsDialog(c.kind, &level, &answer);
+    AfterModal(&Board, {ModalPartOptions, c.kind, 0}, answer);
     EXPECT_EQ(c.wantCount, level.tools[c.kind].count);
     EXPECT_EQ(c.wantAction, level.tools[c.kind].action);
   }
@@ -201,7 +204,7 @@ TEST_F(EditorDialogs, SelectLevelOnAnEmptySetOffersOnlyTheAppendRow) {
   EXPECT_EQ(-1, SelectLevelDialog(0, path.c_str())) << "no row to choose";
 }
 
-TEST_F(EditorDialogs, LevelNameIsEditedInPlaceHoweverTheDialogCloses) {
+TEST_F(EditorDialogs, LevelNameIsTakenHoweverTheDialogCloses) {
   strcpy(level.name, "Old");
   FeedDialogKeys({Char('X'), Escape});
   LevelOptionsDialog();

@@ -7,6 +7,7 @@
 #include "fakeresources.h"
 #include "core/run/effects.h"
 #include "run/rundriver.h"
+#include "screen/boarddraw.h"
 #include "screen/boardscreen.h"
 #include "system/globals.h"
 

@@ -9,6 +9,7 @@
 
 #include "fakeresources.h"
 #include "run/rundriver.h"
+#include "screen/boarddraw.h"
 #include "screen/boardscreen.h"
 #include "system/globals.h"
 

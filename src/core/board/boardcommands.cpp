@@ -2,7 +2,10 @@
 // show what it changed.
 #include "core/board/boardcommands.h"
 
+#include <cstdio>
+
 #include "core/board/layout.h"
+#include "core/board/partrules.h"
 #include "core/board/playtools.h"
 #include "core/board/runend.h"
 #include "core/model/levelset.h"
@@ -494,6 +497,18 @@ void NoteEdit(BoardScreen* board) {
   if (board->level) NoteLevelState(&board->history, board->level);
 }
 
+namespace {
+
+void SetPartOptions(BoardScreen* board, int kind, int count, int action) {
+  if (!board->level || kind < 0 || kind > LastToolKind) return;
+  ToolAllowance* tool = &board->level->tools[kind];
+  int onBoard = CountCodeOnBoard(board->level, KindFirstCode[kind]);
+  tool->count = LimitTeleporterCount(kind, ClampCount(count), onBoard);
+  if (action >= 0 && action < ActionCount) tool->action = action;
+}
+
+}  // namespace
+
 BoardChange AfterModal(BoardScreen* board, const ModalStep& step, const ModalAnswer& answer) {
   BoardChange change = NoChange();
   switch (step.kind) {
@@ -511,6 +526,7 @@ BoardChange AfterModal(BoardScreen* board, const ModalStep& step, const ModalAns
       Add(&change, StepRedrawScreen);
       return AfterDialog(board, change);
     case ModalPartOptions:
+      SetPartOptions(board, step.arg, answer.partCount, answer.partAction);
       Add(&change, StepHideMouse);
       Add(&change, StepSlotFigures, step.slot);
       Add(&change, StepShowMouse);
@@ -526,4 +542,9 @@ BoardChange AfterModal(BoardScreen* board, const ModalStep& step, const ModalAns
     default:
       return change;  // a save or a screenshot changes nothing on the screen
   }
+}
+
+void RenameLevel(BoardScreen* board, const char* name) {
+  if (!board->level || !name) return;
+  snprintf(board->level->name, sizeof board->level->name, "%s", name);
 }

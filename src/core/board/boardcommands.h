@@ -85,6 +85,7 @@ struct ModalAnswer {
   int x, y;            // the pointer when the step ended
   int runEnd;          // ModalRun: how it ended (RunEnd) and the cell where, -1 none
   int runEndCell;
+  int partCount, partAction;  // ModalPartOptions: the count and action the dialog closed on
 };
 
 constexpr int MaxBoardSteps = 32;
@@ -170,7 +171,11 @@ BoardChange PointAtToolBar(BoardScreen* board, const BoardInput& input);
 // After every pass: a change of the level edited or played becomes an undo step.
 void NoteEdit(BoardScreen* board);
 
-// What follows the modal step `step` given its answer.
+// What follows the modal step `step` given its answer; after Part Options the
+// kind's count (teleporters held to the ends the board leaves) and action.
 BoardChange AfterModal(BoardScreen* board, const ModalStep& step, const ModalAnswer& answer);
+
+// The editor's Level Options closed on `name`, cut to the record's size.
+void RenameLevel(BoardScreen* board, const char* name);
 
 #endif
