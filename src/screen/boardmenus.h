@@ -6,11 +6,12 @@
 
 #include "core/board/boardcommands.h"
 
-// The menus answer -1 when the board screen must be left, 0 to stay.
-int PlayMenu();
+// The menus answer the ModeMenuChoice they were closed on; for MenuLoadLevel
+// *levelIndex is the level of the set to show.
+int PlayMenu(int* levelIndex);
 // "Levels...": the level chosen to go to, or -1 to stay.
 int PlayLevelsDialog();
-int EditorMenu();
+int EditorMenu(int* levelIndex);
 
 // The shown level's name, edited; the dialog's end renames the level.
 void LevelOptionsDialog();
@@ -37,11 +38,6 @@ int CheckLevelCommand();
 // Ctrl+T and the editor menu's "Test as Player": the level edited played as
 // play mode plays it, then the editor again with the level as it was.
 void TestAsPlayerCommand();
-
-// Makes level index of the level set being edited or played the current
-// level and shows it afresh. A level that cannot be read leaves the current
-// one as it is: answers 0 when loaded, -1 when not.
-int LoadCurrentLevel(int index);
 
 // Writes Board.level over its place in the level set being edited; a write
 // that fails says so. Answers 0 on success, -1 on failure.

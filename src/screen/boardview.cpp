@@ -8,8 +8,11 @@
 #include "screen/boardmenus.h"
 #include "screen/boarddraw.h"
 #include "screen/boardscreen.h"
+#include "screen/hintview.h"
+#include "screen/testasplayer.h"
 #include "screen/runendview.h"
 #include "core/board/hint.h"
+#include "core/model/levelset.h"
 #include "core/run/runoutcome.h"
 #include "system/globals.h"
 #include "system/present.h"
@@ -87,6 +90,22 @@ void ShowStep(const BoardStep& step) {
   }
 }
 
+// The level a menu chose, read afresh: of the set shown, or, in a test as
+// player, the editor's level as it stands.
+LevelRecord* ReadChosenLevel(int index) {
+  return Board.testing ? CopyOfTestedLevel() : ReadLevel(LevelSetPath, index);
+}
+
+int RunModeMenu(ModalAnswer* answer) {
+  int index = -1;
+  int choice = Board.playMode ? PlayMenu(&index) : EditorMenu(&index);
+  if (choice != MenuLoadLevel) return choice;
+  answer->level = ReadChosenLevel(index);
+  answer->levelIndex = index;
+  // A level that cannot be read leaves the one shown as it is.
+  return answer->level ? MenuLoadLevel : MenuStay;
+}
+
 int RunModal(const ModalStep& step, ModalAnswer* answer) {
   LevelRecord** next = &answer->level;
   switch (step.kind) {
@@ -103,7 +122,10 @@ int RunModal(const ModalStep& step, ModalAnswer* answer) {
       return answer.result;
     }
     case ModalModeMenu:
-      return Board.playMode ? PlayMenu() : EditorMenu();
+      return RunModeMenu(answer);
+    case ModalHint:
+      HintCommand();
+      return 0;
     case ModalHelp:
       if (step.arg)
         ShowHelp("gamehelp.hlp", "Mr. Tikko Help");
@@ -137,7 +159,7 @@ void ShowChange(const BoardChange& change) {
 }
 
 ModalAnswer RunModalStep(const ModalStep& step) {
-  ModalAnswer answer = {0, nullptr, 0, 0, RunEndStopped, -1, 0, 0};
+  ModalAnswer answer = AnswerOf(0);
   answer.result = RunModal(step, &answer);
   answer.x = CanvasMouseX();
   answer.y = CanvasMouseY();

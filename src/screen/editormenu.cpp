@@ -43,13 +43,15 @@ DIALOG EditorMenuDialog[] = {
 
 // A new level at the end of the set becomes the level edited. When it cannot
 // be written the level being edited stays.
-void AppendNewLevel() {
-  if (!ConfirmLeavingLevel()) return;
+int AppendNewLevel(int* levelIndex) {
+  if (!ConfirmLeavingLevel()) return MenuStay;
   LevelRecord* level = NewLevel();
-  if (level == nullptr) return;
+  if (level == nullptr) return MenuStay;
   int result = ReportSaveResult(AppendLevel(level, LevelSetPath), LevelSetPath);
   FreeLevel(level);
-  if (result == 0) LoadCurrentLevel(CountLevels(LevelSetPath) - 1);
+  if (result != 0) return MenuStay;
+  *levelIndex = CountLevels(LevelSetPath) - 1;
+  return MenuLoadLevel;
 }
 
 // Writes the level edited into an existing set, at a level the designer picks
@@ -90,18 +92,19 @@ void SaveLevelAs() {
   unscare_mouse();
 }
 
-void SelectAnotherLevel() {
+int SelectAnotherLevel(int* levelIndex) {
   int index = SelectLevelDialog(0, LevelSetPath);
-  if (index >= 0 && index != Board.levelIndex && ConfirmLeavingLevel()) LoadCurrentLevel(index);
+  if (index < 0 || index == Board.levelIndex || !ConfirmLeavingLevel()) return MenuStay;
+  *levelIndex = index;
+  return MenuLoadLevel;
 }
 
 }  // namespace
 
-int EditorMenu() {
+int EditorMenu(int* levelIndex) {
   switch (RunBoardDialog(EditorMenuDialog, -1)) {
     case AppendItem:
-      AppendNewLevel();
-      break;
+      return AppendNewLevel(levelIndex);
     case SaveItem:
       SaveCurrentLevel();
       break;
@@ -109,11 +112,11 @@ int EditorMenu() {
       SaveLevelAs();
       break;
     case RevertItem:
-      if (ConfirmLeavingLevel()) LoadCurrentLevel(Board.levelIndex);
-      break;
+      if (!ConfirmLeavingLevel()) break;
+      *levelIndex = Board.levelIndex;
+      return MenuLoadLevel;
     case SelectItem:
-      SelectAnotherLevel();
-      break;
+      return SelectAnotherLevel(levelIndex);
     case LevelOptionsItem:
       LevelOptionsDialog();
       break;
@@ -121,15 +124,13 @@ int EditorMenu() {
       LevelSetOptionsDialog();
       break;
     case CheckLevelItem:
-      CheckLevelCommand();
-      break;
+      return MenuCheckLevel;
     case TestAsPlayerItem:
-      TestAsPlayerCommand();
-      break;
+      return MenuTestAsPlayer;
     case ExitItem:
-      return ConfirmLeavingLevel() ? -1 : 0;
+      return ConfirmLeavingLevel() ? MenuLeave : MenuStay;
     default:
       break;  // OK or Escape
   }
-  return 0;
+  return MenuStay;
 }

@@ -12,7 +12,7 @@
 
 ModalAnswer AskAfterSolvedLevel() {
   if (Board.testing) return TestedLevelSolved();
-  ModalAnswer answer = {LevelDoneStay, nullptr, 0, 0, 0, -1, 0, 0};
+  ModalAnswer answer = AnswerOf(LevelDoneStay);
   int last = Board.levelIndex + 1 == CountLevels(LevelSetPath);
   NoteProgressSolved(Board.levelIndex, last);
   if (last) {

@@ -3,7 +3,6 @@
 #include "screen/boardmenus.h"
 #include "screen/boardscreen.h"
 #include "screen/dialogkit.h"
-#include "screen/hintview.h"
 #include "system/globals.h"
 #include "core/progress/password.h"
 
@@ -43,7 +42,7 @@ DIALOG PlayMenuDialog[] = {
 
 }  // namespace
 
-int PlayMenu() {
+int PlayMenu(int* levelIndex) {
   MakePassword(PasswordText, Board.levelIndex, CheatFlag, ReadClockMinutes(), LevelSetPath);
   FitName(Board.level->name);
   PlayMenuDialog[LevelNameItem].dp = NameText;
@@ -55,14 +54,17 @@ int PlayMenu() {
   else
     PlayMenuDialog[LevelsItem].flags &= ~D_DISABLED;
   int closedBy = RunBoardDialog(PlayMenuDialog, -1);
-  if (closedBy == ExitItem) return -1;
-  if (closedBy == HintItem) HintCommand();
+  if (closedBy == ExitItem) return MenuLeave;
+  if (closedBy == HintItem) return MenuHint;
   if (closedBy == LevelsItem) {
-    int chosen = PlayLevelsDialog();
-    if (chosen >= 0) LoadCurrentLevel(chosen);
+    *levelIndex = PlayLevelsDialog();
+    return *levelIndex >= 0 ? MenuLoadLevel : MenuStay;
   }
   // Everything placed is lost and the counts are the file's again; the clock
   // keeps running.
-  if (closedBy == RestartItem) LoadCurrentLevel(Board.levelIndex);
-  return 0;
+  if (closedBy == RestartItem) {
+    *levelIndex = Board.levelIndex;
+    return MenuLoadLevel;
+  }
+  return MenuStay;
 }

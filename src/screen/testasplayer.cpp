@@ -25,8 +25,7 @@ LevelRecord* CopyOfTestedLevel() {
 ModalAnswer TestedLevelSolved() {
   SetMouseCursor(PointerNormal);
   SkinAlert("You have completed this level!", "", "", "Back to the editor", nullptr, 0, 0);
-  ModalAnswer answer = {LevelDoneFinished, nullptr, 0, 0, 0, -1, 0, 0};
-  return answer;
+  return AnswerOf(LevelDoneFinished);
 }
 
 void TestAsPlayerCommand() {

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Check Level in the editor (Ctrl+K, or the menu's "Check Level"): a sign
 # shows while the solver works; a solvable level gets an answer with a "Show"
-# button that puts a solution on the board until the next key, after which S
-# saves the level exactly as it was; an unsolvable level gets its answer at
-# once without "Show"; a level too hard for 10 seconds gets its answer after
-# them; Escape stops the check.
-# pieces: solvable unsolvable slow escape
+# button that puts a solution on the board until the next key (either way
+# in), after which S saves the level exactly as it was; an unsolvable level
+# gets its answer at once without "Show"; a level too hard for 10 seconds
+# gets its answer after them; Escape stops the check.
+# pieces: solvable menu unsolvable slow escape
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/board_common.sh"
 . "$(dirname "$0")/editor_common.sh"
@@ -84,8 +84,9 @@ e2e_wait_window
 e2e_wait_menu
 board_open_editor
 
-if e2e_piece solvable; then
-  start_check e2e_key ctrl+k
+# Started by START..., the answer shows a solution and the board comes back.
+show_solution() {
+  start_check "$@"
   wait_answer 20 || e2e_fail "no answer came to rest"
   board_region_same before_check answer $CURVE_CELL || e2e_fail "the answer changed the board"
   e2e_key s
@@ -96,6 +97,15 @@ if e2e_piece solvable; then
   e2e_key s
   sleep 1
   cmp -s "$E2E_WORK/check.set" "$E2E_WORK/check_before.set" || e2e_fail "S after Show changed the set"
+}
+
+if e2e_piece solvable; then
+  show_solution e2e_key ctrl+k
+fi
+
+# From the editor's menu the solution goes with the next key as well.
+if e2e_piece menu; then
+  show_solution editor_menu_command $EDITOR_CHECK
 fi
 
 if e2e_piece unsolvable; then

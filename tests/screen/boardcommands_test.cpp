@@ -10,6 +10,7 @@
 #include "core/board/boardcommands.h"
 #include "core/board/layout.h"
 #include "core/board/runend.h"
+#include "core/board/unsavedwork.h"
 #include "core/board/keyplay.h"
 #include "core/run/runoutcome.h"
 #include "core/model/levelset.h"
@@ -33,7 +34,7 @@ std::string Describe(const BoardChange& change) {
   };
   static const char* Modals[] = {"",     "run",          "level-done", "menu",        "help",
                                  "options", "part-options", "save",     "screenshot", "check-level",
-                                 "test-as-player"};
+                                 "test-as-player", "hint"};
   std::string words;
   auto word = [&words](const std::string& w) { words += (words.empty() ? "" : ", ") + w; };
   for (int i = 0; i < change.count; ++i) {
@@ -304,7 +305,15 @@ TEST_F(BoardCommands, WhatFollowsAModalStep) {
       {"help, a tool in hand: its click is no click on the board", 0, 2, {ModalHelp, 0, 0}, 0, 0, 0, "ignore"},
       {"help with no tool: the no-tool pointer again", 0, NoTool, {ModalHelp, 1, 0}, 0, 0, 0, "pointer 3, ignore"},
       {"the menu, to stay", 1, NoTool, {ModalModeMenu, 0, 0}, 0, 0, 0, "pointer 3, ignore"},
-      {"the menu, to leave", 1, 2, {ModalModeMenu, 0, 0}, -1, 0, 0, "leave"},
+      {"the menu, to leave", 1, 2, {ModalModeMenu, 0, 0}, MenuLeave, 0, 0, "leave"},
+      {"the menu's Hint runs before the pointer comes back", 1, NoTool, {ModalModeMenu, 0, 0}, MenuHint, 0, 0,
+       "modal hint"},
+      {"after the hint", 1, NoTool, {ModalHint, 0, 0}, 0, 0, 0, "pointer 3, ignore"},
+      {"the menu's Check Level", 0, 2, {ModalModeMenu, 0, 0}, MenuCheckLevel, 0, 0, "modal check-level"},
+      {"the menu's Test as Player", 0, 2, {ModalModeMenu, 0, 0}, MenuTestAsPlayer, 0, 0,
+       "modal test-as-player"},
+      {"a level the menu chose, shown afresh", 0, 2, {ModalModeMenu, 0, 0}, MenuLoadLevel, 0, 0,
+       "hide, board, shut, panel, page, show, ignore"},
       {"Options", 0, 2, {ModalOptions, 0, 0}, 0, 0, 0, "redraw, ignore"},
       {"part options", 0, NoTool, {ModalPartOptions, 3, 2}, 0, 0, 0,
        "hide, slot-figures 2, show, pointer 3, ignore"},
@@ -329,12 +338,42 @@ TEST_F(BoardCommands, WhatFollowsAModalStep) {
     SCOPED_TRACE(c.what);
     board->playMode = c.playMode;
     board->selectedTool = c.tool;
-    bool next = c.step.kind == ModalLevelDone && c.result == LevelDoneNext;
+    bool next = (c.step.kind == ModalLevelDone && c.result == LevelDoneNext) ||
+                (c.step.kind == ModalModeMenu && c.result == MenuLoadLevel);
     // A run ends on cell 17: solved, or stopped by the player.
     int runEnd = c.result == 1 ? RunEndSolved : RunEndStopped;
-    ModalAnswer answer = {c.result, next ? NewLevel() : nullptr, c.x, c.y, runEnd, 17, 0, 0};
+    ModalAnswer answer = AnswerOf(c.result);
+    answer.level = next ? NewLevel() : nullptr;
+    answer.x = c.x;
+    answer.y = c.y;
+    answer.runEnd = runEnd;
+    answer.runEndCell = 17;
     EXPECT_EQ(Describe(AfterModal(board.get(), c.step, answer)), c.want);
   }
+}
+
+// A level chosen from a menu is shown as its set holds it: nothing unsaved,
+// the chosen index, a fresh undo history; one that could not be read (no
+// level in the answer) leaves the level shown as it was.
+TEST_F(BoardCommands, ALevelTheMenuChoseIsShownAsSaved) {
+  PointAtBoard(board.get(), ClickAt(Px(3), Px(4), ButtonLeft), NoSwitches);
+  NoteEdit(board.get());
+  ASSERT_NE(HasUnsavedChanges(board.get()), 0);
+  ModalAnswer unread = AnswerOf(MenuLoadLevel);
+  unread.levelIndex = 5;
+  AfterModal(board.get(), {ModalModeMenu, 0, 0}, unread);
+  EXPECT_EQ(board->levelIndex, 0);
+  EXPECT_NE(HasUnsavedChanges(board.get()), 0) << "the edit was kept";
+
+  ModalAnswer answer = AnswerOf(MenuLoadLevel);
+  answer.level = NewLevel();
+  answer.level->board[CellIndex(6, 6)] = KindFirstCode[2];
+  answer.levelIndex = 5;
+  AfterModal(board.get(), {ModalModeMenu, 0, 0}, answer);
+  EXPECT_EQ(board->level, answer.level);
+  EXPECT_EQ(board->levelIndex, 5);
+  EXPECT_EQ(HasUnsavedChanges(board.get()), 0);
+  EXPECT_EQ(Describe(PressKey(board.get(), {KeyZ, 0, 26, 0})), "") << "nothing to undo";
 }
 
 // The dialogs answer what the designer chose; the commands write it into the
@@ -402,7 +441,8 @@ TEST_F(BoardCommands, PlayOpensOnTheFirstToolTheLevelGives) {
   next->board[0] = KindFirstCode[5];
   next->tools[41].count = 1;
   next->tools[40].count = 3;
-  ModalAnswer answer = {LevelDoneNext, next, 0, 0, 0, -1, 0, 0};
+  ModalAnswer answer = AnswerOf(LevelDoneNext);
+  answer.level = next;
   AfterModal(board.get(), {ModalLevelDone, 0, 0}, answer);
   EXPECT_EQ(board->level, next);
   EXPECT_EQ(board->levelIndex, 1);

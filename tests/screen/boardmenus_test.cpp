@@ -18,6 +18,7 @@
 #include "core/model/levelset.h"
 #include "screen/boardmenus.h"
 #include "screen/boardscreen.h"
+#include "screen/boardview.h"
 #include "system/globals.h"
 #include "core/progress/password.h"
 
@@ -93,7 +94,8 @@ TEST_F(EditorDialogs, PlayMenuShowsTheLevelsNameAndPassword) {
   char password[PasswordLength + 1];
   MakePassword(password, 3, 1, 7, LevelSetPath);
   FeedDialogKeys({Escape});
-  EXPECT_EQ(0, PlayMenu()) << "Escape stays";
+  int index = -1;
+  EXPECT_EQ(MenuStay, PlayMenu(&index)) << "Escape stays";
   const int left = (640 - 232) / 2, top = (480 - 200) / 2;  // centred
   const std::vector<int>& shot = ScreenAtFirstKey();
   ExpectTextAt(shot, "Password: ", left + 24, top + 64);
@@ -110,16 +112,33 @@ TEST_F(EditorDialogs, PlayMenuAnswers) {
     std::vector<int> keys;
     int want;
   } cases[] = {
-      {"OK", {Enter}, 0},
-      {"Enter is OK's key wherever the focus is", {Tab, Tab, Enter}, 0},
-      {"Exit to Main Menu leaves", {Tab, Tab, Space}, -1},
-      {"Restart Level of a level that cannot be read stays", {Tab, Space}, 0},
+      {"OK", {Enter}, MenuStay},
+      {"Enter is OK's key wherever the focus is", {Tab, Tab, Enter}, MenuStay},
+      {"Exit to Main Menu leaves", {Tab, Tab, Space}, MenuLeave},
+      {"Restart Level asks for the level shown", {Tab, Space}, MenuLoadLevel},
   };
+  Board.levelIndex = 2;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     FeedDialogKeys(c.keys);
-    EXPECT_EQ(c.want, PlayMenu());
+    int index = -1;
+    EXPECT_EQ(c.want, PlayMenu(&index));
+    if (c.want == MenuLoadLevel) {
+      EXPECT_EQ(2, index);
+    }
   }
+}
+
+// The level a menu asks for is read by the board screen; one that cannot be
+// read leaves the level shown as it is.
+TEST_F(EditorDialogs, RestartOfALevelThatCannotBeReadStays) {
+  const int Space = KeyCode(KEY_SPACE, ' ');
+  Board.playMode = 1;
+  FeedDialogKeys({Tab, Space});
+  ModalAnswer answer = RunModalStep({ModalModeMenu, 0, 0});
+  Board.playMode = 0;
+  EXPECT_EQ(MenuStay, answer.result);
+  EXPECT_EQ(nullptr, answer.level);
 }
 
 struct PartCase {

@@ -8,8 +8,10 @@
 #include "core/board/partrules.h"
 #include "core/board/playtools.h"
 #include "core/board/runend.h"
+#include "core/board/unsavedwork.h"
 #include "core/model/levelset.h"
 #include "core/resources/resources.h"
+#include "core/run/runoutcome.h"
 
 namespace {
 
@@ -499,6 +501,31 @@ void NoteEdit(BoardScreen* board) {
 
 namespace {
 
+// The menu's choices that are modal steps of their own; they run first, and
+// the pointer comes back after them.
+constexpr struct {
+  int choice, modal;
+} MenuModals[] = {
+    {MenuHint, ModalHint},
+    {MenuCheckLevel, ModalCheckLevel},
+    {MenuTestAsPlayer, ModalTestAsPlayer},
+};
+
+BoardChange AfterMenu(BoardScreen* board, const ModalAnswer& answer) {
+  BoardChange change = NoChange();
+  if (answer.result == MenuLeave) {
+    change.leave = 1;
+    return change;
+  }
+  for (const auto& menuModal : MenuModals)
+    if (answer.result == menuModal.choice) return Modal(change, menuModal.modal);
+  if (answer.result == MenuLoadLevel && answer.level) {
+    change = LoadLevel(board, answer.level, answer.levelIndex);
+    if (!board->playMode) NoteSavedLevel(board, nullptr);  // as just read from its set
+  }
+  return AfterDialog(board, change);
+}
+
 void SetPartOptions(BoardScreen* board, int kind, int count, int action) {
   if (!board->level || kind < 0 || kind > LastToolKind) return;
   ToolAllowance* tool = &board->level->tools[kind];
@@ -517,11 +544,7 @@ BoardChange AfterModal(BoardScreen* board, const ModalStep& step, const ModalAns
     case ModalLevelDone:
       return AfterLevelDone(board, answer);
     case ModalModeMenu:
-      if (answer.result != 0) {
-        change.leave = 1;
-        return change;
-      }
-      return AfterDialog(board, change);
+      return AfterMenu(board, answer);
     case ModalOptions:
       Add(&change, StepRedrawScreen);
       return AfterDialog(board, change);
@@ -532,6 +555,7 @@ BoardChange AfterModal(BoardScreen* board, const ModalStep& step, const ModalAns
       Add(&change, StepShowMouse);
       return AfterDialog(board, change);
     case ModalHelp:
+    case ModalHint:
       return AfterDialog(board, change);
     case ModalCheckLevel:
       // A solution shown over the board goes again, as after a run.
@@ -547,4 +571,12 @@ BoardChange AfterModal(BoardScreen* board, const ModalStep& step, const ModalAns
 void RenameLevel(BoardScreen* board, const char* name) {
   if (!board->level || !name) return;
   snprintf(board->level->name, sizeof board->level->name, "%s", name);
+}
+
+ModalAnswer AnswerOf(int result) {
+  ModalAnswer answer = {};
+  answer.result = result;
+  answer.runEnd = RunEndStopped;
+  answer.runEndCell = -1;
+  return answer;
 }

@@ -68,6 +68,19 @@ enum BoardModalKind {
   ModalScreenshot,   // the screen saved to a picture file
   ModalCheckLevel,   // the solver's answer on the level edited; answer 1 when the board was drawn over
   ModalTestAsPlayer, // the level edited played as play mode plays it
+  ModalHint,         // the play menu's Hint: one part of a solution placed, or why not
+};
+
+// What a mode's menu was closed on: ModalModeMenu's answer.result. The menu
+// does what it can itself (a save, a dialog); what changes the screen
+// follows as a command or another modal step.
+enum ModeMenuChoice {
+  MenuLeave = -1,    // the board screen is left
+  MenuStay = 0,
+  MenuLoadLevel,     // answer.level (read, owned by the screen now) at answer.levelIndex
+  MenuHint,
+  MenuCheckLevel,
+  MenuTestAsPlayer,
 };
 
 struct ModalStep {
@@ -86,7 +99,12 @@ struct ModalAnswer {
   int runEnd;          // ModalRun: how it ended (RunEnd) and the cell where, -1 none
   int runEndCell;
   int partCount, partAction;  // ModalPartOptions: the count and action the dialog closed on
+  int levelIndex;             // MenuLoadLevel: the index of `level` in its set
 };
+
+// An answer that says only `result`: no level, the pointer at (0, 0), a run
+// stopped on no cell.
+ModalAnswer AnswerOf(int result);
 
 constexpr int MaxBoardSteps = 32;
 
