@@ -6,6 +6,7 @@
 #include "dialogs/dialogs.h"
 #include "core/model/levelset.h"
 #include "screen/boardview.h"
+#include "screen/gameclock.h"
 #include "screen/unsavedwork.h"
 #include "core/board/runend.h"
 #include "core/board/keyplay.h"

@@ -8,7 +8,6 @@
 #include "core/board/boardcommands.h"
 #include "core/board/boardstate.h"
 #include "core/board/layout.h"
-#include "core/board/playclock.h"
 #include "core/board/toolrules.h"
 #include "core/model/model.h"
 #include "screen/boardinput.h"

@@ -9,12 +9,12 @@
 #include <thread>
 
 #include "core/board/hint.h"
-#include "core/board/playclock.h"
 #include "dialogs/closebutton.h"
 #include "dialogs/dialogs.h"
 #include "results/results.h"
 #include "screen/boardscreen.h"
 #include "screen/boardview.h"
+#include "screen/gameclock.h"
 #include "screen/runendview.h"
 #include "system/globals.h"
 #include "system/present.h"
@@ -74,6 +74,6 @@ void HintCommand() {
   delete job;
   if (!changed) return;
   // A hint costs five minutes of the clock, so best times stay honest.
-  PlayClock.seconds += HintPenaltySeconds;
+  AddClockPenalty(HintPenaltySeconds);
   HintsUsed++;
 }

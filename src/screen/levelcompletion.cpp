@@ -5,6 +5,7 @@
 #include "results/results.h"
 #include "screen/boardscreen.h"
 #include "screen/boardview.h"
+#include "screen/gameclock.h"
 #include "screen/playprogress.h"
 #include "screen/testasplayer.h"
 #include "system/globals.h"

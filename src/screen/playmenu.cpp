@@ -3,6 +3,7 @@
 #include "screen/boardmenus.h"
 #include "screen/boardscreen.h"
 #include "screen/dialogkit.h"
+#include "screen/gameclock.h"
 #include "system/globals.h"
 #include "core/progress/password.h"
 

@@ -1,6 +1,7 @@
 // Playing the level edited without leaving the editor: the editor's whole
 // record waits aside while a copy of its level is played, and comes back
 // untouched, undo history and all.
+#include "screen/gameclock.h"
 #include "screen/testasplayer.h"
 
 #include "core/model/levelset.h"

@@ -19,6 +19,7 @@
 #include "screen/boardmenus.h"
 #include "screen/boardscreen.h"
 #include "screen/boardview.h"
+#include "screen/gameclock.h"
 #include "system/globals.h"
 #include "core/progress/password.h"
 

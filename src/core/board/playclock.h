@@ -1,7 +1,8 @@
-// The play clock: whole seconds of play, brought up to date from the wall
-// clock whenever it is read. Nothing stops it.
-#ifndef TIKKO_SCREEN_PLAYCLOCK_H
-#define TIKKO_SCREEN_PLAYCLOCK_H
+// A play clock: whole seconds of play, brought up to date from the wall clock
+// whenever it is read. Nothing stops it. The game keeps one
+// (screen/gameclock.h).
+#ifndef TIKKO_CORE_BOARD_PLAYCLOCK_H
+#define TIKKO_CORE_BOARD_PLAYCLOCK_H
 
 #include <ctime>
 
@@ -10,12 +11,11 @@ struct PlayClockRecord {
   time_t mark;      // wall-clock time when seconds were last brought up to date
 };
 
-extern PlayClockRecord PlayClock;
-
-void StartClock(int minutes);
-int ReadClockMinutes();
-// The same with the wall-clock time given, for tests.
-void StartClockAt(int minutes, time_t now);
-int ReadClockMinutesAt(time_t now);
+// The clock at `minutes` (held to 0..INT_MAX / 60) at wall-clock time `now`.
+void StartClockAt(PlayClockRecord* clock, int minutes, time_t now);
+// The whole minutes played by wall-clock time `now`.
+int ReadClockMinutesAt(PlayClockRecord* clock, time_t now);
+// Seconds added to the time played (a penalty), the total held at INT_MAX.
+void AddClockSeconds(PlayClockRecord* clock, int seconds);
 
 #endif
