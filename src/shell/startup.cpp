@@ -158,7 +158,6 @@ int StartUp(int argc, char** argv) {
   if ((failed = CreateVideoPages())) return failed;
 
   InstallSkinHooks();
-  BuildPartCatalogue();
   BuildAnimationTable();
 
   LOCK_VARIABLE(TickCounter);

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "core/levels/levelsource.h"
 #include "core/model/levelset.h"
@@ -12,6 +15,26 @@ std::string Grid(const std::string& firstRow = ". . . . . . . . . . . . . . . ."
   std::string text = firstRow + "\n";
   for (int i = 1; i < 14; i++) text += ". . . . . . . . . . . . . . . .\n";
   return text;
+}
+
+// The first tokens a process reads may come from several threads at once (a
+// tool checking levels side by side); each reads every token right.
+TEST(CellTokens, ThreadsReadingTheFirstTokensAtOnceAgree) {
+  std::atomic<int> waiting{8}, wrong{0};
+  std::vector<std::thread> readers;
+  for (int t = 0; t < 8; t++) {
+    readers.emplace_back([&] {
+      waiting--;
+      while (waiting > 0) {
+      }
+      for (int code = CellCodeCount - 1; code >= 0; code--) {
+        int back = -1;
+        if (!ParseCellToken(CellToken(code), &back) || back != code) wrong++;
+      }
+    });
+  }
+  for (std::thread& reader : readers) reader.join();
+  EXPECT_EQ(wrong, 0);
 }
 
 TEST(CellTokens, EveryCodeHasItsOwnToken) {

@@ -203,8 +203,6 @@ TEST(Catalogue, PicturesAndTableBuiltBeforeStartUp) {
   for (int code = 1; code <= 140; code++) EXPECT_EQ(PictureNumberOf(code), code);
   EXPECT_EQ(PartCatalogue[57].results[ActionSpin45], 3);
   EXPECT_EQ(PartCatalogue[0].kind, 0);
-  BuildPartCatalogue();  // building again changes nothing
-  EXPECT_EQ(PartCatalogue[57].results[ActionSpin45], 3);
   EXPECT_STREQ(ActionNames[7], "Switch Color");
   EXPECT_STREQ(ActionNames[18], "Rebound");
 }

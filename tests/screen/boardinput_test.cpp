@@ -90,7 +90,6 @@ class BoardInputTest : public ::testing::Test {
  protected:
   void SetUp() override {
     SetUpFakeScreen();
-    BuildPartCatalogue();
     memset(&level, 0, sizeof level);
     Board.level = &level;
     memset(Board.lockMask, 0, sizeof Board.lockMask);

@@ -40,7 +40,6 @@ class EditorDialogs : public ::testing::Test {
     SetUpFakeScreen();
     ResetScreen();
     InstallSkinHooks();
-    BuildPartCatalogue();
     MakeNewLevel(&level);
     Board.level = &level;
     Board.levelIndex = 0;

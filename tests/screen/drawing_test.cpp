@@ -17,7 +17,6 @@ class DrawingTest : public ::testing::Test {
  protected:
   void SetUp() override {
     SetUpFakeScreen();
-    BuildPartCatalogue();
     memset(&level, 0, sizeof level);
     Board.level = &level;
     Board.toolPage = 0;

@@ -29,7 +29,6 @@ void StartRun(const LevelRecord* level) {
 
 void BM_RunFrame(benchmark::State& state) {
   SetUpFakeScreen();
-  BuildPartCatalogue();
   BuildAnimationTable();
   RunBitmap = create_bitmap(512, 448);
   SpeedFactor = 8;

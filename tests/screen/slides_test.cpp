@@ -34,7 +34,6 @@ class SlideTest : public ::testing::Test {
  protected:
   void SetUp() override {
     SetUpFakeScreen();
-    BuildPartCatalogue();
     memset(&level, 0, sizeof level);
     level.tools[2].count = 4;
     Board.level = &level;

@@ -326,9 +326,12 @@ bool ParseToolKind(const std::string& word, int* kind) {
 bool ParseCellToken(const std::string& token, int* code) {
   if (!token.empty() && token[0] == '#')
     return ParseInt(token.substr(1), INT32_MIN, INT32_MAX, code);
-  static std::vector<std::string> tokens;
-  if (tokens.empty())
-    for (int c = 0; c < CellCodeCount; c++) tokens.push_back(CellToken(c));
+  // Built once, on first use, however many threads read sources at once.
+  static const std::vector<std::string> tokens = [] {
+    std::vector<std::string> all;
+    for (int c = 0; c < CellCodeCount; c++) all.push_back(CellToken(c));
+    return all;
+  }();
   for (int c = 0; c < CellCodeCount; c++) {
     if (tokens[c] == token) {
       *code = c;

@@ -18,8 +18,6 @@ const int32_t KindFirstCode[PartKindCount] = {
     135, 136, 137, 138, 139, 140, 141, 145, 149, 153, 157, 161, 165, 169,
 };
 
-PartRecord PartCatalogue[CellCodeCount];
-
 namespace {
 
 // One block of variant codes. A stride of 0 means the index is "any" (2).
@@ -35,7 +33,7 @@ struct Group {
   int kindColourStride;
 };
 
-const Group Groups[] = {
+constexpr Group Groups[] = {
     {FamilyCurve, 1, 36, 12, 4, 4, 1, 3, 1},
     {FamilyBumper, 37, 54, 6, 2, 2, 10, 3, 1},
     {FamilyOneWay, 55, 90, 12, 4, 4, 19, 3, 1},
@@ -51,123 +49,19 @@ const Group Groups[] = {
     {FamilyExit, 157, 172, 8, 4, 4, 55, 2, 1},
 };
 
-const Group* GroupOf(int code) {
+constexpr const Group* GroupOf(int code) {
   for (const Group& g : Groups)
     if (code >= g.first && code <= g.last) return &g;
   return nullptr;
 }
 
-const Group& GroupOfFamily(int family) {
+constexpr const Group& GroupOfFamily(int family) {
   for (const Group& g : Groups)
     if (g.family == family) return g;
   return Groups[0];
 }
 
-int MakeCode(const Group& g, int size, int colour, int orientation) {
-  return g.first + size * g.sizeStride + colour * g.colourStride + orientation;
-}
-
-// Orientation maps of the flips, o before -> o after.
-const int CurveFlipH[4] = {1, 0, 3, 2};
-const int CurveFlipV[4] = {3, 2, 1, 0};
-const int ArrowFlipH[4] = {2, 1, 0, 3};
-const int ArrowFlipV[4] = {0, 3, 2, 1};
-
-int Rotate(const Group& g, const PartVariant& v, int code, int action) {
-  if (g.turns == 2) {
-    if (action == ActionRotate180) return code;
-    return MakeCode(g, v.size, v.colour, 1 - v.orientation);
-  }
-  int quarters = action == ActionRotateLeft ? 3 : action == ActionRotateRight ? 1 : 2;
-  return MakeCode(g, v.size, v.colour, (v.orientation + quarters) % 4);
-}
-
-int Flip(const Group& g, const PartVariant& v, int code, int action) {
-  bool horizontal = action == ActionFlipHorizontal;
-  switch (g.family) {
-    case FamilyCurve:
-      return MakeCode(g, v.size, v.colour,
-                      horizontal ? CurveFlipH[v.orientation] : CurveFlipV[v.orientation]);
-    case FamilyMirror:
-      return MakeCode(g, v.size, v.colour, 1 - v.orientation);
-    case FamilyBumper:
-      return code;
-    default:  // one-way bumpers and both directional switches
-      return MakeCode(g, v.size, v.colour,
-                      horizontal ? ArrowFlipH[v.orientation] : ArrowFlipV[v.orientation]);
-  }
-}
-
-int Spin(const Group& g, const PartVariant& v, int code) {
-  switch (g.family) {
-    case FamilyCurve:
-      return MakeCode(GroupOfFamily(FamilyOneWay), v.size, v.colour, (v.orientation + 1) % 4);
-    case FamilyOneWay:
-      return MakeCode(GroupOfFamily(FamilyCurve), v.size, v.colour, v.orientation);
-    case FamilyBumper:
-      return MakeCode(GroupOfFamily(FamilyMirror), v.size, v.colour, v.orientation);
-    case FamilyMirror:
-      return MakeCode(GroupOfFamily(FamilyBumper), v.size, v.colour, 1 - v.orientation);
-    default:  // directional switches
-      return Rotate(g, v, code, ActionRotateRight);
-  }
-}
-
-// Index 0 <-> 1; index 2 ("any") stays.
-int Toggle(int index) { return index == 2 ? 2 : 1 - index; }
-
-int SwitchColour(const Group& g, const PartVariant& v, int code) {
-  if (g.family == FamilyColourArrow) return Rotate(g, v, code, ActionRotate180);
-  return MakeCode(g, v.size, Toggle(v.colour), v.orientation);
-}
-
-int SwitchSize(const Group& g, const PartVariant& v, int code) {
-  if (g.family == FamilySizeArrow) return Rotate(g, v, code, ActionRotate180);
-  return MakeCode(g, Toggle(v.size), v.colour, v.orientation);
-}
-
-int TransformOf(int code, int action) {
-  const Group* g = GroupOf(code);
-  if (g == nullptr || g->turns == 1) return code;
-  PartVariant v = DescribeCode(code);
-  if (g->family == FamilyStart || g->family == FamilyExit)
-    return action == ActionRotateRight ? Rotate(*g, v, code, action) : code;
-  switch (action) {
-    case ActionRotateLeft:
-    case ActionRotateRight:
-    case ActionRotate180: return Rotate(*g, v, code, action);
-    case ActionFlipHorizontal:
-    case ActionFlipVertical: return Flip(*g, v, code, action);
-    case ActionSpin45: return Spin(*g, v, code);
-    case ActionSwitchColour: return SwitchColour(*g, v, code);
-    case ActionSwitchSize: return SwitchSize(*g, v, code);
-    default: return code;
-  }
-}
-
-int KindOf(int code) {
-  const Group* g = GroupOf(code);
-  if (g == nullptr) return 0;
-  if (g->family == FamilyTeleporter) return g->firstKind + code - g->first;  // one kind a pair
-  PartVariant v = DescribeCode(code);
-  return g->firstKind + (g->kindSizeStride ? v.size * g->kindSizeStride : 0) +
-         (g->kindColourStride ? v.colour * g->kindColourStride : 0);
-}
-
-int PictureOf(int code) {
-  if (code >= 1 && code <= CodeHazard) return code;
-  if (IsStartCode(code)) return FirstStartCode + (code - FirstStartCode) % 4;
-  if (IsExitCode(code)) return code - 12;
-  return 0;
-}
-
-// Fills the table as the program's data is loaded, so every lookup works
-// even before start-up calls BuildPartCatalogue.
-const int CatalogueBuiltAtLoad = (BuildPartCatalogue(), 1);
-
-}  // namespace
-
-PartVariant DescribeCode(int code) {
+constexpr PartVariant VariantOf(int code) {
   const Group* g = GroupOf(code);
   if (g == nullptr) return {code == CodeEmpty ? FamilyEmpty : FamilyUnknown, -1, -1, -1};
   int n = code - g->first;
@@ -185,17 +79,131 @@ PartVariant DescribeCode(int code) {
   return v;
 }
 
-void BuildPartCatalogue() {
-  (void)CatalogueBuiltAtLoad;
+constexpr int MakeCode(const Group& g, int size, int colour, int orientation) {
+  return g.first + size * g.sizeStride + colour * g.colourStride + orientation;
+}
+
+// Orientation maps of the flips, o before -> o after.
+constexpr int CurveFlipH[4] = {1, 0, 3, 2};
+constexpr int CurveFlipV[4] = {3, 2, 1, 0};
+constexpr int ArrowFlipH[4] = {2, 1, 0, 3};
+constexpr int ArrowFlipV[4] = {0, 3, 2, 1};
+
+constexpr int Rotate(const Group& g, const PartVariant& v, int code, int action) {
+  if (g.turns == 2) {
+    if (action == ActionRotate180) return code;
+    return MakeCode(g, v.size, v.colour, 1 - v.orientation);
+  }
+  int quarters = action == ActionRotateLeft ? 3 : action == ActionRotateRight ? 1 : 2;
+  return MakeCode(g, v.size, v.colour, (v.orientation + quarters) % 4);
+}
+
+constexpr int Flip(const Group& g, const PartVariant& v, int code, int action) {
+  bool horizontal = action == ActionFlipHorizontal;
+  switch (g.family) {
+    case FamilyCurve:
+      return MakeCode(g, v.size, v.colour,
+                      horizontal ? CurveFlipH[v.orientation] : CurveFlipV[v.orientation]);
+    case FamilyMirror:
+      return MakeCode(g, v.size, v.colour, 1 - v.orientation);
+    case FamilyBumper:
+      return code;
+    default:  // one-way bumpers and both directional switches
+      return MakeCode(g, v.size, v.colour,
+                      horizontal ? ArrowFlipH[v.orientation] : ArrowFlipV[v.orientation]);
+  }
+}
+
+constexpr int Spin(const Group& g, const PartVariant& v, int code) {
+  switch (g.family) {
+    case FamilyCurve:
+      return MakeCode(GroupOfFamily(FamilyOneWay), v.size, v.colour, (v.orientation + 1) % 4);
+    case FamilyOneWay:
+      return MakeCode(GroupOfFamily(FamilyCurve), v.size, v.colour, v.orientation);
+    case FamilyBumper:
+      return MakeCode(GroupOfFamily(FamilyMirror), v.size, v.colour, v.orientation);
+    case FamilyMirror:
+      return MakeCode(GroupOfFamily(FamilyBumper), v.size, v.colour, 1 - v.orientation);
+    default:  // directional switches
+      return Rotate(g, v, code, ActionRotateRight);
+  }
+}
+
+// Index 0 <-> 1; index 2 ("any") stays.
+constexpr int Toggle(int index) { return index == 2 ? 2 : 1 - index; }
+
+constexpr int SwitchColour(const Group& g, const PartVariant& v, int code) {
+  if (g.family == FamilyColourArrow) return Rotate(g, v, code, ActionRotate180);
+  return MakeCode(g, v.size, Toggle(v.colour), v.orientation);
+}
+
+constexpr int SwitchSize(const Group& g, const PartVariant& v, int code) {
+  if (g.family == FamilySizeArrow) return Rotate(g, v, code, ActionRotate180);
+  return MakeCode(g, Toggle(v.size), v.colour, v.orientation);
+}
+
+constexpr int TransformOf(int code, int action) {
+  const Group* g = GroupOf(code);
+  if (g == nullptr || g->turns == 1) return code;
+  PartVariant v = VariantOf(code);
+  if (g->family == FamilyStart || g->family == FamilyExit)
+    return action == ActionRotateRight ? Rotate(*g, v, code, action) : code;
+  switch (action) {
+    case ActionRotateLeft:
+    case ActionRotateRight:
+    case ActionRotate180: return Rotate(*g, v, code, action);
+    case ActionFlipHorizontal:
+    case ActionFlipVertical: return Flip(*g, v, code, action);
+    case ActionSpin45: return Spin(*g, v, code);
+    case ActionSwitchColour: return SwitchColour(*g, v, code);
+    case ActionSwitchSize: return SwitchSize(*g, v, code);
+    default: return code;
+  }
+}
+
+constexpr int KindOf(int code) {
+  const Group* g = GroupOf(code);
+  if (g == nullptr) return 0;
+  if (g->family == FamilyTeleporter) return g->firstKind + code - g->first;  // one kind a pair
+  PartVariant v = VariantOf(code);
+  return g->firstKind + (g->kindSizeStride ? v.size * g->kindSizeStride : 0) +
+         (g->kindColourStride ? v.colour * g->kindColourStride : 0);
+}
+
+constexpr int PictureOf(int code) {
+  if (code >= 1 && code <= CodeHazard) return code;
+  if (IsStartCode(code)) return FirstStartCode + (code - FirstStartCode) % 4;
+  if (IsExitCode(code)) return code - 12;
+  return 0;
+}
+
+struct CatalogueTable {
+  PartRecord records[CellCodeCount];
+};
+
+// The whole table is worked out by the compiler: it is constant from the
+// first instruction, shared by every thread, and never written.
+constexpr CatalogueTable BuildCatalogue() {
+  CatalogueTable table{};
   for (int code = 0; code < CellCodeCount; code++) {
-    PartRecord& record = PartCatalogue[code];
+    PartRecord& record = table.records[code];
     record.picture = PictureOf(code);
     record.kind = KindOf(code);
     record.results[0] = code == CodeEmpty ? 0 : code;
     for (int action = 1; action <= ActionSwitchSize; action++)
       record.results[action] = TransformOf(code, action);
   }
+  return table;
 }
+
+constexpr CatalogueTable Catalogue = BuildCatalogue();
+
+}  // namespace
+
+const PartRecord* const PartCatalogue = Catalogue.records;
+
+PartVariant DescribeCode(int code) { return VariantOf(code); }
+
 
 int ApplyTransform(int code, int action) {
   if (code < 0 || code > LastCellCode || action < 1 || action > ActionSwitchSize) return code;

@@ -48,8 +48,8 @@ constexpr int FirstExitCode = 157;  // 157..172
 constexpr int LastExitCode = 172;
 
 inline bool IsTeleporterCode(int c) { return c >= FirstTeleporterCode && c <= LastTeleporterCode; }
-inline bool IsStartCode(int c) { return c >= FirstStartCode && c <= LastStartCode; }
-inline bool IsExitCode(int c) { return c >= FirstExitCode && c <= LastExitCode; }
+constexpr bool IsStartCode(int c) { return c >= FirstStartCode && c <= LastStartCode; }
+constexpr bool IsExitCode(int c) { return c >= FirstExitCode && c <= LastExitCode; }
 
 // Part families, numbered as the run classifies them.
 enum Family {
@@ -115,10 +115,10 @@ struct PartRecord {
   int32_t kind;        // 1..58, 0 for the empty cell
 };
 
-extern PartRecord PartCatalogue[CellCodeCount];
+// Indexed by cell code (0..172); constant.
+extern const PartRecord* const PartCatalogue;
 extern const int32_t KindFirstCode[PartKindCount];
 
-void BuildPartCatalogue();
 // Result of transform action 1..8 on a code. Codes outside 0..172 and actions
 // outside 1..8 give the code unchanged.
 int ApplyTransform(int code, int action);
