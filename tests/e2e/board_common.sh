@@ -113,9 +113,7 @@ board_open_screen() {
   local x=$1 y=$2 chooser=${3:-0} try
   e2e_capture board_menu || e2e_fail "no capture of the menu"
   for try in 1 2 3; do
-    e2e_move "$x" "$y"
-    sleep 0.3
-    e2e_click "$x" "$y"
+    e2e_press_at "$x" "$y" "$try"
     board_park_pointer
     if [ "$chooser" = 1 ]; then
       # The level-set chooser starts on the current set: Enter takes it.

@@ -28,14 +28,6 @@ MENU_AREA="204 43 233 395"
 MENU_TITLE="204 43 232 18"
 TOKEN_CELL="176 176 32 32"; PLACED_CELL="272 272 32 32"; BOARD="16 16 512 448"
 
-# The dialog manager acts on a press only after it has seen the pointer
-# arrive on the button.
-dialog_click() {
-  e2e_move "$1" "$2"
-  sleep 0.3
-  e2e_click "$1" "$2"
-}
-
 # Opens the menu with F1 and chooses a command; a click lost on a busy
 # machine is tried again while the menu's title still stands. The pointer
 # stays where it clicked: a list keeps the keyboard only while the pointer is
@@ -47,7 +39,7 @@ menu_command() {
   e2e_wait_region_change before_menu $MENU_AREA 10 || e2e_fail "F1 showed no editor menu"
   board_wait_steady menu_shown || e2e_fail "the menu did not come to rest"
   for try in 1 2 3; do
-    dialog_click "$@"
+    e2e_press_at "$1" "$2" "$try"
     e2e_wait_region_change menu_shown $MENU_TITLE 5 && return 0
   done
   e2e_fail "the menu did not take the click at $1, $2"

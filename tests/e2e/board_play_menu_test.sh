@@ -43,9 +43,7 @@ board_region_same entry placed 208 208 64 32 && e2e_fail "the curves were not pl
 menu_choose() {
   local shot=$1 try
   for try in 1 2 3; do
-    e2e_move "$2" "$3"
-    sleep 0.3
-    e2e_click "$2" "$3"
+    e2e_press_at "$2" "$3" "$try"
     e2e_wait_region_change "$shot" $MENU_TITLE 5 && return 0
   done
   e2e_fail "the menu did not take the click at $2, $3"

@@ -23,7 +23,7 @@ cp "$E2E_WORK/tikko.bst" "$E2E_WORK/before.bst"
 
 # The password dialog takes the focus onto its field under the pointer.
 for try in 1 2 3; do
-  e2e_move 316 217; sleep 0.3; e2e_click 316 217; e2e_move 300 229
+  e2e_press_at 316 217 "$try"; e2e_move 300 229
   e2e_wait_region_change menu 204 188 233 105 10 && break
 done
 sleep 0.3

@@ -14,14 +14,6 @@ EDITOR_BOX_AREA="240 216 160 48"
 EDITOR_BOARD="16 16 512 448"
 EDITOR_PANEL="544 16 32 448"
 
-# The dialog manager acts on a press only after it has seen the pointer
-# arrive on the button.
-editor_dialog_click() {
-  e2e_move "$1" "$2"
-  sleep 0.3
-  e2e_click "$1" "$2"
-}
-
 # Opens the menu with F1 and chooses a command; a click lost on a busy
 # machine is tried again while the menu's title still stands.
 editor_menu_command() {
@@ -31,7 +23,7 @@ editor_menu_command() {
   e2e_wait_region_change editor_before_menu $EDITOR_MENU_AREA 10 || e2e_fail "F1 showed no editor menu"
   board_wait_steady editor_menu_shown || e2e_fail "the menu did not come to rest"
   for try in 1 2 3; do
-    editor_dialog_click "$@"
+    e2e_press_at "$1" "$2" "$try"
     e2e_wait_region_change editor_menu_shown $EDITOR_MENU_TITLE 5 && return 0
   done
   e2e_fail "the menu did not take the click at $1, $2"

@@ -117,7 +117,7 @@ if e2e_piece menu; then
   e2e_key F1
   e2e_wait_region_change testing 204 140 233 201 10 || e2e_fail "F1 showed no play menu"
   sleep 0.5
-  editor_dialog_click 320 277
+  e2e_press_at 320 277
   back_in_editor
   saved_as_edited
 fi

@@ -36,7 +36,12 @@
 #   e2e_wait_file FILE [T]  wait until FILE (relative to E2E_WORK) exists
 #   e2e_key KEY...          xdotool key --delay 80 KEY... (e.g. Escape Return)
 #   e2e_move X Y            move the pointer to screen pixel (X, Y)
-#   e2e_click X Y [BUTTON]  move there and hold the button (default 1) ~100 ms
+#   e2e_click X Y [BUTTON] [HOLD]   move there and hold the button (default 1)
+#                           HOLD seconds (default 0.1)
+#   e2e_press_at X Y [TRY]  rest the pointer on (X, Y), so that the game has seen
+#                           it arrive, and click there; try 2 and 3 of a retry
+#                           hold the button longer (0.3 and 0.6 s), so that a
+#                           game starved on a busy machine still sees it down
 #   e2e_close_window        press the close button of the game's window
 #   e2e_capture NAME        screenshot into E2E_WORK/NAME.rgb (raw RGB of the screen)
 #   e2e_png NAME            capture NAME as E2E_WORK/NAME.png, for people to look
@@ -123,7 +128,23 @@ e2e_fail() {
     echo "--- game stdout:"; cat "$GAME_OUT"
     echo "--- game stderr (last lines):"; tail -n 20 "$GAME_ERR"
   fi
+  e2e_describe_state
   exit 1
+}
+
+# What a failure needs to be understood: where the pointer and the game's
+# window are, and what the game process was doing.
+e2e_describe_state() {
+  [ -n "$E2E_DISPLAY" ] || return 0
+  echo "--- pointer: $(DISPLAY=$E2E_DISPLAY xdotool getmouselocation 2>&1)"
+  local window
+  window=$(e2e_game_window)
+  [ -n "$window" ] && echo "--- window: $(DISPLAY=$E2E_DISPLAY xdotool getwindowgeometry "$window" 2>&1 | tr '\n' ' ')"
+  if [ -n "$GAME_PID" ] && [ -r "/proc/$GAME_PID/status" ]; then
+    echo "--- game: $(grep -E '^(State|Threads)' "/proc/$GAME_PID/status" | tr '\n' ' ')" \
+      "waiting in $(cat "/proc/$GAME_PID/wchan" 2>/dev/null)"
+  fi
+  return 0
 }
 
 e2e_piece() {
@@ -252,12 +273,20 @@ e2e_move() {
 }
 
 e2e_click() {
-  local button=${3:-1}
+  local button=${3:-1} hold=${4:-0.1}
   DISPLAY=$E2E_DISPLAY xdotool mousemove "$1" "$2"
   sleep 0.05
   DISPLAY=$E2E_DISPLAY xdotool mousedown "$button"
-  sleep 0.1
+  sleep "$hold"
   DISPLAY=$E2E_DISPLAY xdotool mouseup "$button"
+}
+
+e2e_press_at() {
+  local holds=(0.1 0.1 0.3 0.6) try=${3:-1}
+  [ "$try" -le 3 ] || try=3
+  e2e_move "$1" "$2"
+  sleep 0.3
+  e2e_click "$1" "$2" 1 "${holds[$try]}"
 }
 
 e2e_close_window() {
@@ -336,9 +365,7 @@ e2e_click_until_change() {
   local base=$1 x=$2 y=$3 try
   shift 3
   for try in 1 2 3; do
-    e2e_move "$x" "$y"
-    sleep 0.3
-    e2e_click "$x" "$y"
+    e2e_press_at "$x" "$y" "$try"
     e2e_wait_region_change "$base" "$@" 10 && return 0
   done
   return 1

@@ -60,7 +60,7 @@ click_item() {
   sleep 0.3
   e2e_capture before_click
   for try in 1 2 3; do
-    e2e_click "$x" "$y"
+    e2e_press_at "$x" "$y" "$try"
     e2e_wait_region_change before_click "$@" 10 && return 0
   done
   e2e_fail "the click at $x $y changed nothing"

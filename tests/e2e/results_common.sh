@@ -83,9 +83,7 @@ results_wait_best_dialog() {
 results_open_list() {
   local try
   for try in 1 2 3; do
-    e2e_move 312 274
-    sleep 0.3
-    e2e_click 312 274
+    e2e_press_at 312 274 "$try"
     e2e_move 634 474
     results_wait_screen "$1" 20 && return 0
   done
