@@ -10,7 +10,6 @@
 #include "screen/unsavedwork.h"
 #include "core/board/runend.h"
 #include "core/board/keyplay.h"
-#include "screen/hintview.h"
 #include "screen/playprogress.h"
 #include "results/results.h"
 #include "system/globals.h"
@@ -96,11 +95,6 @@ void BoardScreenLoop() {
     ReadBoardInput(&input);
     // The line of the last run's end stays until the next key or click.
     if (input.scancode || input.pressed) CarryOut(ClearRunEnd(&Board));
-    // Ctrl+H (its own control character, 8) asks for a hint in play mode.
-    if (input.scancode == KEY_H && input.character == 8 && Board.playMode) {
-      HintCommand();
-      continue;
-    }
     int cursorKey = CursorKeyOfInput(input);
     if (cursorKey != CursorNone) CarryOut(PressCursorKey(&Board, cursorKey, input.x, input.y, GameSwitches()));
     if (CarryOut(PressKey(&Board, KeyOfInput(input)))) break;

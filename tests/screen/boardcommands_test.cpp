@@ -280,6 +280,8 @@ TEST_F(BoardCommands, Keys) {
       {"drop the tool", 0, {KeyW, 0, 'w', 0}, "unmark 0 1, pointer 3, sound 45"},
       {"the game's help", 1, {KeyH, 0, 'h', 0}, "pointer 1, modal help 1"},
       {"the editor's help", 0, {KeyH, 0, 'h', 0}, "pointer 1, modal help 0"},
+      {"a hint in play", 1, {KeyH, 0, 8, 0}, "modal hint"},
+      {"Ctrl+H in the editor is help", 0, {KeyH, 0, 8, 0}, "pointer 1, modal help 0"},
       {"Options", 0, {KeyF2, 0, 0, 0}, "pointer 1, keep-panel, modal options"},
       {"Escape", 0, {KeyOther, 0, 27, 0}, ""},
   };

@@ -16,7 +16,7 @@
 namespace {
 
 // Characters of the keys with Ctrl held.
-constexpr int CtrlK = 11, CtrlT = 20, CtrlY = 25, CtrlZ = 26;
+constexpr int CtrlH = 8, CtrlK = 11, CtrlT = 20, CtrlY = 25, CtrlZ = 26;
 
 void Add(BoardChange* change, int kind, int a = 0, int b = 0) {
   if (change->count < MaxBoardSteps) change->steps[change->count++] = {kind, a, b};
@@ -445,6 +445,8 @@ BoardChange PressKey(BoardScreen* board, const BoardKey& key) {
     case KeyW:
       return ChooseTool(board, NoTool, ChoiceNone, 0);
     case KeyH:
+      // Ctrl+H in play asks for a hint; H, and Ctrl+H in the editor, help.
+      if (board->playMode && key.character == CtrlH) return Modal(change, ModalHint);
       return HelpCommand(board->playMode);
     case KeyF2: {
       // The side panel and tool bar come back exactly as they were, covers

@@ -133,7 +133,7 @@ enum BoardKeyName {
   KeyY,         // with Ctrl: redo
   KeyP,         // run
   KeyW,         // drop the tool
-  KeyH,         // help
+  KeyH,         // help; with Ctrl in play, a hint
   KeyF2,        // Options
   KeyK,         // with Ctrl: check the level (editor)
   KeyT,         // with Ctrl: test the level as a player (editor)
