@@ -3,7 +3,6 @@
 
 #include "core/model/levelset.h"
 #include "screen/boardmenus.h"
-#include "screen/boarddraw.h"
 #include "screen/boardscreen.h"
 #include "screen/dialogkit.h"
 #include "screen/unsavedwork.h"
@@ -87,9 +86,6 @@ void SaveLevelAs() {
     free(path);
   }
   NoteLevelSaved();  // Save Level As may have written this very level
-  scare_mouse();
-  DrawBoard();
-  unscare_mouse();
 }
 
 int SelectAnotherLevel(int* levelIndex) {
@@ -110,7 +106,7 @@ int EditorMenu(int* levelIndex) {
       break;
     case SaveAsItem:
       SaveLevelAs();
-      break;
+      return MenuRedrawBoard;
     case RevertItem:
       if (!ConfirmLeavingLevel()) break;
       *levelIndex = Board.levelIndex;

@@ -314,6 +314,8 @@ TEST_F(BoardCommands, WhatFollowsAModalStep) {
       {"the menu's Check Level", 0, 2, {ModalModeMenu, 0, 0}, MenuCheckLevel, 0, 0, "modal check-level"},
       {"the menu's Test as Player", 0, 2, {ModalModeMenu, 0, 0}, MenuTestAsPlayer, 0, 0,
        "modal test-as-player"},
+      {"after Save Level As the board is drawn again", 0, 2, {ModalModeMenu, 0, 0}, MenuRedrawBoard, 0, 0,
+       "hide, board, show, ignore"},
       {"a level the menu chose, shown afresh", 0, 2, {ModalModeMenu, 0, 0}, MenuLoadLevel, 0, 0,
        "hide, board, shut, panel, page, show, ignore"},
       {"Options", 0, 2, {ModalOptions, 0, 0}, 0, 0, 0, "redraw, ignore"},

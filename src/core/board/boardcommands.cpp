@@ -521,6 +521,11 @@ BoardChange AfterMenu(BoardScreen* board, const ModalAnswer& answer) {
   }
   for (const auto& menuModal : MenuModals)
     if (answer.result == menuModal.choice) return Modal(change, menuModal.modal);
+  if (answer.result == MenuRedrawBoard) {
+    Add(&change, StepHideMouse);
+    Add(&change, StepDrawBoard);
+    Add(&change, StepShowMouse);
+  }
   if (answer.result == MenuLoadLevel && answer.level) {
     change = LoadLevel(board, answer.level, answer.levelIndex);
     if (!board->playMode) NoteSavedLevel(board, nullptr);  // as just read from its set

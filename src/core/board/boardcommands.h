@@ -81,6 +81,7 @@ enum ModeMenuChoice {
   MenuHint,
   MenuCheckLevel,
   MenuTestAsPlayer,
+  MenuRedrawBoard,   // a dialog the menu opened (Save Level As's chooser) left the board drawn over
 };
 
 struct ModalStep {
