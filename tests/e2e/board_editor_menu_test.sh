@@ -10,6 +10,7 @@
 # pieces: append revert saveas notes
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/board_common.sh"
+. "$(dirname "$0")/editor_common.sh"
 e2e_init "$@"
 
 SET=$E2E_WORK/edit.set
@@ -21,29 +22,7 @@ board_cell 5 5 139
 board_level_end "$SET"
 LEVELS_TOOL=$TIKKO_BUILD_DIR/tools/levels/tikko-levels
 
-# Editor menu buttons (the 232 x 394 menu centred at 204, 43).
-APPEND="320 84"; SAVE_AS="320 148"; REVERT="320 180"; SELECT="320 212"
-LEVEL_OPTIONS="320 244"; SET_OPTIONS="320 276"
-MENU_AREA="204 43 233 395"
-MENU_TITLE="204 43 232 18"
 TOKEN_CELL="176 176 32 32"; PLACED_CELL="272 272 32 32"; BOARD="16 16 512 448"
-
-# Opens the menu with F1 and chooses a command; a click lost on a busy
-# machine is tried again while the menu's title still stands. The pointer
-# stays where it clicked: a list keeps the keyboard only while the pointer is
-# on the dialog.
-menu_command() {
-  local try
-  board_wait_steady before_menu || e2e_fail "no rest before the menu"
-  e2e_key F1
-  e2e_wait_region_change before_menu $MENU_AREA 10 || e2e_fail "F1 showed no editor menu"
-  board_wait_steady menu_shown || e2e_fail "the menu did not come to rest"
-  for try in 1 2 3; do
-    e2e_press_at "$1" "$2" "$try"
-    e2e_wait_region_change menu_shown $MENU_TITLE 5 && return 0
-  done
-  e2e_fail "the menu did not take the click at $1, $2"
-}
 
 # Texts of the file: the name of level N, the set's name and its author.
 level_name() { dd if="$SET" bs=1 skip=$((160 + 1328 * $1 + 1288)) count=40 2>/dev/null | tr -d '\0'; }
@@ -55,8 +34,8 @@ header_is() { [ "$(header_text 0)" = "$1" ] && [ "$(header_text 80)" = "$2" ]; }
 
 # Save Level As: the chooser starts on the edited set; its name is replaced.
 save_as() {
-  menu_command $SAVE_AS
-  e2e_wait_region_change menu_shown 168 160 305 161 10 || e2e_fail "Save Level As showed no chooser"
+  editor_menu_command $EDITOR_SAVE_AS
+  e2e_wait_region_change editor_menu_shown 168 160 305 161 10 || e2e_fail "Save Level As showed no chooser"
   board_wait_steady chooser || e2e_fail "the chooser did not come to rest"
   e2e_key End
   for i in $(seq 1 8); do e2e_key BackSpace; done  # "edit.set"
@@ -77,14 +56,14 @@ cp "$E2E_WORK/board_entry.rgb" "$E2E_WORK/first.rgb"
 
 # Append New Level: one level more on disk, and the new empty level is shown.
 if e2e_piece append; then
-  menu_command $APPEND
+  editor_menu_command $EDITOR_APPEND
   board_park_pointer
   e2e_wait_for 10 file_size_is $((160 + 2 * 1328)) || e2e_fail "Append New Level did not lengthen the set"
   e2e_wait_region_change first $TOKEN_CELL 10 || e2e_fail "the new level is not shown"
   board_wait_steady second || e2e_fail "no rest after appending"
 
   # Level Options renames the shown level; S writes the name into its record.
-  menu_command $LEVEL_OPTIONS
+  editor_menu_command $EDITOR_LEVEL_OPTIONS
   sleep 0.5
   DISPLAY=$E2E_DISPLAY xdotool type --delay 80 "Z"
   e2e_key Return
@@ -94,7 +73,7 @@ if e2e_piece append; then
   name_is 0 "First" || e2e_fail "the first level's name changed"
 
   # Level Set Options: name and author are on disk at once, without S.
-  menu_command $SET_OPTIONS
+  editor_menu_command $EDITOR_SET_OPTIONS
   sleep 0.5
   DISPLAY=$E2E_DISPLAY xdotool type --delay 80 "Q"
   e2e_key Tab
@@ -104,7 +83,7 @@ if e2e_piece append; then
     e2e_fail "the set's name and author are '$(header_text 0)' and '$(header_text 80)'"
 
   # Select Level loads the first level again.
-  menu_command $SELECT
+  editor_menu_command $EDITOR_SELECT
   sleep 0.5
   e2e_key Up Return
   board_park_pointer
@@ -118,7 +97,7 @@ if e2e_piece revert; then
   e2e_click "$(board_cell_x 8)" "$(board_cell_y 8)"
   board_park_pointer
   e2e_wait_region_change selected $PLACED_CELL 10 || e2e_fail "no part was placed"
-  menu_command $REVERT
+  editor_menu_command $EDITOR_REVERT
   board_park_pointer
   # The part is an unsaved change: Discard lets the revert go on.
   e2e_wait_region_change selected 240 216 160 48 10 || e2e_fail "Revert to Saved asked nothing"

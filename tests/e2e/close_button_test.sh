@@ -31,6 +31,15 @@ start_at_menu() {
   e2e_wait_menu 60
 }
 
+# The loop set's level on the board screen; with "run", its run going.
+open_loop_board() {
+  start_at_menu loop.set
+  board_open_play
+  [ "${1:-}" = run ] || return 0
+  e2e_key p
+  e2e_wait_region_change board_entry 16 176 512 32 10 || e2e_fail "the run did not start"
+}
+
 e2e_start_xvfb
 
 if e2e_piece menu; then
@@ -39,32 +48,24 @@ if e2e_piece menu; then
 fi
 
 if e2e_piece idle; then
-  start_at_menu loop.set
-  board_open_play
+  open_loop_board
   close_and_expect_exit "on the idle board"
 fi
 
 if e2e_piece run; then
-  start_at_menu loop.set
-  board_open_play
-  e2e_key p
-  e2e_wait_region_change board_entry 16 176 512 32 10 || e2e_fail "the run did not start"
+  open_loop_board run
   close_and_expect_exit "during a run"
 fi
 
 if e2e_piece paused; then
-  start_at_menu loop.set
-  board_open_play
-  e2e_key p
-  e2e_wait_region_change board_entry 16 176 512 32 10 || e2e_fail "the run did not start"
+  open_loop_board run
   e2e_key p
   board_wait_steady paused || e2e_fail "the paused run did not come to rest"
   close_and_expect_exit "in a paused run"
 fi
 
 if e2e_piece help; then
-  start_at_menu loop.set
-  board_open_play
+  open_loop_board
   e2e_key h
   e2e_wait_region_change board_entry 16 16 512 448 15 || e2e_fail "help did not open"
   close_and_expect_exit "with the help viewer open"

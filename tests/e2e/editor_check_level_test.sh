@@ -17,18 +17,7 @@ e2e_init "$@"
 # cannot finish in time.
 board_source() {
   echo "level \"$1\""
-  local y x row
-  for y in $(seq 0 13); do
-    row=""
-    for x in $(seq 0 15); do
-      case "$x $y" in
-        "2 3") row="$row S>11" ;;
-        "6 8") row="$row $2" ;;
-        *) row="$row ." ;;
-      esac
-    done
-    echo "$row"
-  done
+  board_source_board "2,3=S>11" "6,8=$2"
   shift 2
   printf '%s\n' "$@"
 }

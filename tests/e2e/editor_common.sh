@@ -15,7 +15,9 @@ EDITOR_BOARD="16 16 512 448"
 EDITOR_PANEL="544 16 32 448"
 
 # Opens the menu with F1 and chooses a command; a click lost on a busy
-# machine is tried again while the menu's title still stands.
+# machine is tried again while the menu's title still stands. The pointer
+# stays where it clicked: a list keeps the keyboard only while the pointer is
+# on the dialog.
 editor_menu_command() {
   local try
   board_wait_steady editor_before_menu || e2e_fail "no rest before the menu"

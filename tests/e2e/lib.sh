@@ -282,11 +282,11 @@ e2e_click() {
 }
 
 e2e_press_at() {
-  local holds=(0.1 0.1 0.3 0.6) try=${3:-1}
-  [ "$try" -le 3 ] || try=3
+  local hold=0.1
+  case ${3:-1} in 1) ;; 2) hold=0.3 ;; *) hold=0.6 ;; esac
   e2e_move "$1" "$2"
   sleep 0.3
-  e2e_click "$1" "$2" 1 "${holds[$try]}"
+  e2e_click "$1" "$2" 1 "$hold"
 }
 
 e2e_close_window() {

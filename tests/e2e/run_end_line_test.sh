@@ -8,19 +8,7 @@ e2e_init "$@"
 
 lines() {
   printf 'set "Ends"\nauthor "Tests"\nlevel "%s"\n' "$1"
-  local row col line
-  for row in $(seq 0 13); do
-    line=""
-    for col in $(seq 0 15); do
-      case "$col,$row" in
-        "$2") line="$line S>11" ;;
-        "$3") line="$line X" ;;
-        "2,10") line="$line E>11" ;;
-        *) line="$line ." ;;
-      esac
-    done
-    echo "$line"
-  done
+  board_source_board "$2=S>11" "$3=X" "2,10=E>11"
 }
 lines "Spikes" "2,3" "6,3" >"$E2E_WORK/spikes.lvl"
 lines "Edge" "13,3" "none" >"$E2E_WORK/edge.lvl"
