@@ -1,58 +1,29 @@
-#!/bin/bash
+#!/usr/bin/env bash
 # A message box opened in a real window closes with Enter on its first button.
-# Usage: gallery_alert_e2e.sh PATH_TO_TIKKO_GALLERY
-set -u
-gallery="$1"
-limit=60
-
-out=$(mktemp)
-displayfile=$(mktemp)
-# Xvfb picks a free display number itself and writes it to the file.
-Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$displayfile" >/dev/null 2>&1 &
-xvfb=$!
-gallery_pid=""
-cleanup() {
-  [ -n "$gallery_pid" ] && kill "$gallery_pid" 2>/dev/null
-  kill "$xvfb" 2>/dev/null
-  wait 2>/dev/null
-  rm -f "$out" "$displayfile"
-}
-trap cleanup EXIT
-
-start=$SECONDS
-until [ -s "$displayfile" ]; do
-  kill -0 "$xvfb" 2>/dev/null || { echo "Xvfb did not start"; exit 1; }
-  (( SECONDS - start < limit )) || { echo "Xvfb did not start"; exit 1; }
-  sleep 0.2
-done
-export DISPLAY=":$(head -n1 "$displayfile")"
-until xdpyinfo >/dev/null 2>&1; do
-  (( SECONDS - start < limit )) || { echo "Xvfb did not answer"; exit 1; }
-  sleep 0.2
-done
+# Usage: gallery_alert_e2e.sh PATH_TO_TIKKO_GALLERY GAME_DIR
+gallery=$(realpath "$1")
+E2E_WINDOW_NAME="Tikko Gallery"
+. "$(dirname "$0")/../e2e/lib.sh"
+e2e_init "$2"
+e2e_start_xvfb
 
 # The pointer rests in a corner of the coming window before it opens: a pointer
 # moving across the box would take the focus from its first button.
-xdotool mousemove 630 470
-"$gallery" alert2 >"$out" 2>&1 &
-gallery_pid=$!
-until xdotool search --name "Tikko Gallery" >/dev/null 2>&1; do
-  kill -0 "$gallery_pid" 2>/dev/null || { echo "gallery ended early:"; cat "$out"; exit 1; }
-  (( SECONDS - start < limit )) || { echo "no gallery window"; exit 1; }
-  sleep 0.2
-done
+e2e_move 630 470
+e2e_start_program "$gallery" alert2
+e2e_wait_window 60
 
 # The box clears the keyboard buffer when it opens, so Enter is pressed again
-# until the program has answered.
-while kill -0 "$gallery_pid" 2>/dev/null; do
-  (( SECONDS - start < limit )) || { echo "the message box did not close"; cat "$out"; exit 1; }
-  xdotool key Return
-  sleep 0.5
+# until the program has answered; a starved program may take many tries.
+gallery_ended() { ! kill -0 "$GAME_PID" 2>/dev/null; }
+deadline=$((SECONDS + 60))
+until gallery_ended; do
+  [ "$SECONDS" -lt "$deadline" ] || e2e_fail "the message box did not close"
+  e2e_key Return
+  e2e_wait_for 1 gallery_ended
 done
-wait "$gallery_pid"
-status=$?
-gallery_pid=""
-cat "$out"
-[ "$status" -eq 0 ] || { echo "gallery exit status $status"; exit 1; }
-grep -qx "alert2: 1" "$out" || { echo "expected the first button's answer"; exit 1; }
-echo "message box closed by Enter on its first button"
+e2e_wait_exit 10
+cat "$GAME_OUT"
+[ "$GAME_RC" -eq 0 ] || e2e_fail "gallery exit status $GAME_RC"
+grep -qx "alert2: 1" "$GAME_OUT" || e2e_fail "expected the first button's answer"
+e2e_pass

@@ -7,6 +7,7 @@
 # Usage: gallery_shots_e2e.sh PATH_TO_TIKKO_GALLERY GAME_DIR SHOTS_DIR
 gallery=$(realpath "$1")
 shots=$3
+E2E_WINDOW_NAME="Tikko Gallery"
 . "$(dirname "$0")/../e2e/lib.sh"
 e2e_init "$2"
 mkdir -p "$shots"
@@ -59,13 +60,8 @@ answered() { grep -qx "$1" "$GAME_OUT"; }
 
 # The pointer rests in a corner, away from every dialog.
 e2e_move 630 470
-(cd "$E2E_WORK" && exec env DISPLAY="$E2E_DISPLAY" "$gallery" >"$GAME_OUT" 2>"$GAME_ERR" </dev/null) &
-GAME_PID=$!
-gallery_window() { DISPLAY=$E2E_DISPLAY xdotool search --name "Tikko Gallery" 2>/dev/null | head -n 1; }
-gallery_shown() { [ -n "$(gallery_window)" ]; }
-e2e_wait_for 30 gallery_shown || e2e_fail "no gallery window"
-window=$(gallery_window)
-DISPLAY=$E2E_DISPLAY xdotool windowfocus "$window" 2>/dev/null
+e2e_start_program "$gallery"
+e2e_wait_window 60
 
 # name, answer to Escape, window (or "printed" when the gallery tells it).
 steps=("house -1 160 124 320 232" "alert3 3 printed" "alert2 2 printed" "help 0 196 40 248 400")

@@ -16,6 +16,8 @@
 #                    side on one machine can be given ranges of their own
 #   E2E_SCREEN=WxH   size of the Xvfb screen (default 640x480); set it before
 #                    e2e_start_xvfb
+#   E2E_WINDOW_NAME  the title of the window the test waits for (default
+#                    "Mr. Tikko"; a tool of its own names its own)
 #
 # Values set for the test:
 #   E2E_WORK     scratch working folder; the game runs there
@@ -27,10 +29,13 @@
 #   e2e_init ARGS           check the game folder, make E2E_WORK with the game's
 #                           data files copied in, install the cleanup trap
 #   e2e_start_xvfb          start Xvfb of E2E_SCREEN (640x480) x24 on a free
-#                           display (from :$TIKKO_TEST_DISPLAY, else :90, up)
+#                           display (from :$TIKKO_TEST_DISPLAY, else :90, up),
+#                           locked for this test, and wait until it answers;
+#                           every test takes its display from here
 #   e2e_start_game ARGS...  start "tikko ARGS" in E2E_WORK on our display
+#   e2e_start_program PROGRAM ARGS...   the same for another program (a tool)
 #   e2e_start_game_headless ARGS...   the same with DISPLAY unset
-#   e2e_wait_window [T]     wait for the game's window ("Mr. Tikko"), focus it
+#   e2e_wait_window [T]     wait for the game's window ($E2E_WINDOW_NAME), focus it
 #   e2e_wait_exit [T]       wait for the game to end; sets GAME_RC
 #   e2e_wait_for T CMD...   run CMD every 0.2 s until it succeeds or T runs out
 #   e2e_wait_file FILE [T]  wait until FILE (relative to E2E_WORK) exists
@@ -73,7 +78,7 @@
 # what the test's common part set up, never from another piece's end.
 #
 # Cleanup (trap on exit): the game and Xvfb that this test started are ended
-# by their process ids, the display lock is removed, and E2E_WORK is deleted
+# by their process ids, the display lock is let go, and E2E_WORK is deleted
 # unless the test failed or E2E_KEEP=1.
 
 set -u
@@ -83,7 +88,8 @@ E2E_PIECE_RAN=0
 E2E_WORK=""
 E2E_DISPLAY=""
 E2E_XVFB_PID=""
-E2E_LOCK=""
+E2E_LOCK_FD=""
+E2E_WINDOW_NAME=${E2E_WINDOW_NAME:-Mr. Tikko}
 GAME_PID=""
 GAME_RC=""
 GAME_OUT=""
@@ -107,7 +113,7 @@ e2e_cleanup() {
     kill "$E2E_XVFB_PID" 2>/dev/null
     wait "$E2E_XVFB_PID" 2>/dev/null
   fi
-  [ -n "$E2E_LOCK" ] && rmdir "$E2E_LOCK" 2>/dev/null
+  e2e_unlock_display
   if [ -n "$E2E_WORK" ] && [ -d "$E2E_WORK" ]; then
     if [ "$E2E_FAILED" = 1 ] || [ "${E2E_KEEP:-0}" = 1 ]; then
       local capture
@@ -176,38 +182,70 @@ e2e_init() {
   return 0
 }
 
+# The display lock is a file held open with flock by this shell: the kernel
+# lets it go however the test ends, so a test killed at its time limit leaves
+# no number taken. A display is used only when the server answering on it is
+# the one this test started (its process id is in the server's own lock), so
+# a server of anyone else that took the number first is never shared.
 e2e_start_xvfb() {
   local n first=${TIKKO_TEST_DISPLAY:-90}
   case $first in ''|*[!0-9]*) e2e_fail "TIKKO_TEST_DISPLAY must be a display number, not '$first'" ;; esac
   for n in $(seq "$first" $((first + 70))); do
-    # mkdir is atomic: two tests never take the same display.
-    mkdir "/tmp/tikko-e2e-display-$n.lock" 2>/dev/null || continue
-    E2E_LOCK=/tmp/tikko-e2e-display-$n.lock
+    e2e_lock_display "$n" || continue
     if [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; then
-      rmdir "$E2E_LOCK"; E2E_LOCK=""; continue
+      e2e_unlock_display; continue
     fi
     e2e_screen_size
-    Xvfb ":$n" -screen 0 "${E2E_SCREEN}x24" -nolisten tcp >"$E2E_WORK/xvfb.log" 2>&1 &
+    # -noreset: the server does not start over each time its last client
+    # leaves, so a program connecting just after a check never meets it
+    # half-way through a reset.
+    Xvfb ":$n" -screen 0 "${E2E_SCREEN}x24" -nolisten tcp -noreset >"$E2E_WORK/xvfb.log" 2>&1 &
     E2E_XVFB_PID=$!
-    local i
-    for i in $(seq 1 100); do
-      if xdpyinfo -display ":$n" >/dev/null 2>&1; then
+    # A long bound: a server starting on a loaded two-core machine can take
+    # many seconds to answer.
+    local deadline=$((SECONDS + 60))
+    while kill -0 "$E2E_XVFB_PID" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ]; do
+      if e2e_display_is_ours "$n"; then
         E2E_DISPLAY=":$n"
         return 0
       fi
-      kill -0 "$E2E_XVFB_PID" 2>/dev/null || break
       sleep 0.1
     done
     kill "$E2E_XVFB_PID" 2>/dev/null; wait "$E2E_XVFB_PID" 2>/dev/null
     E2E_XVFB_PID=""
-    rmdir "$E2E_LOCK"; E2E_LOCK=""
+    e2e_unlock_display
   done
   e2e_fail "could not start Xvfb"
 }
 
+e2e_lock_display() {
+  local lock=/tmp/tikko-e2e-display-$1.lock fd
+  { exec {fd}>>"$lock"; } 2>/dev/null || return 1
+  if ! flock -n "$fd"; then
+    exec {fd}>&-
+    return 1
+  fi
+  E2E_LOCK_FD=$fd
+}
+
+e2e_unlock_display() {
+  [ -n "$E2E_LOCK_FD" ] || return 0
+  exec {E2E_LOCK_FD}>&-
+  E2E_LOCK_FD=""
+}
+
+e2e_display_is_ours() {
+  [ "$(tr -d ' \n' 2>/dev/null <"/tmp/.X$1-lock")" = "$E2E_XVFB_PID" ] &&
+    xdpyinfo -display ":$1" >/dev/null 2>&1
+}
+
 e2e_start_game() {
-  [ -n "$E2E_DISPLAY" ] || e2e_fail "e2e_start_game before e2e_start_xvfb"
-  (cd "$E2E_WORK" && exec env DISPLAY="$E2E_DISPLAY" "$TIKKO_GAME_DIR/tikko" "$@" \
+  e2e_start_program "$TIKKO_GAME_DIR/tikko" "$@"
+}
+
+e2e_start_program() {
+  [ -n "$E2E_DISPLAY" ] || e2e_fail "a program started before e2e_start_xvfb"
+  (cd "$E2E_WORK" && exec env DISPLAY="$E2E_DISPLAY" "$@" \
      >"$GAME_OUT" 2>"$GAME_ERR" </dev/null) &
   GAME_PID=$!
   GAME_RC=""
@@ -231,7 +269,7 @@ e2e_wait_for() {
 }
 
 e2e_game_window() {
-  DISPLAY=$E2E_DISPLAY xdotool search --name "Mr. Tikko" 2>/dev/null | head -n 1
+  DISPLAY=$E2E_DISPLAY xdotool search --name "$E2E_WINDOW_NAME" 2>/dev/null | head -n 1
 }
 
 e2e_wait_window() {
