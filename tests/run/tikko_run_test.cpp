@@ -80,6 +80,21 @@ TEST_F(TikkoRun, EventsAndBoard) {
   EXPECT_EQ(lines, 5 + 14);
 }
 
+// The cells passed, as the board screen marks them after a run, after the
+// outcome line: the start, the token, the exit; the edge cell a runner left
+// from; a stopped run's cells so far; no cells without a start cell.
+TEST_F(TikkoRun, PathOfTheRunner) {
+  const struct {
+    std::string arguments, output;
+  } cases[] = {
+      {"0 --path", "solved 176\npath 0,0 1,0 2,0 3,0\n"},
+      {"1 --path", "failed 128\npath 14,0 15,0\n"},
+      {"3 --path --steps 20", "running 20\npath 2,0 3,0\n"},
+      {"2 --path", "failed 0\npath\n"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.output, RunTool(path + " " + c.arguments).text) << c.arguments;
+}
+
 // Peak memory in kilobytes of one run of the tool, its output thrown away.
 long PeakKilobytes(const std::string& path, const char* steps) {
   pid_t pid = fork();

@@ -1,6 +1,6 @@
-// tikko-run FILE.set INDEX [--steps N] [--events] [--board [--tokens]]
+// tikko-run FILE.set INDEX [--steps N] [--events] [--path] [--board [--tokens]]
 // Runs level INDEX exactly as the machine does and prints the outcome, then
-// optionally every sound and effect, and the board as the run left it, in
+// optionally every sound and effect, the cells the runner passed, and the board as the run left it, in
 // cell codes or in the cell tokens of level sources.
 #include <cstdio>
 #include <vector>
@@ -8,6 +8,7 @@
 #include "core/levels/levelsource.h"
 #include "core/model/levelset.h"
 #include "core/run/runner.h"
+#include "core/run/runpath.h"
 #include "core/run/runstep.h"
 #include "toolkit/toolargs.h"
 
@@ -15,11 +16,12 @@ namespace {
 
 const ToolInfo Tool = {
     "tikko-run",
-    "usage: tikko-run FILE.set INDEX [--steps N] [--events] [--board [--tokens]]\n",
+    "usage: tikko-run FILE.set INDEX [--steps N] [--events] [--path] [--board [--tokens]]\n",
     "Runs level INDEX (counted from 0) of FILE.set as the machine does and prints\n"
     "solved S, failed S or running S, S the state calls made.\n"
     "  --steps N   stop after N state calls (0..1000000000, default 100000)\n"
     "  --events    list every sound and effect as it happens\n"
+    "  --path      print the cells the runner passed, as COLUMN,ROW in order\n"
     "  --board     print the board as the run left it, in cell codes\n"
     "  --tokens    print the board in the cell tokens of level sources\n"
     "  --help, --version\n"
@@ -34,6 +36,15 @@ void PrintSound(void* run, int entry) {
 
 void PrintEffect(void* run, int animation, int column, int row) {
   printf("%ld effect %d %d %d\n", static_cast<RunState*>(run)->stateCalls, animation, column, row);
+}
+
+// The path as the board screen marks it, from the same routine.
+void PrintPath(const LevelRecord* level, long maxCalls) {
+  RunPath path;
+  TraceRunPath(level, maxCalls, &path);
+  printf("path");
+  for (int i = 0; i < path.count; i++) printf(" %d,%d", path.cells[i] / BoardRows, path.cells[i] % BoardRows);
+  printf("\n");
 }
 
 void PrintBoard(const RunState* run, bool tokens) {
@@ -52,11 +63,12 @@ void PrintBoard(const RunState* run, bool tokens) {
 
 int main(int argc, char** argv) {
   long maxCalls = 100000;
-  bool events = false, board = false, tokens = false;
+  bool events = false, path = false, board = false, tokens = false;
   std::vector<const char*> positionals;
   const ToolOption table[] = {
       Whole("--steps", &maxCalls, 0, 1000000000),
       Flag("--events", &events),
+      Flag("--path", &path),
       Flag("--board", &board),
       Flag("--tokens", &tokens),
   };
@@ -82,6 +94,7 @@ int main(int argc, char** argv) {
     run.hooks = {PrintSound, PrintEffect, &run};
     RunHeadless(&run, level, maxCalls, &calls);
   }
+  if (path) PrintPath(level, maxCalls);
   if (board) PrintBoard(&run, tokens);
   FreeLevel(level);
   return result == 1 ? 0 : result == -1 ? 1 : 2;
