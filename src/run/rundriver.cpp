@@ -17,9 +17,8 @@ RunState ScreenRun = {};
 
 namespace {
 
-// The speed chosen with + and - during a run, kept for the runs that follow
-// until the program ends; 0 while none was chosen (the setting decides).
-int ChosenSpeedFactor = 0;
+// A speed key whose setting could not be written: told once the run is over.
+int SpeedSaveFailed = 0;
 
 void PlayRunSample(void*, int entry) {
   if (!Settings.SoundInGame || !SoundInstalled) return;
@@ -58,12 +57,8 @@ int FrameLoop() {
       int key = readkey();
       int scancode = key >> 8;
       int change = SpeedChangeOfKey(key);
-      if (change > 0) {
-        if (SpeedFactor < MaxSpeedFactor) SpeedFactor *= 2;
-        ChosenSpeedFactor = SpeedFactor;
-      } else if (change < 0) {
-        if (SpeedFactor > 1) SpeedFactor /= 2;
-        ChosenSpeedFactor = SpeedFactor;
+      if (change != 0) {
+        if (ChangeRunSpeed(change) != 0) SpeedSaveFailed = 1;
       } else if (scancode == KEY_S) {
         SaveScreenShot("shot.pcx");
       } else if (scancode == KEY_P) {
@@ -95,6 +90,15 @@ int RunFrame(int steps) {
   return result;
 }
 
+int ChangeRunSpeed(int change) {
+  int speed = Settings.GameSpeed + (change > 0 ? 1 : change < 0 ? -1 : 0);
+  speed = speed < 0 ? 0 : speed > MaxGameSpeed ? MaxGameSpeed : speed;
+  SpeedFactor = SpeedFactorOf(speed);
+  if (speed == Settings.GameSpeed) return 0;
+  Settings.GameSpeed = speed;
+  return SaveSettings();
+}
+
 int SpeedChangeOfKey(int key) {
   int scancode = key >> 8, character = key & 0xff;
   // Keyboards without a keypad: + and = share a key on many layouts, and a
@@ -115,7 +119,7 @@ int BeginRun(const LevelRecord* level) {
   RunBitmap = create_bitmap(BoardPixelWidth, BoardPixelHeight);
   if (!RunBitmap) return 0;
   InstallRunHooks();
-  SpeedFactor = ChosenSpeedFactor ? ChosenSpeedFactor : SpeedFactorOf(Settings.GameSpeed);
+  SpeedFactor = SpeedFactorOf(Settings.GameSpeed);
   DrawRunBoard();
   return 1;
 }
@@ -143,5 +147,8 @@ int RunMachine(const LevelRecord* level, RunOutcome* outcome) {
   ResetPointerRange();
   unscare_mouse();
   EndRun();
+  if (SpeedSaveFailed)
+    SkinAlert("Unable to save the settings.", SettingsFileName, nullptr, "OK", nullptr, 13, 0);
+  SpeedSaveFailed = 0;
   return result;
 }

@@ -51,6 +51,11 @@ void DrawRunPictures();
 void InstallRunHooks();
 // Waits for a key; nonzero when it was P.
 int WaitPauseKey();
+// A speed key's change (1 faster, -1 slower): the GameSpeed setting itself
+// moves one step within 0..3 and is saved as the Options dialog saves it, so
+// the dialog, this run and the next agree; SpeedFactor follows. Answers 0, or
+// -1 when the settings file could not be written.
+int ChangeRunSpeed(int change);
 // The run's speed keys, for a key as readkey gives it: 1 for keypad +, the
 // main keyboard's + and =; -1 for keypad - and the main keyboard's -; 0 for
 // every other key.

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Keys during a run: keypad + and - change the speed, P pauses and steps one
 # frame, another key ends the pause, S writes the run's screenshot, a key
-# other than these stops the run, and so does a mouse press. The speed
-# chosen stays for the runs that follow.
+# other than these stops the run, and so does a mouse press. The speed keys
+# move the Game Speed setting itself: it is saved, the runs that follow go at
+# it, and Options shows it.
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/board_common.sh"
 e2e_init "$@"
@@ -85,4 +86,16 @@ echo "first frame of the next run: $kept pixels"
 [ "$kept" -ge 6 ] || e2e_fail "the next run did not keep the chosen speed ($kept pixels a frame)"
 e2e_key a x
 board_wait_steady after_kept 15 || e2e_fail "no rest after the last run"
+
+# tik.cfg holds the speed the keys chose, and Options shows it: its OK saves
+# what its slider shows, and GameSpeed stays 3.
+cfg_speed() { sed -n 's/^GameSpeed *= *//p' "$E2E_WORK/tik.cfg" | tr -d '\r'; }
+[ "$(cfg_speed)" = 3 ] || e2e_fail "the speed keys left GameSpeed $(cfg_speed) in tik.cfg, not 3"
+rm -f "$E2E_WORK/tik.cfg"
+e2e_key F2
+e2e_wait_region_change after_kept 88 72 465 60 10 || e2e_fail "F2 did not open Options"
+sleep 0.5
+e2e_key Return
+e2e_wait_file tik.cfg 10 || e2e_fail "Options wrote no tik.cfg"
+[ "$(cfg_speed)" = 3 ] || e2e_fail "Options showed GameSpeed $(cfg_speed), not the 3 the keys chose"
 e2e_pass

@@ -10,6 +10,7 @@
 #include "screen/boarddraw.h"
 #include "screen/boardscreen.h"
 #include "system/globals.h"
+#include "system/settings.h"
 
 namespace {
 
@@ -153,6 +154,28 @@ TEST_F(DrawingTest, HighlightIsAnOutlineWithoutCorners) {
         if (++wrong > 5) return;
       }
     }
+}
+
+// + and - during a run move the GameSpeed setting itself, within 0..3, and
+// the run's factor with it; the next run goes at the setting, also when the
+// Options dialog changed it after a speed key.
+TEST_F(DrawingTest, SpeedKeysMoveTheGameSpeedSetting) {
+  Settings.GameSpeed = 0;
+  const struct {
+    int change, speed, factor;
+  } keys[] = {{1, 1, 2}, {1, 2, 4}, {1, 3, 8}, {1, 3, 8}, {-1, 2, 4}, {-1, 1, 2}, {-1, 0, 1}, {-1, 0, 1}};
+  for (const auto& k : keys) {
+    EXPECT_EQ(0, ChangeRunSpeed(k.change));
+    EXPECT_EQ(k.speed, Settings.GameSpeed);
+    EXPECT_EQ(k.factor, SpeedFactor);
+  }
+  ChangeRunSpeed(1);
+  Settings.GameSpeed = 3;  // as Options sets it
+  level.board[CellIndex(0, 0)] = 141;
+  ASSERT_EQ(1, BeginRun(&level));
+  EXPECT_EQ(8, SpeedFactor);
+  EndRun();
+  Settings.GameSpeed = 0;
 }
 
 // The frame loop's stepping: speed factors, and a straight run to the exit

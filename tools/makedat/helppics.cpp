@@ -36,7 +36,7 @@ static const char* const GameHelp[] = {
     "Esc stops it; each hint adds 5 minutes",
     "*Running",
     "P, play icon|start the ball",
-    "+ -|faster, slower (keypad or main keys; = is +)",
+    "+ -|faster, slower: the Game Speed option itself, kept (keypad or main keys; = is +)",
     "P|pause; P again: one step",
     "S|screenshot (shot.pcx)",
     "Other keys, click|stop the run",

@@ -19,7 +19,7 @@ int AdvanceRun(RunState* run, int steps) {
 
 int SpeedFactorOf(int gameSpeed) {
   if (gameSpeed < 0) gameSpeed = 0;
-  if (gameSpeed > 3) gameSpeed = 3;
+  if (gameSpeed > MaxGameSpeed) gameSpeed = MaxGameSpeed;
   return 1 << gameSpeed;
 }
 

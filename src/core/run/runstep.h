@@ -8,6 +8,7 @@
 struct RunState;
 
 constexpr int MaxSpeedFactor = 8;
+constexpr int MaxGameSpeed = 3;  // the GameSpeed setting: factor 1 << speed
 
 // Ages the run's effects by `steps`, then calls the runner's state with step
 // 1 up to `steps` times, counting each call in run->stateCalls. Answers 1
