@@ -1,7 +1,8 @@
 // Drawing of the board screen: the frame, cells, highlight, side-panel
 // buttons, the tool bar with counts and action icons, and the sliding covers.
 #include "screen/boarddraw.h"
-#include "screen/boardscreen.h"
+#include "core/board/boardcommands.h"
+#include "core/board/layout.h"
 
 #include "system/globals.h"
 #include "system/present.h"
@@ -81,18 +82,18 @@ void DrawPart(BITMAP* bitmap, int px, int py, int code) {
   if (picture > 0) draw_rle_sprite(bitmap, ResSprite(ResPartPictures + picture), px, py);
 }
 
-void DrawCell(int x, int y) {
+void DrawCell(const BoardScreen& board, int x, int y) {
   int px = BoardLeft + CellSize * x, py = BoardTop + CellSize * y;
   scare_mouse();
   blit(BoardBackdrop, screen, CellSize * x, CellSize * y, px, py, CellSize, CellSize);
-  DrawPart(screen, px, py, Board.level->board[CellIndex(x, y)]);
+  DrawPart(screen, px, py, board.level->board[CellIndex(x, y)]);
   unscare_mouse();
 }
 
-void DrawBoard() {
+void DrawBoard(const BoardScreen& board) {
   scare_mouse();
   for (int y = 0; y < BoardRows; ++y)
-    for (int x = 0; x < BoardColumns; ++x) DrawCell(x, y);
+    for (int x = 0; x < BoardColumns; ++x) DrawCell(board, x, y);
   unscare_mouse();
 }
 
@@ -108,7 +109,7 @@ void DrawHighlight(BITMAP* bitmap, int px, int py) {
   if (hide) unscare_mouse();
 }
 
-int RowLook(int row) { return LookOfRowState(Board.panelRowState[row]); }
+int RowLook(const BoardScreen& board, int row) { return LookOfRowState(board.panelRowState[row]); }
 
 void DrawSideButton(int row, int look) {
   int strip = ResPanelStripNormal, sy = SlotSize * row;
@@ -120,23 +121,23 @@ void DrawSideButton(int row, int look) {
   unscare_mouse();
 }
 
-void DrawSidePanel() {
+void DrawSidePanel(const BoardScreen& board) {
   scare_mouse();
-  for (int row = 0; row < PanelRows; ++row) DrawSideButton(row, RowLook(row));
+  for (int row = 0; row < PanelRows; ++row) DrawSideButton(row, RowLook(board, row));
   unscare_mouse();
 }
 
-void DrawToolFigures(BITMAP* bitmap, int slot) {
+void DrawToolFigures(const BoardScreen& board, BITMAP* bitmap, int slot) {
   // SidePanelBitmap holds the screen region from (544, 16).
   int ox = bitmap == SidePanelBitmap ? SidePanelX : 0;
   int oy = bitmap == SidePanelBitmap ? PanelTop : 0;
   int hide = bitmap == screen;
-  int kind = ToolPages[Board.toolPage][slot];
+  int kind = ToolPages[board.toolPage][slot];
   if (hide) scare_mouse();
   blit(Background(), bitmap, ToolFigureX, SlotY(slot), ToolFigureX - ox, SlotY(slot) - oy,
        SlotSize / 2, SlotSize);
   if (kind <= LastToolKind) {
-    const ToolAllowance& allowance = Board.level->tools[kind];
+    const ToolAllowance& allowance = board.level->tools[kind];
     int count = allowance.count > MaxToolCount ? MaxToolCount : allowance.count;
     int x = CountX - ox, y = SlotSize * slot + PanelTop + CountDy - oy;
     if (count >= 10) {
@@ -153,66 +154,66 @@ void DrawToolFigures(BITMAP* bitmap, int slot) {
   if (hide) unscare_mouse();
 }
 
-void RedrawKindFigures(int kind) {
-  int slot = SlotOfKind(Board.toolPage, kind);
-  if (slot >= 0) DrawToolFigures(screen, slot);
+void RedrawKindFigures(const BoardScreen& board, int kind) {
+  int slot = SlotOfKind(board.toolPage, kind);
+  if (slot >= 0) DrawToolFigures(board, screen, slot);
 }
 
 // A tool-bar part; in play mode a kind the level does not give is dimmed,
 // so what can be placed shows at a glance.
-static void DrawToolPart(BITMAP* bitmap, int px, int py, int kind) {
+static void DrawToolPart(const BoardScreen& board, BITMAP* bitmap, int px, int py, int kind) {
   DrawPart(bitmap, px, py, KindFirstCode[kind]);
-  if (!Board.playMode || Settings.AllowAllTools || kind > LastToolKind || KindIsGiven(Board.level, kind)) return;
+  if (!board.playMode || Settings.AllowAllTools || kind > LastToolKind || KindIsGiven(board.level, kind)) return;
   drawing_mode(DRAW_MODE_TRANS, nullptr, 0, 0);
   rectfill(bitmap, px, py, px + SlotSize - 1, py + SlotSize - 1, DimRow);
   solid_mode();
 }
 
-void ComposeToolBar() {
+void ComposeToolBar(const BoardScreen& board) {
   blit(Background(), SidePanelBitmap, SidePanelX, PanelTop, 0, 0, PanelWidth, PanelHeight);
   for (int slot = 0; slot < ToolSlots; ++slot) {
-    int kind = ToolPages[Board.toolPage][slot];
+    int kind = ToolPages[board.toolPage][slot];
     int sy = SlotSize * slot;
     if (kind != 0) {
-      DrawToolPart(SidePanelBitmap, SlotSize, sy, kind);
-      DrawToolFigures(SidePanelBitmap, slot);
+      DrawToolPart(board, SidePanelBitmap, SlotSize, sy, kind);
+      DrawToolFigures(board, SidePanelBitmap, slot);
     } else {
       blit(Background(), SidePanelBitmap, ToolIconX, SlotY(slot), SlotSize, sy, SlotSize, SlotSize);
     }
-    if (kind == Board.selectedTool) DrawHighlight(SidePanelBitmap, SlotSize, sy);
+    if (kind == board.selectedTool) DrawHighlight(SidePanelBitmap, SlotSize, sy);
   }
 }
 
-void DrawToolSlot(int slot) {
-  int kind = ToolPages[Board.toolPage][slot];
+void DrawToolSlot(const BoardScreen& board, int slot) {
+  int kind = ToolPages[board.toolPage][slot];
   scare_mouse();
   blit(Background(), screen, ToolIconX, SlotY(slot), ToolIconX, SlotY(slot), SlotSize, SlotSize);
-  if (kind != 0) DrawToolPart(screen, ToolIconX, SlotY(slot), kind);
-  if (kind != 0 && kind == Board.selectedTool) DrawHighlight(screen, ToolIconX, SlotY(slot));
+  if (kind != 0) DrawToolPart(board, screen, ToolIconX, SlotY(slot), kind);
+  if (kind != 0 && kind == board.selectedTool) DrawHighlight(screen, ToolIconX, SlotY(slot));
   unscare_mouse();
 }
 
-void DrawUnmarkedSlot(int slot, int kind) {
+void DrawUnmarkedSlot(const BoardScreen& board, int slot, int kind) {
   int y = SlotY(slot);
   scare_mouse();
   blit(Background(), screen, ToolIconX, y, ToolIconX, y, SlotSize, SlotSize);
-  DrawToolPart(screen, ToolIconX, y, kind);
+  DrawToolPart(board, screen, ToolIconX, y, kind);
   unscare_mouse();
 }
 
-int UnhighlightSelectedTool() {
-  int tool = Board.selectedTool;
+int UnhighlightSelectedTool(const BoardScreen& board) {
+  int tool = board.selectedTool;
   if (tool == KindToken || tool == KindHazard) {
     DrawSideButton(tool - KindToken + RowToken, LookState1);
     return -1;
   }
-  int slot = SlotOfKind(Board.toolPage, tool);
-  if (slot >= 0) DrawUnmarkedSlot(slot, tool);
+  int slot = SlotOfKind(board.toolPage, tool);
+  if (slot >= 0) DrawUnmarkedSlot(board, slot, tool);
   return slot;
 }
 
-void ShowToolPage() {
-  ComposeToolBar();
+void ShowToolPage(const BoardScreen& board) {
+  ComposeToolBar(board);
   PlayScreenSound(SndCoverOpen);
   for (int off = 0; off <= 48; off += SlideStep) {
     PresentAndRetrace();

@@ -8,24 +8,25 @@
 
 // The menus answer the ModeMenuChoice they were closed on; for MenuLoadLevel
 // *levelIndex is the level of the set to show.
-int PlayMenu(int* levelIndex);
-// "Levels...": the level chosen to go to, or -1 to stay.
-int PlayLevelsDialog();
-int EditorMenu(int* levelIndex);
+int PlayMenu(const BoardScreen& board, int* levelIndex);
+// "Levels...": the level chosen to go to, or -1 to stay (or for `shown`,
+// the level shown).
+int PlayLevelsDialog(int shown);
+int EditorMenu(BoardScreen* board, int* levelIndex);
 
 // The shown level's name, edited; the dialog's end renames the level.
-void LevelOptionsDialog();
+void LevelOptionsDialog(BoardScreen* board);
 // Edits the name and author of the level set being edited and writes them at
 // once, whichever way the dialog is closed.
 void LevelSetOptionsDialog();
 // Lets the designer pick a level of the set at path (in append mode also the
-// "<Append New>" row after the last level, whose index is the level count).
-// Answers the chosen index, or -1 when closed without choosing.
-int SelectLevelDialog(int appendMode, const char* path);
+// "<Append New>" row after the last level, whose index is the level count),
+// the row of level `shown` chosen at first. Answers the chosen index, or -1
+// when closed without choosing.
+int SelectLevelDialog(int appendMode, const char* path, int shown);
 // The level list under `title`: `count` rows (and "<Append New>" after them
-// with appendRow), the shown level's row chosen at first; answers the row
-// chosen, or -1.
-int ChooseLevelRow(const char* title, char** rows, int count, int appendRow);
+// with appendRow), row `shown` chosen at first; answers the row chosen, or -1.
+int ChooseLevelRow(const char* title, char** rows, int count, int appendRow, int shown);
 // The tool count and action of one part kind (0..48) of level, as the
 // designer leaves them, into answer's partCount and partAction.
 void PartOptionsDialog(int kind, const LevelRecord* level, ModalAnswer* answer);
@@ -34,14 +35,15 @@ void PartOptionsDialog(int kind, const LevelRecord* level, ModalAnswer* answer);
 // level as play mode prepares it, off the main loop, Escape stopping it.
 // Answers 1 when a solution was shown on the board (which must be drawn
 // again), 0 when not.
-int CheckLevelCommand();
+int CheckLevelCommand(const BoardScreen& board);
 // Ctrl+T and the editor menu's "Test as Player": the level edited played as
 // play mode plays it, then the editor again with the level as it was.
-void TestAsPlayerCommand();
+void TestAsPlayerCommand(BoardScreen* board);
 
-// Writes Board.level over its place in the level set being edited; a write
-// that fails says so. Answers 0 on success, -1 on failure.
-int SaveCurrentLevel();
+// Writes board's level over its place in the level set being edited and
+// notes it saved; a write that fails says so. Answers 0 on success, -1 on
+// failure.
+int SaveCurrentLevel(BoardScreen* board);
 // Answers result; when it is not 0 (a write of the level set at path failed)
 // the designer is told first, and everything in memory stays as it is.
 int ReportSaveResult(int result, const char* path);

@@ -19,9 +19,11 @@
 
 #include <string>
 
-BoardScreen Board = {};
-
 namespace {
+
+// The record the board screen shows: only this file names it; the commands,
+// the view and the modal steps are handed it.
+BoardScreen Board = {};
 
 // The board screen's keys as the commands know them.
 BoardKey KeyOfInput(const BoardInput& input) {
@@ -67,26 +69,32 @@ ToolRules GameSwitches() {
 // In play mode the window's title names the level: "Mr. Tikko - Level 3:
 // Mirror, Mirror" (the editor's title is ShowEditorTitle's). Looked at every
 // pass, so the next level shows at once.
-void ShowLevelInTitle() {
-  if (!Board.playMode || !Board.level) return;
-  std::string title = "Mr. Tikko - Level " + std::to_string(Board.levelIndex + 1);
-  if (Board.level->name[0]) title += std::string(": ") + Board.level->name;
+void ShowLevelInTitle(const BoardScreen& board) {
+  if (!board.playMode || !board.level) return;
+  std::string title = "Mr. Tikko - Level " + std::to_string(board.levelIndex + 1);
+  if (board.level->name[0]) title += std::string(": ") + board.level->name;
   SetWindowTitle(title.c_str());
 }
 
 }  // namespace
 
-void SelectTool(int kind, ToolChoice how, int at) { CarryOut(ChooseTool(&Board, kind, how, at)); }
+void SelectTool(BoardScreen* board, int kind, ToolChoice how, int at) {
+  CarryOut(board, ChooseTool(board, kind, how, at));
+}
 
-void BoardMouse(const BoardInput& input) { CarryOut(PointAtBoard(&Board, input, GameSwitches())); }
+void BoardMouse(BoardScreen* board, const BoardInput& input) {
+  CarryOut(board, PointAtBoard(board, input, GameSwitches()));
+}
 
-int SidePanelMouse(const BoardInput& input) { return CarryOut(PointAtPanel(&Board, input)) ? 0 : -1; }
+int SidePanelMouse(BoardScreen* board, const BoardInput& input) {
+  return CarryOut(board, PointAtPanel(board, input)) ? 0 : -1;
+}
 
-void ToolBarMouse(const BoardInput& input) { CarryOut(PointAtToolBar(&Board, input)); }
+void ToolBarMouse(BoardScreen* board, const BoardInput& input) { CarryOut(board, PointAtToolBar(board, input)); }
 
 // One pass: the input is read once, then the key and the three regions'
 // commands act on it; nothing here waits for the player.
-void BoardScreenLoop() {
+void BoardScreenLoop(BoardScreen* board) {
   BoardInput input;
   int lastX = CanvasMouseX(), lastY = CanvasMouseY();
   int leave = 0;
@@ -94,20 +102,21 @@ void BoardScreenLoop() {
   while (!leave) {
     ReadBoardInput(&input);
     // The line of the last run's end stays until the next key or click.
-    if (input.scancode || input.pressed) CarryOut(ClearRunEnd(&Board));
+    if (input.scancode || input.pressed) CarryOut(board, ClearRunEnd(board));
     int cursorKey = CursorKeyOfInput(input);
-    if (cursorKey != CursorNone) CarryOut(PressCursorKey(&Board, cursorKey, input.x, input.y, GameSwitches()));
-    if (CarryOut(PressKey(&Board, KeyOfInput(input)))) break;
-    BoardMouse(input);
-    if (SidePanelMouse(input) == 0) leave = 1;
-    ToolBarMouse(input);
-    NoteEdit(&Board);
-    if (Board.leaveRequested) leave = 1;
+    if (cursorKey != CursorNone)
+      CarryOut(board, PressCursorKey(board, cursorKey, input.x, input.y, GameSwitches()));
+    if (CarryOut(board, PressKey(board, KeyOfInput(input)))) break;
+    BoardMouse(board, input);
+    if (SidePanelMouse(board, input) == 0) leave = 1;
+    ToolBarMouse(board, input);
+    NoteEdit(board);
+    if (board->leaveRequested) leave = 1;
     // Closing the window leaves the screen as "Exit to Main Menu" does,
     // unsaved changes asked about first.
-    if (CloseButtonPressed && ConfirmClosingWindow()) leave = 1;
-    ShowEditorTitle();
-    ShowLevelInTitle();
+    if (CloseButtonPressed && ConfirmClosingWindow(board)) leave = 1;
+    ShowEditorTitle(*board);
+    ShowLevelInTitle(*board);
     // Idle passes give the processor away for a moment; while a button is
     // held only briefly, so that its release is seen before the next press.
     int idle = input.scancode == 0 && input.x == lastX && input.y == lastY && !input.pressed &&
@@ -133,12 +142,12 @@ int EnterBoardScreen(int playMode, int levelIndex, int startMinutes) {
   StartClock(startMinutes);
   if (playMode) HintsUsed = 0;
   if (playMode) NoteProgressReached(levelIndex, startMinutes, CheatFlag);
-  ShowChange(change);
-  NoteLevelSaved();
-  BoardScreenLoop();
+  ShowChange(Board, change);
+  NoteLevelSaved(&Board);
+  BoardScreenLoop(&Board);
   // Play left on a level keeps the minutes played there for Play!.
   if (playMode) NoteProgressLeft(Board.levelIndex, ReadClockMinutes(), CheatFlag);
-  ShowChange(LeaveScreen(&Board));
+  ShowChange(Board, LeaveScreen(&Board));
   ShowGameTitle();
   return 0;
 }

@@ -1,7 +1,7 @@
-// The one screen on which levels are played and edited: the record it shows
-// (core/board/boardstate.h, written only by the commands of
-// core/board/boardcommands.h), its entry and its loop. Its drawing routines
-// are in screen/boarddraw.h.
+// The one screen on which levels are played and edited: its entry and its
+// loop. The loop holds the record the screen shows (core/board/boardstate.h)
+// and hands it to the commands, the view and the modal steps; its drawing
+// routines are in screen/boarddraw.h.
 #ifndef TIKKO_SCREEN_BOARDSCREEN_H
 #define TIKKO_SCREEN_BOARDSCREEN_H
 
@@ -12,17 +12,14 @@
 #include "core/model/model.h"
 #include "screen/boardinput.h"
 
-// The board screen's state, written only by its commands.
-extern BoardScreen Board;
-
 // Entry and loop.
 int EnterBoardScreen(int playMode, int levelIndex, int startMinutes);
-void BoardScreenLoop();
+void BoardScreenLoop(BoardScreen* board);
 
-// The commands on Board, each drawn and carried out to its end.
-void SelectTool(int kind, ToolChoice how, int at);
-void BoardMouse(const BoardInput& input);
-int SidePanelMouse(const BoardInput& input);  // 0 to leave the screen, -1 otherwise
-void ToolBarMouse(const BoardInput& input);
+// The commands on a record, each drawn and carried out to its end.
+void SelectTool(BoardScreen* board, int kind, ToolChoice how, int at);
+void BoardMouse(BoardScreen* board, const BoardInput& input);
+int SidePanelMouse(BoardScreen* board, const BoardInput& input);  // 0 to leave the screen, -1 otherwise
+void ToolBarMouse(BoardScreen* board, const BoardInput& input);
 
 #endif

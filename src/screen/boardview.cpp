@@ -26,56 +26,56 @@ int SlotY(int slot) { return PanelTop + SlotSize * slot; }
 
 // The frame, the panel kept by StepKeepPanel and the board, as after Options
 // (the backdrop and the border tile may have changed).
-void RedrawScreen() {
+void RedrawScreen(const BoardScreen& board) {
   scare_mouse();
   PresentAndRetrace();
-  blit(ResBitmap(ResScreenBackground), screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
+  blit(ResBitmap(ResScreenBackground), screen, 0, 0, 0, 0, ScreenWidth, ScreenHeight);
   DrawScreenFrame();
-  DrawBoard();
+  DrawBoard(board);
   blit(SidePanelBitmap, screen, 0, 0, SidePanelX, PanelTop, PanelWidth, PanelHeight);
   unscare_mouse();
 }
 
-void DrawWholeScreen() {
+void DrawWholeScreen(const BoardScreen& board) {
   blit(ResBitmap(ResScreenBackground), screen, 0, 0, 0, 0, ScreenWidth, ScreenHeight);
   DrawScreenFrame();
-  DrawBoard();
+  DrawBoard(board);
 }
 
 // The tool bar of the record's page at once: counts and actions as the level has them.
-void ShowToolBarAtOnce() {
-  ComposeToolBar();
+void ShowToolBarAtOnce(const BoardScreen& board) {
+  ComposeToolBar(board);
   blit(SidePanelBitmap, screen, ToolIconX - SidePanelX, 0, ToolIconX, PanelTop,
        PanelWidth - (ToolIconX - SidePanelX), PanelHeight);
 }
 
-void ShowStep(const BoardStep& step) {
+void ShowStep(const BoardScreen& board, const BoardStep& step) {
   switch (step.kind) {
     case StepDrawCell:
-      DrawCell(step.a / BoardRows, step.a % BoardRows);
+      DrawCell(board, step.a / BoardRows, step.a % BoardRows);
       // The mark of the run's end stays while the pointer passes over it.
-      if (Board.runEndShown && step.a == Board.runEndCell) DrawRunEndMark(step.a);
+      if (board.runEndShown && step.a == board.runEndCell) DrawRunEndMark(step.a);
       break;
     case StepHighlightCell: DrawHighlight(screen, CellX(step.a), CellY(step.a)); break;
-    case StepDrawBoard: DrawBoard(); break;
-    case StepFigures: RedrawKindFigures(step.a); break;
-    case StepSlotFigures: DrawToolFigures(screen, step.a); break;
-    case StepUnmarkSlot: DrawUnmarkedSlot(step.a, step.b); break;
-    case StepDrawSlot: DrawToolSlot(step.a); break;
+    case StepDrawBoard: DrawBoard(board); break;
+    case StepFigures: RedrawKindFigures(board, step.a); break;
+    case StepSlotFigures: DrawToolFigures(board, screen, step.a); break;
+    case StepUnmarkSlot: DrawUnmarkedSlot(board, step.a, step.b); break;
+    case StepDrawSlot: DrawToolSlot(board, step.a); break;
     case StepHighlightSlot: DrawHighlight(screen, ToolIconX, SlotY(step.a)); break;
     case StepRowLook: DrawSideButton(step.a, step.b); break;
     case StepHighlightRow: DrawHighlight(screen, SidePanelX, SlotY(step.a)); break;
-    case StepSidePanel: DrawSidePanel(); break;
+    case StepSidePanel: DrawSidePanel(board); break;
     case StepSlideShut: HideToolBar(); break;
-    case StepShowPage: ShowToolPage(); break;
-    case StepShowToolBar: ShowToolBarAtOnce(); break;
+    case StepShowPage: ShowToolPage(board); break;
+    case StepShowToolBar: ShowToolBarAtOnce(board); break;
     case StepHidePanel: HidePanel(); break;
     case StepShowPanel: ShowPanel(); break;
-    case StepWholeScreen: DrawWholeScreen(); break;
+    case StepWholeScreen: DrawWholeScreen(board); break;
     case StepKeepPanel:
       blit(screen, SidePanelBitmap, SidePanelX, PanelTop, 0, 0, PanelWidth, PanelHeight);
       break;
-    case StepRedrawScreen: RedrawScreen(); break;
+    case StepRedrawScreen: RedrawScreen(board); break;
     case StepPointer: SetMouseCursor(step.a); break;
     case StepSound: PlayScreenSound(step.a); break;
     case StepIgnoreHeld: IgnoreHeldButtons(); break;
@@ -92,39 +92,39 @@ void ShowStep(const BoardStep& step) {
 
 // The level a menu chose, read afresh: of the set shown, or, in a test as
 // player, the editor's level as it stands.
-LevelRecord* ReadChosenLevel(int index) {
-  return Board.testing ? CopyOfTestedLevel() : ReadLevel(LevelSetPath, index);
+LevelRecord* ReadChosenLevel(const BoardScreen& board, int index) {
+  return board.testing ? CopyOfTestedLevel() : ReadLevel(LevelSetPath, index);
 }
 
-int RunModeMenu(ModalAnswer* answer) {
+int RunModeMenu(BoardScreen* board, ModalAnswer* answer) {
   int index = -1;
-  int choice = Board.playMode ? PlayMenu(&index) : EditorMenu(&index);
+  int choice = board->playMode ? PlayMenu(*board, &index) : EditorMenu(board, &index);
   if (choice != MenuLoadLevel) return choice;
-  answer->level = ReadChosenLevel(index);
+  answer->level = ReadChosenLevel(*board, index);
   answer->levelIndex = index;
   // A level that cannot be read leaves the one shown as it is.
   return answer->level ? MenuLoadLevel : MenuStay;
 }
 
-int RunModal(const ModalStep& step, ModalAnswer* answer) {
+int RunModal(BoardScreen* board, const ModalStep& step, ModalAnswer* answer) {
   LevelRecord** next = &answer->level;
   switch (step.kind) {
     case ModalRun: {
       RunOutcome outcome = {RunEndStopped, -1};
-      int solved = RunMachine(Board.level, &outcome);
+      int solved = RunMachine(board->level, &outcome);
       answer->runEnd = outcome.end;
       answer->runEndCell = outcome.cell;
       return solved;
     }
     case ModalLevelDone: {
-      ModalAnswer answer = AskAfterSolvedLevel();
+      ModalAnswer answer = AskAfterSolvedLevel(*board);
       *next = answer.level;
       return answer.result;
     }
     case ModalModeMenu:
-      return RunModeMenu(answer);
+      return RunModeMenu(board, answer);
     case ModalHint:
-      HintCommand();
+      HintCommand(board);
       return 0;
     case ModalHelp:
       if (step.arg)
@@ -136,16 +136,16 @@ int RunModal(const ModalStep& step, ModalAnswer* answer) {
       RunOptions(1);
       return 0;
     case ModalPartOptions:
-      PartOptionsDialog(step.arg, Board.level, answer);
+      PartOptionsDialog(step.arg, board->level, answer);
       return 0;
     case ModalSave:
-      return SaveCurrentLevel();
+      return SaveCurrentLevel(board);
     case ModalScreenshot:
       return SaveScreenShot("shot_ed.pcx");
     case ModalCheckLevel:
-      return CheckLevelCommand();
+      return CheckLevelCommand(*board);
     case ModalTestAsPlayer:
-      TestAsPlayerCommand();
+      TestAsPlayerCommand(board);
       return 0;
     default:
       return 0;
@@ -154,24 +154,24 @@ int RunModal(const ModalStep& step, ModalAnswer* answer) {
 
 }  // namespace
 
-void ShowChange(const BoardChange& change) {
-  for (int i = 0; i < change.count; ++i) ShowStep(change.steps[i]);
+void ShowChange(const BoardScreen& board, const BoardChange& change) {
+  for (int i = 0; i < change.count; ++i) ShowStep(board, change.steps[i]);
 }
 
-ModalAnswer RunModalStep(const ModalStep& step) {
+ModalAnswer RunModalStep(BoardScreen* board, const ModalStep& step) {
   ModalAnswer answer = AnswerOf(0);
-  answer.result = RunModal(step, &answer);
+  answer.result = RunModal(board, step, &answer);
   answer.x = CanvasMouseX();
   answer.y = CanvasMouseY();
   return answer;
 }
 
-int CarryOut(BoardChange change) {
+int CarryOut(BoardScreen* board, BoardChange change) {
   for (;;) {
-    ShowChange(change);
+    ShowChange(*board, change);
     if (change.leave) return 1;
     if (change.modal.kind == ModalNone) return 0;
     ModalStep step = change.modal;
-    change = AfterModal(&Board, step, RunModalStep(step));
+    change = AfterModal(board, step, RunModalStep(board, step));
   }
 }

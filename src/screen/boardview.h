@@ -6,17 +6,18 @@
 
 #include "core/board/boardcommands.h"
 
-// Draws the steps of a change on the screen, from the record Board.
-void ShowChange(const BoardChange& change);
+// Draws the steps of a change on the screen; board is the record as the
+// command left it, and the steps draw nothing of it they do not name.
+void ShowChange(const BoardScreen& board, const BoardChange& change);
 // Runs a modal step and answers what it came to, with the pointer as it ended.
-ModalAnswer RunModalStep(const ModalStep& step);
+ModalAnswer RunModalStep(BoardScreen* board, const ModalStep& step);
 // Shows a change, runs its modal step, shows what follows from its answer,
 // and so on until a change asks for no modal step. Answers 1 when the
 // screen must be left.
-int CarryOut(BoardChange change);
+int CarryOut(BoardScreen* board, BoardChange change);
 
 // After a solved level in play mode: the completion screen after the last
 // level, else "Next Level!" (the next level read) or "Stay Here".
-ModalAnswer AskAfterSolvedLevel();
+ModalAnswer AskAfterSolvedLevel(const BoardScreen& board);
 
 #endif

@@ -12,7 +12,7 @@
 #include "dialogs/dialogs.h"
 #include "screen/boardmenus.h"
 #include "screen/boarddraw.h"
-#include "screen/boardscreen.h"
+#include "core/board/layout.h"
 #include "screen/dialogkit.h"
 #include "system/globals.h"
 
@@ -97,10 +97,10 @@ void ShowSolution(const SolveResult& solution) {
 
 }  // namespace
 
-int CheckLevelCommand() {
-  if (Board.level == nullptr || Board.playMode) return 0;
+int CheckLevelCommand(const BoardScreen& board) {
+  if (board.level == nullptr || board.playMode) return 0;
   static EditorCheck check;
-  if (!RunCheck(Board.level, &check)) return 0;
+  if (!RunCheck(board.level, &check)) return 0;
   std::string lines[3];
   EditorCheckLines(check, lines);
   int solved = check.outcome == SolveSolved && check.solution.partCount > 0;

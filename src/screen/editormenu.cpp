@@ -3,7 +3,6 @@
 
 #include "core/model/levelset.h"
 #include "screen/boardmenus.h"
-#include "screen/boardscreen.h"
 #include "screen/dialogkit.h"
 #include "screen/unsavedwork.h"
 #include "system/globals.h"
@@ -42,8 +41,8 @@ DIALOG EditorMenuDialog[] = {
 
 // A new level at the end of the set becomes the level edited. When it cannot
 // be written the level being edited stays.
-int AppendNewLevel(int* levelIndex) {
-  if (!ConfirmLeavingLevel()) return MenuStay;
+int AppendNewLevel(BoardScreen* board, int* levelIndex) {
+  if (!ConfirmLeavingLevel(board)) return MenuStay;
   LevelRecord* level = NewLevel();
   if (level == nullptr) return MenuStay;
   int result = ReportSaveResult(AppendLevel(level, LevelSetPath), LevelSetPath);
@@ -55,66 +54,66 @@ int AppendNewLevel(int* levelIndex) {
 
 // Writes the level edited into an existing set, at a level the designer picks
 // or after its last one.
-void SaveIntoExistingSet(const char* path) {
-  int index = SelectLevelDialog(1, path);
+void SaveIntoExistingSet(const BoardScreen& board, const char* path) {
+  int index = SelectLevelDialog(1, path, board.levelIndex);
   if (index < 0) return;
-  int result = index == CountLevels(path) ? AppendLevel(Board.level, path)
-                                         : WriteLevel(Board.level, path, index);
+  int result = index == CountLevels(path) ? AppendLevel(board.level, path)
+                                         : WriteLevel(board.level, path, index);
   ReportSaveResult(result, path);
 }
 
 // A new set holds only the level edited.
-void SaveAsNewSet(const char* path) {
+void SaveAsNewSet(const BoardScreen& board, const char* path) {
   LevelSetHeader header;
   MakeNewHeader(&header);
   int result = CreateLevelSet(path, &header);
-  if (result == 0) result = WriteLevel(Board.level, path, 0);
+  if (result == 0) result = WriteLevel(board.level, path, 0);
   ReportSaveResult(result, path);
 }
 
 // Editing goes on in the set that was open before, whatever was chosen.
-void SaveLevelAs() {
+void SaveLevelAs(BoardScreen* board) {
   char* path = ChooseLevelSet();
   if (path != nullptr) {
     // A file that is no level set (a picture, a text) is never written into.
     if (!FileExists(path))
-      SaveAsNewSet(path);
+      SaveAsNewSet(*board, path);
     else if (IsLevelSetFile(path))
-      SaveIntoExistingSet(path);
+      SaveIntoExistingSet(*board, path);
     else
       ReportSaveResult(LevelSetNotASet, path);
     free(path);
   }
-  NoteLevelSaved();  // Save Level As may have written this very level
+  NoteLevelSaved(board);  // Save Level As may have written this very level
 }
 
-int SelectAnotherLevel(int* levelIndex) {
-  int index = SelectLevelDialog(0, LevelSetPath);
-  if (index < 0 || index == Board.levelIndex || !ConfirmLeavingLevel()) return MenuStay;
+int SelectAnotherLevel(BoardScreen* board, int* levelIndex) {
+  int index = SelectLevelDialog(0, LevelSetPath, board->levelIndex);
+  if (index < 0 || index == board->levelIndex || !ConfirmLeavingLevel(board)) return MenuStay;
   *levelIndex = index;
   return MenuLoadLevel;
 }
 
 }  // namespace
 
-int EditorMenu(int* levelIndex) {
+int EditorMenu(BoardScreen* board, int* levelIndex) {
   switch (RunBoardDialog(EditorMenuDialog, -1)) {
     case AppendItem:
-      return AppendNewLevel(levelIndex);
+      return AppendNewLevel(board, levelIndex);
     case SaveItem:
-      SaveCurrentLevel();
+      SaveCurrentLevel(board);
       break;
     case SaveAsItem:
-      SaveLevelAs();
+      SaveLevelAs(board);
       return MenuRedrawBoard;
     case RevertItem:
-      if (!ConfirmLeavingLevel()) break;
-      *levelIndex = Board.levelIndex;
+      if (!ConfirmLeavingLevel(board)) break;
+      *levelIndex = board->levelIndex;
       return MenuLoadLevel;
     case SelectItem:
-      return SelectAnotherLevel(levelIndex);
+      return SelectAnotherLevel(board, levelIndex);
     case LevelOptionsItem:
-      LevelOptionsDialog();
+      LevelOptionsDialog(board);
       break;
     case LevelSetOptionsItem:
       LevelSetOptionsDialog();
@@ -124,7 +123,7 @@ int EditorMenu(int* levelIndex) {
     case TestAsPlayerItem:
       return MenuTestAsPlayer;
     case ExitItem:
-      return ConfirmLeavingLevel() ? MenuLeave : MenuStay;
+      return ConfirmLeavingLevel(board) ? MenuLeave : MenuStay;
     default:
       break;  // OK or Escape
   }

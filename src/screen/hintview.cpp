@@ -12,7 +12,7 @@
 #include "dialogs/closebutton.h"
 #include "dialogs/dialogs.h"
 #include "results/results.h"
-#include "screen/boardscreen.h"
+#include "core/board/layout.h"
 #include "screen/boardview.h"
 #include "screen/gameclock.h"
 #include "screen/runendview.h"
@@ -41,12 +41,12 @@ void Think(HintJob* job) {
 
 }  // namespace
 
-void HintCommand() {
+void HintCommand(BoardScreen* board) {
   ToolRules switches = {1, CheatFlag, Settings.AllowExtraTools, Settings.AllowAllTools};
-  if (!Board.playMode || !Board.level) return;
+  if (!board->playMode || !board->level) return;
   HintJob* job = new HintJob;
-  job->level = *Board.level;
-  memcpy(job->lock, Board.lockMask, sizeof job->lock);
+  job->level = *board->level;
+  memcpy(job->lock, board->lockMask, sizeof job->lock);
   std::thread worker(Think, job);
   static const char* const Thinking[] = {"Thinking.   (Esc stops)", "Thinking..  (Esc stops)",
                                          "Thinking... (Esc stops)"};
@@ -70,7 +70,7 @@ void HintCommand() {
   EraseRunEndLine();
   unscare_mouse();
   int changed = 0;
-  CarryOut(ApplyHint(&Board, job->choice, switches, &changed));
+  CarryOut(board, ApplyHint(board, job->choice, switches, &changed));
   delete job;
   if (!changed) return;
   // A hint costs five minutes of the clock, so best times stay honest.

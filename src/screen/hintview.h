@@ -5,6 +5,8 @@
 // Searches the hint while the screen stays live ("Thinking..." below the
 // board, Escape stops it), then carries it out and tells what it did. A
 // hint that placed or took back a part adds five minutes to the play clock.
-void HintCommand();
+#include "core/board/boardstate.h"
+
+void HintCommand(BoardScreen* board);
 
 #endif

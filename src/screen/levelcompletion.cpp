@@ -3,7 +3,6 @@
 #include "dialogs/dialogs.h"
 #include "core/model/levelset.h"
 #include "results/results.h"
-#include "screen/boardscreen.h"
 #include "screen/boardview.h"
 #include "screen/gameclock.h"
 #include "screen/playprogress.h"
@@ -11,11 +10,11 @@
 #include "system/globals.h"
 #include "core/resources/resources.h"
 
-ModalAnswer AskAfterSolvedLevel() {
-  if (Board.testing) return TestedLevelSolved();
+ModalAnswer AskAfterSolvedLevel(const BoardScreen& board) {
+  if (board.testing) return TestedLevelSolved();
   ModalAnswer answer = AnswerOf(LevelDoneStay);
-  int last = Board.levelIndex + 1 == CountLevels(LevelSetPath);
-  NoteProgressSolved(Board.levelIndex, last);
+  int last = board.levelIndex + 1 == CountLevels(LevelSetPath);
+  NoteProgressSolved(board.levelIndex, last);
   if (last) {
     // The clock counts the whole game, minutes carried in by a password too.
     ShowCompletion(ReadClockMinutes());
@@ -26,8 +25,8 @@ ModalAnswer AskAfterSolvedLevel() {
   int choice = SkinAlert("You have completed this level!", "", "", "Next Level!", "Stay Here", 0, 0);
   if (choice == 1) {
     answer.result = LevelDoneNext;
-    answer.level = ReadLevel(LevelSetPath, Board.levelIndex + 1);
-    if (answer.level) NoteProgressReached(Board.levelIndex + 1, ReadClockMinutes(), CheatFlag);
+    answer.level = ReadLevel(LevelSetPath, board.levelIndex + 1);
+    if (answer.level) NoteProgressReached(board.levelIndex + 1, ReadClockMinutes(), CheatFlag);
   }
   return answer;
 }

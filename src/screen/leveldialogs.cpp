@@ -5,7 +5,6 @@
 
 #include "core/model/levelset.h"
 #include "screen/boardmenus.h"
-#include "screen/boardscreen.h"
 #include "screen/dialogkit.h"
 #include "system/globals.h"
 
@@ -56,13 +55,13 @@ DIALOG SelectDialog[] = {
 
 }  // namespace
 
-void LevelOptionsDialog() {
+void LevelOptionsDialog(BoardScreen* board) {
   char name[LevelNameSize];
-  snprintf(name, sizeof name, "%s", Board.level->name);
+  snprintf(name, sizeof name, "%s", board->level->name);
   LevelNameDialog[LevelNameField].dp = name;
   RunBoardDialog(LevelNameDialog, LevelNameField);
   LevelNameDialog[LevelNameField].dp = nullptr;
-  RenameLevel(&Board, name);
+  RenameLevel(board, name);
 }
 
 void LevelSetOptionsDialog() {
@@ -75,26 +74,26 @@ void LevelSetOptionsDialog() {
   free(header);
 }
 
-int ChooseLevelRow(const char* title, char** rows, int count, int appendRow) {
+int ChooseLevelRow(const char* title, char** rows, int count, int appendRow, int shown) {
   ListNames = rows;
   ListNameCount = count;
   ListHasAppendRow = appendRow ? 1 : 0;
   SelectDialog[DialogTitleItems - 2].dp = const_cast<char*>(title);
   SelectDialog[DialogTitleItems - 1].dp = const_cast<char*>(title);
   DIALOG* list = &SelectDialog[LevelList];
-  list->d1 = Board.levelIndex;
+  list->d1 = shown;
   list->d2 = 0;
   int closedBy = RunBoardDialog(SelectDialog, LevelList);
-  int shown = ListNameCount + ListHasAppendRow;
+  int rowCount = ListNameCount + ListHasAppendRow;
   ListNames = nullptr;
   ListNameCount = 0;
-  return (closedBy == LevelList || closedBy == LevelListOK) && shown > 0 ? list->d1 : -1;
+  return (closedBy == LevelList || closedBy == LevelListOK) && rowCount > 0 ? list->d1 : -1;
 }
 
-int SelectLevelDialog(int appendMode, const char* path) {
+int SelectLevelDialog(int appendMode, const char* path, int shown) {
   int count = 0;
   char** names = ReadLevelNames(path, &count);
-  int chosen = ChooseLevelRow("Select Level...", names, count, appendMode);
+  int chosen = ChooseLevelRow("Select Level...", names, count, appendMode, shown);
   FreeLevelNames(names, count);
   return chosen;
 }

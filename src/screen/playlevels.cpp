@@ -7,11 +7,10 @@
 #include "core/progress/progress.h"
 #include "dialogs/dialogs.h"
 #include "screen/boardmenus.h"
-#include "screen/boardscreen.h"
 #include "screen/playprogress.h"
 #include "system/globals.h"
 
-int PlayLevelsDialog() {
+int PlayLevelsDialog(int shown) {
   int count = 0;
   char** names = ReadLevelNames(LevelSetPath, &count);
   if (!names || count <= 0) return -1;
@@ -21,8 +20,8 @@ int PlayLevelsDialog() {
   for (int i = 0; i < count; i++) marked.push_back(std::string(solved[i] ? "* " : "  ") + names[i]);
   for (std::string& row : marked) rows.push_back(&row[0]);
   FreeLevelNames(names, count);
-  int chosen = ChooseLevelRow("Levels...", rows.data(), count, 0);
-  if (chosen < 0 || chosen == Board.levelIndex) return -1;
+  int chosen = ChooseLevelRow("Levels...", rows.data(), count, 0, shown);
+  if (chosen < 0 || chosen == shown) return -1;
   if (!LevelOpenToPlayer(solved.data(), count, chosen)) {
     SkinAlert("Solve the levels before it first.", nullptr, nullptr, "OK", nullptr, 13, 0);
     return -1;

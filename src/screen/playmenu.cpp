@@ -1,7 +1,6 @@
 // The play mode's menu: the level's name and its password, a hint,
 // restarting the level, and the way back to the main menu.
 #include "screen/boardmenus.h"
-#include "screen/boardscreen.h"
 #include "screen/dialogkit.h"
 #include "screen/gameclock.h"
 #include "system/globals.h"
@@ -43,14 +42,14 @@ DIALOG PlayMenuDialog[] = {
 
 }  // namespace
 
-int PlayMenu(int* levelIndex) {
-  MakePassword(PasswordText, Board.levelIndex, CheatFlag, ReadClockMinutes(), LevelSetPath);
-  FitName(Board.level->name);
+int PlayMenu(const BoardScreen& board, int* levelIndex) {
+  MakePassword(PasswordText, board.levelIndex, CheatFlag, ReadClockMinutes(), LevelSetPath);
+  FitName(board.level->name);
   PlayMenuDialog[LevelNameItem].dp = NameText;
   PlayMenuDialog[ExitItem].dp =
-      const_cast<char*>(Board.testing ? "Back to the editor" : "Exit to Main Menu");
+      const_cast<char*>(board.testing ? "Back to the editor" : "Exit to Main Menu");
   // A test of the editor's level has no set of levels to go through.
-  if (Board.testing)
+  if (board.testing)
     PlayMenuDialog[LevelsItem].flags |= D_DISABLED;
   else
     PlayMenuDialog[LevelsItem].flags &= ~D_DISABLED;
@@ -58,13 +57,13 @@ int PlayMenu(int* levelIndex) {
   if (closedBy == ExitItem) return MenuLeave;
   if (closedBy == HintItem) return MenuHint;
   if (closedBy == LevelsItem) {
-    *levelIndex = PlayLevelsDialog();
+    *levelIndex = PlayLevelsDialog(board.levelIndex);
     return *levelIndex >= 0 ? MenuLoadLevel : MenuStay;
   }
   // Everything placed is lost and the counts are the file's again; the clock
   // keeps running.
   if (closedBy == RestartItem) {
-    *levelIndex = Board.levelIndex;
+    *levelIndex = board.levelIndex;
     return MenuLoadLevel;
   }
   return MenuStay;

@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "core/model/levelset.h"
+#include "core/board/layout.h"
 #include "screen/boardmenus.h"
-#include "screen/boardscreen.h"
 #include "screen/dialogkit.h"
 #include "screen/unsavedwork.h"
 #include "system/globals.h"
@@ -40,14 +40,13 @@ void ReportPathProblem(const char* line, const char* path) {
 int ReportSaveResult(int result, const char* path) {
   if (result == 0) return 0;
   ReportPathProblem("Unable to save the level set.", path);
-  if (Board.selectedTool == NoTool) SetMouseCursor(PointerNoTool);
   return result;
 }
 
 void ReportUnreadableSet(const char* path) { ReportPathProblem("Unable to read the level set.", path); }
 
-int SaveCurrentLevel() {
-  int result = ReportSaveResult(WriteLevel(Board.level, LevelSetPath, Board.levelIndex), LevelSetPath);
-  if (result == 0) NoteLevelSaved();
+int SaveCurrentLevel(BoardScreen* board) {
+  int result = ReportSaveResult(WriteLevel(board->level, LevelSetPath, board->levelIndex), LevelSetPath);
+  if (result == 0) NoteLevelSaved(board);
   return result;
 }

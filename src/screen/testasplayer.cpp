@@ -29,13 +29,13 @@ ModalAnswer TestedLevelSolved() {
   return AnswerOf(LevelDoneFinished);
 }
 
-void TestAsPlayerCommand() {
-  if (Board.playMode || Board.level == nullptr) return;
-  EditorState = Board;
+void TestAsPlayerCommand(BoardScreen* board) {
+  if (board->playMode || board->level == nullptr) return;
+  EditorState = *board;
   LevelRecord* copy = CopyOfTestedLevel();
   if (copy == nullptr) return;
   StartClock(0);
-  ShowChange(StartTest(&Board, copy));
-  BoardScreenLoop();
-  ShowChange(EndTest(&Board, &EditorState));
+  ShowChange(*board, StartTest(board, copy));
+  BoardScreenLoop(board);
+  ShowChange(*board, EndTest(board, &EditorState));
 }

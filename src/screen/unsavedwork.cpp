@@ -3,11 +3,12 @@
 
 #include <string>
 
+#include "core/board/layout.h"
 #include "core/board/unsavedwork.h"
 #include "core/model/levelset.h"
 #include "dialogs/closebutton.h"
+#include "screen/boardinput.h"
 #include "screen/boardmenus.h"
-#include "screen/boardscreen.h"
 #include "screen/dialogkit.h"
 #include "system/globals.h"
 #include "system/windowtitle.h"
@@ -16,11 +17,16 @@ namespace {
 
 enum { AnswerSave = 1, AnswerDiscard = 2, AnswerCancel = 3 };
 
-int AskToSave() {
+// The pointer of the tool in hand again after a message.
+void RestorePointer(const BoardScreen& board) {
+  if (board.selectedTool == NoTool) SetMouseCursor(PointerNoTool);
+}
+
+int AskToSave(const BoardScreen& board) {
   SetMouseCursor(PointerNormal);
   int answer = SkinAlert3("Save the changes to this level?", nullptr, nullptr, "Save", "Discard",
                           "Cancel", EnterKey, 'd', 0);
-  if (Board.selectedTool == NoTool) SetMouseCursor(PointerNoTool);
+  RestorePointer(board);
   // The press that closed the question is no click on the board.
   IgnoreHeldButtons();
   return answer;
@@ -28,34 +34,36 @@ int AskToSave() {
 
 }  // namespace
 
-void NoteLevelSaved() {
-  if (Board.level == nullptr || Board.playMode) return;
-  LevelRecord* stored = ReadLevel(LevelSetPath, Board.levelIndex);
-  NoteSavedLevel(&Board, stored);
+void NoteLevelSaved(BoardScreen* board) {
+  if (board->level == nullptr || board->playMode) return;
+  LevelRecord* stored = ReadLevel(LevelSetPath, board->levelIndex);
+  NoteSavedLevel(board, stored);
   if (stored != nullptr) FreeLevel(stored);
 }
 
-int ConfirmLeavingLevel() {
-  if (!HasUnsavedChanges(&Board)) return 1;
-  int answer = AskToSave();
-  if (answer == AnswerSave) return SaveCurrentLevel() == 0;
-  return answer == AnswerDiscard;
+int ConfirmLeavingLevel(BoardScreen* board) {
+  if (!HasUnsavedChanges(board)) return 1;
+  int answer = AskToSave(*board);
+  if (answer != AnswerSave) return answer == AnswerDiscard;
+  int saved = SaveCurrentLevel(board) == 0;
+  RestorePointer(*board);
+  return saved;
 }
 
-int ConfirmClosingWindow() {
-  if (!HasUnsavedChanges(&Board)) return 1;
+int ConfirmClosingWindow(BoardScreen* board) {
+  if (!HasUnsavedChanges(board)) return 1;
   // The question is a dialog like any other: it would close at once, and
   // on the Escape the close button put into the keyboard buffer.
   CloseButtonPressed = 0;
   clear_keybuf();
-  int go = ConfirmLeavingLevel();
+  int go = ConfirmLeavingLevel(board);
   if (go) CloseButtonPressed = 1;
   return go;
 }
 
-void ShowEditorTitle() {
-  if (Board.level == nullptr || Board.playMode) return;
-  std::string title = EditorWindowTitle(LevelSetPath, Board.level->name, HasUnsavedChanges(&Board));
+void ShowEditorTitle(const BoardScreen& board) {
+  if (board.level == nullptr || board.playMode) return;
+  std::string title = EditorWindowTitle(LevelSetPath, board.level->name, HasUnsavedChanges(&board));
   SetWindowTitle(title.c_str());
 }
 

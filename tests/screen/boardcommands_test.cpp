@@ -15,42 +15,29 @@
 #include "core/run/runoutcome.h"
 #include "core/model/levelset.h"
 #include "core/resources/resources.h"
+#include "passinput.h"
 
 namespace {
 
 // A change as words: each step's name and its arguments, then the modal step
 // and "leave" when asked for.
 std::string Describe(const BoardChange& change) {
-  static const struct {
-    const char* name;
-    int args;
-  } Steps[] = {
-      {"cell", 1},  {"mark-cell", 1}, {"board", 0},      {"figures", 1},    {"slot-figures", 1},
-      {"unmark", 2}, {"slot", 1},     {"mark-slot", 1},  {"look", 2},       {"mark-row", 1},
-      {"panel", 0}, {"shut", 0},      {"page", 0},       {"bar", 0},        {"hide-panel", 0},
-      {"show-panel", 0}, {"screen", 0}, {"keep-panel", 0}, {"redraw", 0},   {"pointer", 1},
-      {"sound", 1}, {"ignore", 0},    {"hide", 0},       {"show", 0},       {"end-mark", 1},
-      {"end-line", 1}, {"end-erase", 0}, {"pointer-to", 2},
-  };
-  static const char* Modals[] = {"",     "run",          "level-done", "menu",        "help",
-                                 "options", "part-options", "save",     "screenshot", "check-level",
-                                 "test-as-player", "hint"};
   std::string words;
   auto word = [&words](const std::string& w) { words += (words.empty() ? "" : ", ") + w; };
   for (int i = 0; i < change.count; ++i) {
     const BoardStep& s = change.steps[i];
     // A kind this table does not name yet shows as its number and both arguments.
-    bool named = s.kind >= 0 && s.kind < static_cast<int>(std::size(Steps));
-    std::string w = named ? Steps[s.kind].name : "step " + std::to_string(s.kind);
-    int args = named ? Steps[s.kind].args : 2;
+    bool named = s.kind >= 0 && s.kind < StepKindCount;
+    std::string w = named ? StepKinds[s.kind].name : "step " + std::to_string(s.kind);
+    int args = named ? StepKinds[s.kind].args : 2;
     if (args >= 1) w += " " + std::to_string(s.a);
     if (args >= 2) w += " " + std::to_string(s.b);
     word(w);
   }
   if (change.modal.kind != ModalNone) {
     int kind = change.modal.kind;
-    bool named = kind >= 0 && kind < static_cast<int>(std::size(Modals));
-    std::string w = "modal " + (named ? std::string(Modals[kind]) : std::to_string(kind));
+    bool named = kind >= 0 && kind < ModalKindCount;
+    std::string w = "modal " + (named ? std::string(ModalKinds[kind].name) : std::to_string(kind));
     if (change.modal.kind == ModalHelp) w += " " + std::to_string(change.modal.arg);
     if (change.modal.kind == ModalPartOptions)
       w += " " + std::to_string(change.modal.arg) + " " + std::to_string(change.modal.slot);
@@ -61,24 +48,8 @@ std::string Describe(const BoardChange& change) {
 }
 
 int Px(int column) { return 16 + 32 * column + 10; }  // a pixel inside a cell, row or slot
-const int NoPointer = 5;                              // on the frame: no region
 const int PanelX = 550, ToolBarX = 590;
 const std::string Mark34 = std::to_string(CellIndex(3, 4));
-
-BoardInput PointerAt(int x, int y) {
-  BoardInput input = {};
-  input.x = x;
-  input.y = y;
-  return input;
-}
-
-// A pass whose click, pressed at (x, y), ends now, the pointer off every region.
-BoardInput ClickAt(int x, int y, int buttons) {
-  BoardInput input = PointerAt(NoPointer, NoPointer);
-  input.released = buttons;
-  input.click = {buttons, x, y};
-  return input;
-}
 
 const ToolRules NoSwitches = {0, 0, 0, 0};
 

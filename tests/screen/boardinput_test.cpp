@@ -86,6 +86,9 @@ void NoteRetrace() {
 }
 GFX_DRIVER QuietDriver;
 
+// The record the commands act on.
+BoardScreen Board = {};
+
 class BoardInputTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -129,12 +132,12 @@ TEST_F(BoardInputTest, ABoardClickActsOnItsPressedCellOnlyOnceReleased) {
   holding.y = CellX(4);
   holding.buttons = holding.pressed = ButtonLeft;
   holding.holding = 1;
-  BoardMouse(holding);
+  BoardMouse(&Board, holding);
   EXPECT_EQ(level.board[CellIndex(3, 4)], CodeEmpty);
-  BoardMouse(ClickAt(CellX(3), CellX(4), ButtonLeft));
+  BoardMouse(&Board, ClickAt(CellX(3), CellX(4), ButtonLeft));
   EXPECT_EQ(level.board[CellIndex(3, 4)], KindFirstCode[1]);
   EXPECT_EQ(getpixel(screen, 16 + 32 * 3 + 1, 16 + 32 * 4), HighlightColour);
-  BoardMouse(ClickAt(CellX(3), CellX(4), ButtonRight));
+  BoardMouse(&Board, ClickAt(CellX(3), CellX(4), ButtonRight));
   EXPECT_EQ(level.board[CellIndex(3, 4)], ApplyTransform(KindFirstCode[1], ActionRotateRight));
 }
 
@@ -143,25 +146,25 @@ TEST_F(BoardInputTest, PlayModeIgnoresClicksOnTheLevelsOwnParts) {
   level.board[CellIndex(2, 2)] = KindFirstCode[1];
   Board.lockMask[CellIndex(2, 2)] = LockedCell;
   Board.selectedTool = NoTool;
-  BoardMouse(ClickAt(CellX(2), CellX(2), ButtonRight));
-  BoardMouse(ClickAt(CellX(2), CellX(2), ButtonLeft));
+  BoardMouse(&Board, ClickAt(CellX(2), CellX(2), ButtonRight));
+  BoardMouse(&Board, ClickAt(CellX(2), CellX(2), ButtonLeft));
   EXPECT_EQ(level.board[CellIndex(2, 2)], KindFirstCode[1]);
   EXPECT_EQ(getpixel(screen, 16 + 32 * 2 + 1, 16 + 32 * 2), 0);  // nothing drawn
 }
 
 TEST_F(BoardInputTest, PanelAndToolBarClicksChooseTools) {
-  EXPECT_EQ(SidePanelMouse(ClickAt(550, 16 + 32 * 1 + 5, ButtonLeft)), -1);
+  EXPECT_EQ(SidePanelMouse(&Board, ClickAt(550, 16 + 32 * 1 + 5, ButtonLeft)), -1);
   EXPECT_EQ(Board.toolPage, 1);
   EXPECT_EQ(Board.selectedTool, ToolPages[1][0]);
-  ToolBarMouse(ClickAt(580, 16 + 32 * 2 + 5, ButtonLeft));
+  ToolBarMouse(&Board, ClickAt(580, 16 + 32 * 2 + 5, ButtonLeft));
   EXPECT_EQ(Board.selectedTool, ToolPages[1][2]);
   EXPECT_EQ(getpixel(screen, 577, 16 + 32 * 2), HighlightColour);
-  ToolBarMouse(ClickAt(580, 16 + 32 * 12 + 5, ButtonLeft));  // an empty slot
+  ToolBarMouse(&Board, ClickAt(580, 16 + 32 * 12 + 5, ButtonLeft));  // an empty slot
   EXPECT_EQ(Board.selectedTool, ToolPages[1][2]);
-  EXPECT_EQ(SidePanelMouse(ClickAt(550, 16 + 32 * RowDropTool + 5, ButtonLeft)), -1);
+  EXPECT_EQ(SidePanelMouse(&Board, ClickAt(550, 16 + 32 * RowDropTool + 5, ButtonLeft)), -1);
   EXPECT_EQ(Board.selectedTool, NoTool);
   Board.playMode = 1;
-  SidePanelMouse(ClickAt(550, 16 + 32 * RowToken + 5, ButtonLeft));  // editor only
+  SidePanelMouse(&Board, ClickAt(550, 16 + 32 * RowToken + 5, ButtonLeft));  // editor only
   EXPECT_EQ(Board.selectedTool, NoTool);
 }
 
@@ -189,7 +192,7 @@ TEST_F(BoardInputTest, SelectToolMarksTheChoiceWhereItWasMade) {
     Board.selectedTool = KindHazard;  // highlighted on its side-panel row
     DrawHighlight(screen, SidePanelX, 16 + 32 * RowHazard);
     Retraces = MostCovered = 0;
-    SelectTool(c.kind, c.how, c.at);
+    SelectTool(&Board, c.kind, c.how, c.at);
     EXPECT_EQ(Board.selectedTool, c.kind);
     EXPECT_EQ(Board.toolPage, c.wantPage);
     // The old choice always loses its highlight, also when a page slides in.

@@ -25,6 +25,9 @@
 
 namespace {
 
+// The record the menus and dialogs are handed.
+BoardScreen Board = {};
+
 const int Enter = KeyCode(KEY_ENTER, 13);
 const int Escape = KeyCode(KEY_ESC, 27);
 const int Tab = KeyCode(KEY_TAB, 9);
@@ -95,7 +98,7 @@ TEST_F(EditorDialogs, PlayMenuShowsTheLevelsNameAndPassword) {
   MakePassword(password, 3, 1, 7, LevelSetPath);
   FeedDialogKeys({Escape});
   int index = -1;
-  EXPECT_EQ(MenuStay, PlayMenu(&index)) << "Escape stays";
+  EXPECT_EQ(MenuStay, PlayMenu(Board, &index)) << "Escape stays";
   const int left = (640 - 232) / 2, top = (480 - 200) / 2;  // centred
   const std::vector<int>& shot = ScreenAtFirstKey();
   ExpectTextAt(shot, "Password: ", left + 24, top + 64);
@@ -122,7 +125,7 @@ TEST_F(EditorDialogs, PlayMenuAnswers) {
     SCOPED_TRACE(c.name);
     FeedDialogKeys(c.keys);
     int index = -1;
-    EXPECT_EQ(c.want, PlayMenu(&index));
+    EXPECT_EQ(c.want, PlayMenu(Board, &index));
     if (c.want == MenuLoadLevel) {
       EXPECT_EQ(2, index);
     }
@@ -135,7 +138,7 @@ TEST_F(EditorDialogs, RestartOfALevelThatCannotBeReadStays) {
   const int Space = KeyCode(KEY_SPACE, ' ');
   Board.playMode = 1;
   FeedDialogKeys({Tab, Space});
-  ModalAnswer answer = RunModalStep({ModalModeMenu, 0, 0});
+  ModalAnswer answer = RunModalStep(&Board, {ModalModeMenu, 0, 0});
   Board.playMode = 0;
   EXPECT_EQ(MenuStay, answer.result);
   EXPECT_EQ(nullptr, answer.level);
@@ -203,7 +206,7 @@ TEST_F(EditorDialogs, SelectLevelAnswersTheChosenRow) {
     SCOPED_TRACE(c.name);
     Board.levelIndex = c.currentIndex;
     FeedDialogKeys(c.keys);
-    EXPECT_EQ(c.want, SelectLevelDialog(c.appendMode, path.c_str()));
+    EXPECT_EQ(c.want, SelectLevelDialog(c.appendMode, path.c_str(), Board.levelIndex));
   }
 }
 
@@ -218,20 +221,20 @@ TEST_F(EditorDialogs, SelectLevelOnAnEmptySetOffersOnlyTheAppendRow) {
   fclose(file);
   Board.levelIndex = 4;
   FeedDialogKeys({Enter});
-  EXPECT_EQ(0, SelectLevelDialog(1, path.c_str()));
+  EXPECT_EQ(0, SelectLevelDialog(1, path.c_str(), Board.levelIndex));
   FeedDialogKeys({Enter});
-  EXPECT_EQ(-1, SelectLevelDialog(0, path.c_str())) << "no row to choose";
+  EXPECT_EQ(-1, SelectLevelDialog(0, path.c_str(), Board.levelIndex)) << "no row to choose";
 }
 
 TEST_F(EditorDialogs, LevelNameIsTakenHoweverTheDialogCloses) {
   strcpy(level.name, "Old");
   FeedDialogKeys({Char('X'), Escape});
-  LevelOptionsDialog();
+  LevelOptionsDialog(&Board);
   EXPECT_STREQ("OldX", level.name);
   std::vector<int> keys(45, Char('y'));
   keys.push_back(Enter);
   FeedDialogKeys(keys);
-  LevelOptionsDialog();
+  LevelOptionsDialog(&Board);
   EXPECT_EQ(std::string("OldX") + std::string(35, 'y'), level.name) << "39 characters at most";
 }
 
@@ -261,7 +264,7 @@ TEST_F(EditorDialogs, AFailedSaveSaysSoWithTheSetsName) {
   ReplaceString(&LevelSetPath, missing.c_str());
   strcpy(level.name, "Kept");
   FeedDialogKeys({Enter});
-  EXPECT_EQ(-1, SaveCurrentLevel());
+  EXPECT_EQ(-1, SaveCurrentLevel(&Board));
   EXPECT_STREQ("Unable to save the level set.", static_cast<const char*>(AlertDialog[AlertLine1].dp));
   EXPECT_EQ(missing, static_cast<const char*>(AlertDialog[AlertLine1 + 1].dp));
   EXPECT_STREQ("OK", static_cast<const char*>(AlertDialog[AlertButton1].dp));
@@ -273,7 +276,7 @@ TEST_F(EditorDialogs, ASaveThatWorksShowsNothing) {
   MakeSet({"Only"});
   strcpy(level.name, "Saved");
   AlertDialog[AlertLine1].dp = nullptr;
-  EXPECT_EQ(0, SaveCurrentLevel());
+  EXPECT_EQ(0, SaveCurrentLevel(&Board));
   EXPECT_EQ(nullptr, AlertDialog[AlertLine1].dp);
   LevelRecord* saved = ReadLevel(path.c_str(), 0);
   ASSERT_NE(nullptr, saved);

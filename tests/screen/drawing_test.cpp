@@ -14,6 +14,9 @@
 
 namespace {
 
+// The record the drawing routines are handed.
+BoardScreen Board = {};
+
 class DrawingTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -55,7 +58,7 @@ TEST_F(DrawingTest, ToolCountDigits) {
     clear_to_color(screen, 0);
     level.tools[3].count = c.count;
     level.tools[3].action = 4;
-    DrawToolFigures(screen, slot);
+    DrawToolFigures(Board, screen, slot);
     int digitTop = top + 3;
     if (c.unitsDigit >= 0) {
       EXPECT_EQ(CountOther(screen, c.unitsX, digitTop, c.unitsX + 4, digitTop + 6,
@@ -83,7 +86,7 @@ TEST_F(DrawingTest, ToolFiguresOnThePanelBitmapAreShifted) {
   level.tools[1].count = 3;
   level.tools[1].action = 0;
   clear_to_color(SidePanelBitmap, 0);
-  DrawToolFigures(SidePanelBitmap, 0);
+  DrawToolFigures(Board, SidePanelBitmap, 0);
   EXPECT_EQ(getpixel(SidePanelBitmap, 614 - 544, 19 - 16), FakeDigitColour(3));
   EXPECT_EQ(getpixel(SidePanelBitmap, 610 - 544, 30 - 16), FakeIconColour(0));
   EXPECT_EQ(getpixel(screen, 614, 19), 0);
@@ -91,14 +94,14 @@ TEST_F(DrawingTest, ToolFiguresOnThePanelBitmapAreShifted) {
 
 TEST_F(DrawingTest, StartAndExitSlotsShowNoFigures) {
   Board.toolPage = StartExitPage;
-  DrawToolFigures(screen, 0);  // kind 51
+  DrawToolFigures(Board, screen, 0);  // kind 51
   EXPECT_EQ(CountOther(screen, 608, 16, 623, 47, FakeBackgroundColour), 0);
 }
 
 TEST_F(DrawingTest, CellPictures) {
   level.board[CellIndex(2, 1)] = 153;  // start cell: background 238, arrow of 141 + 0
-  DrawCell(2, 1);
-  DrawCell(3, 1);  // empty
+  DrawCell(Board, 2, 1);
+  DrawCell(Board, 3, 1);  // empty
   int px = 16 + 64, py = 16 + 32;
   EXPECT_EQ(getpixel(screen, px, py), FakeSpriteColour(238));
   EXPECT_EQ(getpixel(screen, px + 16, py + 16), FakeSpriteColour(58 + 141));
@@ -128,7 +131,7 @@ TEST_F(DrawingTest, RunCellsShowClosedExitsWhileTokensRemain) {
 TEST_F(DrawingTest, SidePanelLooks) {
   const int states[14] = {1, 0, 1, 0, 0, 0, -1, -1, -1, 0, 0, 0, 0, 0};
   for (int r = 0; r < 14; ++r) Board.panelRowState[r] = states[r];
-  DrawSidePanel();
+  DrawSidePanel(Board);
   EXPECT_EQ(getpixel(screen, 544, 16), 234);                      // state 1
   EXPECT_EQ(getpixel(screen, 575, 16 + 32 + 31), FakeStripColour(1));  // state 0, its own row
   EXPECT_EQ(getpixel(screen, 560, 16 + 32 * 7 + 5), FakeStripColour(10));  // blank look

@@ -30,6 +30,9 @@ void NoteRetrace() { CoverSeen.push_back(CoverColumns()); }
 
 GFX_DRIVER RetraceDriver;
 
+// The record the drawing routines are handed.
+BoardScreen Board = {};
+
 class SlideTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -85,7 +88,7 @@ TEST_F(SlideTest, ShowToolPageUncoversTheComposedBarInThirteenRetraces) {
   HideToolBar();
   CoverSeen.clear();
   Board.toolPage = 1;
-  ShowToolPage();
+  ShowToolPage(Board);
   EXPECT_EQ(Board.toolPage, 1);
   // Column 623 keeps the old cover until the last step.
   EXPECT_EQ(CoverSeen, Ramp(13, 48, 48, -4));
@@ -95,7 +98,7 @@ TEST_F(SlideTest, ShowToolPageUncoversTheComposedBarInThirteenRetraces) {
 
 TEST_F(SlideTest, ComposedBarShowsPartsFiguresAndTheSelection) {
   HideToolBar();
-  ShowToolPage();
+  ShowToolPage(Board);
   // Slot 1 holds the selected kind 2: its part, its count 4, the highlight.
   EXPECT_EQ(getpixel(screen, 576 + 16, 48 + 16), FakeSpriteColour(58 + PictureNumberOf(KindFirstCode[2])));
   EXPECT_EQ(getpixel(screen, 614, 48 + 3), FakeDigitColour(4));
@@ -135,7 +138,7 @@ TEST_F(SlideTest, UnhighlightingTheSelectedTool) {
     clear_to_color(screen, 0);
     Board.selectedTool = c.tool;
     Board.toolPage = c.page;
-    EXPECT_EQ(UnhighlightSelectedTool(), c.wantSlot);
+    EXPECT_EQ(UnhighlightSelectedTool(Board), c.wantSlot);
     if (c.wantSlot >= 0) {
       int top = 16 + 32 * c.wantSlot;
       EXPECT_EQ(getpixel(screen, 577, top), FakeBackgroundColour);  // highlight gone

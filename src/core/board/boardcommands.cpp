@@ -570,6 +570,9 @@ BoardChange AfterModal(BoardScreen* board, const ModalStep& step, const ModalAns
       return AfterDialog(board, change);
     case ModalTestAsPlayer:
       return change;  // EndTest drew the editor again
+    case ModalSave:
+      RestorePointer(board, &change);  // after the message of a save that failed
+      return change;
     default:
       return change;  // a save or a screenshot changes nothing on the screen
   }

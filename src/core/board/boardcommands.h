@@ -12,6 +12,8 @@
 #ifndef TIKKO_CORE_BOARD_BOARDCOMMANDS_H
 #define TIKKO_CORE_BOARD_BOARDCOMMANDS_H
 
+#include <cstddef>
+
 #include "core/board/boardinput.h"
 #include "core/board/boardstate.h"
 #include "core/board/toolrules.h"
@@ -47,7 +49,37 @@ enum BoardStepKind {
   StepEraseRunEnd,    // the line is taken away
   StepPointerTo,      // a, b: the mouse pointer is put on that screen pixel
   StepHintLine,       // a: HintKind; the line telling what the hint did
+  StepKindCount,
 };
+
+// Each step kind's short name and how many of `a`, `b` it reads, in the
+// enum's order (checked below), for tests and traces.
+struct StepKindFacts {
+  int kind;
+  const char* name;
+  int args;
+};
+constexpr StepKindFacts StepKinds[] = {
+    {StepDrawCell, "cell", 1},         {StepHighlightCell, "mark-cell", 1}, {StepDrawBoard, "board", 0},
+    {StepFigures, "figures", 1},       {StepSlotFigures, "slot-figures", 1}, {StepUnmarkSlot, "unmark", 2},
+    {StepDrawSlot, "slot", 1},         {StepHighlightSlot, "mark-slot", 1}, {StepRowLook, "look", 2},
+    {StepHighlightRow, "mark-row", 1}, {StepSidePanel, "panel", 0},         {StepSlideShut, "shut", 0},
+    {StepShowPage, "page", 0},         {StepShowToolBar, "bar", 0},         {StepHidePanel, "hide-panel", 0},
+    {StepShowPanel, "show-panel", 0},  {StepWholeScreen, "screen", 0},      {StepKeepPanel, "keep-panel", 0},
+    {StepRedrawScreen, "redraw", 0},   {StepPointer, "pointer", 1},         {StepSound, "sound", 1},
+    {StepIgnoreHeld, "ignore", 0},     {StepHideMouse, "hide", 0},          {StepShowMouse, "show", 0},
+    {StepRunEndMark, "end-mark", 1},   {StepRunEndLine, "end-line", 1},     {StepEraseRunEnd, "end-erase", 0},
+    {StepPointerTo, "pointer-to", 2},  {StepHintLine, "hint-line", 1},
+};
+
+// Every table row i is of kind i, and every kind has its row.
+template <typename Facts, size_t N>
+constexpr bool KindsInOrder(const Facts (&facts)[N], int count) {
+  for (size_t i = 0; i < N; ++i)
+    if (facts[i].kind != static_cast<int>(i)) return false;
+  return static_cast<int>(N) == count;
+}
+static_assert(KindsInOrder(StepKinds, StepKindCount), "StepKinds lists every BoardStepKind in order");
 
 struct BoardStep {
   int kind;
@@ -69,7 +101,28 @@ enum BoardModalKind {
   ModalCheckLevel,   // the solver's answer on the level edited; answer 1 when the board was drawn over
   ModalTestAsPlayer, // the level edited played as play mode plays it
   ModalHint,         // the play menu's Hint: one part of a solution placed, or why not
+  ModalKindCount,
 };
+
+struct ModalKindFacts {
+  int kind;
+  const char* name;
+};
+constexpr ModalKindFacts ModalKinds[] = {
+    {ModalNone, ""},
+    {ModalRun, "run"},
+    {ModalLevelDone, "level-done"},
+    {ModalModeMenu, "menu"},
+    {ModalHelp, "help"},
+    {ModalOptions, "options"},
+    {ModalPartOptions, "part-options"},
+    {ModalSave, "save"},
+    {ModalScreenshot, "screenshot"},
+    {ModalCheckLevel, "check-level"},
+    {ModalTestAsPlayer, "test-as-player"},
+    {ModalHint, "hint"},
+};
+static_assert(KindsInOrder(ModalKinds, ModalKindCount), "ModalKinds lists every BoardModalKind in order");
 
 // What a mode's menu was closed on: ModalModeMenu's answer.result. The menu
 // does what it can itself (a save, a dialog); what changes the screen

@@ -1,9 +1,10 @@
 // The board screen's state as one record: the level shown and how it is
 // played or edited, the tool in hand, the tool page, the looks of the side
 // panel's rows, the cells the player may not touch, the hover marks of the
-// three regions and the editor's undo history. The game holds one (Board, in
-// the board screen); the board screen's commands (core/board/boardcommands.h)
-// are the only code that writes it, and the view only reads it.
+// three regions and the editor's undo history. The board screen's loop holds
+// one and hands it to the commands (core/board/boardcommands.h and the
+// headers beside it), which are the only code that writes it; the view and
+// the modal steps are handed it to read.
 #ifndef TIKKO_CORE_BOARD_BOARDSTATE_H
 #define TIKKO_CORE_BOARD_BOARDSTATE_H
 
@@ -33,6 +34,7 @@ struct BoardScreen {
   int testing;                         // play mode testing the editor's level: Escape returns
   int runEndShown;                     // the line of the last run's end is on the screen
   int runEndCell;                      // the cell it marks, -1 none
+  int lineKind, lineArg;               // the drawing step of that line and its argument
 };
 
 #endif

@@ -127,5 +127,7 @@ BoardChange ApplyHint(BoardScreen* board, const HintChoice& hint, ToolRules swit
     if (step.kind == StepRunEndLine) step = {StepHintLine, hint.kind, 0};
     change.steps[change.count++] = step;
   }
+  board->lineKind = StepHintLine;
+  board->lineArg = hint.kind;
   return change;
 }

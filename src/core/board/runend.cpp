@@ -19,6 +19,8 @@ BoardChange ShowRunEnd(BoardScreen* board, int end, int cell) {
   BoardChange change = Nothing();
   board->runEndShown = 1;
   board->runEndCell = (cell >= 0 && cell < BoardCells) ? cell : -1;
+  board->lineKind = StepRunEndLine;
+  board->lineArg = end;
   Add(&change, StepHideMouse);
   if (board->runEndCell >= 0) Add(&change, StepRunEndMark, board->runEndCell);
   Add(&change, StepRunEndLine, end);
