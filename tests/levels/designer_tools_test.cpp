@@ -55,7 +55,7 @@ TEST_F(DesignerTools, SolverTakesKindTokensAsWellAsNumbers) {
       {"'0' '--without' 'S>11'", "tikko-solve: not a tool kind", 3},
       {"'0' '--without' 'c11'", "tikko-solve: not a tool kind", 3},
       {"'0' '--without' '49'", "tikko-solve: not a tool kind", 3},
-      {"'0' '--without' '--stats'", "tikko-solve: --without needs", 3},
+      {"'0' '--without' '--stats'", "tikko-solve: not a tool kind", 3},  // the next word, as getopt takes it
   };
   for (const auto& c : cases) {
     ToolOutput out = RunToolCommand(TIKKO_SOLVE_PATH, path + " " + c.arguments, " 2>&1");

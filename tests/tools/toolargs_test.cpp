@@ -9,7 +9,7 @@
 
 namespace {
 
-const ToolInfo Tool = {"tool", "usage: tool A B\n", "help\n", 3};
+const ToolInfo Tool = {"tool", "usage: tool A B\n", "help\n", 3, 4};
 
 struct Parsed {
   int result;
@@ -31,8 +31,8 @@ Parsed Read(std::vector<std::string> arguments) {
   kept.insert(kept.begin(), "tool");
   for (std::string& a : kept) argv.push_back(&a[0]);
   const ToolOption table[] = {
-      Whole("--steps", &p.steps, 0, 100),       Number("--seconds", &p.seconds, 0, 86400),
-      Flag("--flag", &p.flag),                  Text("-o", &p.out),
+      Short('s', Whole("--steps", &p.steps, 0, 100)), Number("--seconds", &p.seconds, 0, 86400),
+      Short('f', Flag("--flag", &p.flag)),            Short('o', Text("--output", &p.out)),
       Words("--without", &p.words, IsDigitsWord),
   };
   p.result = ReadToolArguments(Tool, table, static_cast<int>(argv.size()), argv.data(), &p.positionals);
@@ -74,6 +74,59 @@ TEST(ToolArgs, WordsTakeTheFollowingArgumentsTheyAccept) {
 TEST(ToolArgs, HelpAndVersionEndWithZero) {
   EXPECT_EQ(Read({"x", "--help"}).result, 0);
   EXPECT_EQ(Read({"--version", "--bogus"}).result, 0);
+  EXPECT_EQ(Read({"-h"}).result, 0);
+  EXPECT_EQ(Read({"-V", "-b"}).result, 0);
+  EXPECT_EQ(Read({"-fh"}).result, 0);
+  EXPECT_EQ(Read({"--he"}).result, 0);
+  EXPECT_EQ(Read({"--vers"}).result, 0);
+}
+
+// The forms getopt_long takes: a short option's value joined or apart, short
+// flags clustered with a valued one last, long names shortened while unique.
+TEST(ToolArgs, ShortFormsClustersAndShortenedNames) {
+  struct {
+    std::vector<std::string> arguments;
+    const char* out;
+    long steps;
+    bool flag;
+  } cases[] = {
+      {{"-oFILE"}, "FILE", 7, false},
+      {{"-o", "FILE"}, "FILE", 7, false},
+      {{"--output=FILE"}, "FILE", 7, false},
+      {{"--output", "FILE"}, "FILE", 7, false},
+      {{"--out=FILE"}, "FILE", 7, false},
+      {{"-o", "-"}, "-", 7, false},
+      {{"-o", "--flag"}, "--flag", 7, false},  // the next argument, whatever it is
+      {{"-fs5"}, nullptr, 5, true},
+      {{"-fs", "5"}, nullptr, 5, true},
+      {{"-ffoF"}, "F", 7, true},
+      {{"--st=9", "--fl"}, nullptr, 9, true},
+  };
+  for (const auto& c : cases) {
+    Parsed p = Read(c.arguments);
+    ASSERT_EQ(p.result, ArgumentsRead) << c.arguments[0];
+    EXPECT_STREQ(p.out, c.out) << c.arguments[0];
+    EXPECT_EQ(p.steps, c.steps) << c.arguments[0];
+    EXPECT_EQ(p.flag, c.flag) << c.arguments[0];
+    EXPECT_TRUE(p.positionals.empty()) << c.arguments[0];
+  }
+}
+
+// A dash and a digit is a number for the tool to judge, not an option.
+TEST(ToolArgs, ANegativeNumberIsAnArgument) {
+  Parsed p = Read({"a.set", "-1", "-2.5"});
+  ASSERT_EQ(p.result, ArgumentsRead);
+  ASSERT_EQ(p.positionals.size(), 3u);
+  EXPECT_STREQ(p.positionals[1], "-1");
+  EXPECT_STREQ(p.positionals[2], "-2.5");
+}
+
+TEST(ToolArgs, WordsTakeTheNextArgumentWhateverItIs) {
+  Parsed p = Read({"--without", "--flag", "2"});
+  ASSERT_EQ(p.result, ArgumentsRead);
+  ASSERT_EQ(p.words.size(), 2u);
+  EXPECT_STREQ(p.words[0], "--flag");
+  EXPECT_FALSE(p.flag);
 }
 
 TEST(ToolArgs, BadArgumentsGiveTheUsageExitCode) {
@@ -82,7 +135,10 @@ TEST(ToolArgs, BadArgumentsGiveTheUsageExitCode) {
       {"--steps", "101"},   {"--steps", "-1"}, {"--steps=1x"},     {"--steps="},
       {"--seconds", "0"},   {"--seconds=inf"}, {"--seconds=nan"},  {"--seconds", "1e308"},
       {"--seconds", "1e10"}, {"--seconds", "86400.5"}, {"--seconds", " 1"}, {"--seconds", "0x10"},
-      {"--without"},        {"--without", "--flag"}, {"-o"},
+      {"--without"},        {"-o"},           {"-fo"},             {"-x"},
+      {"-fx"},              {"--s=1"},        {"--help=1"},        {"-o", ""},
+      {"--output="},        {"-oa", "-ob"},   {"-o", "a", "--output=b"}, {"-s"},
+      {"--steps=-1"},       {"-s", "1x"},
   };
   for (const auto& arguments : cases) {
     std::string shown;

@@ -18,8 +18,9 @@ const ToolInfo Tool = {
     "Prints the table of the levels of a level source as the README shows it: per level\n"
     "its fewest parts (searched afresh), the tools it gives and needs, its actions and\n"
     "the boards the solver examined.\n"
-    "  --help, --version\n",
-    3};
+    "  -h, --help     print this help\n"
+    "  -V, --version  print the version\n",
+    3, 1};
 
 std::string Tools(const LevelRecord& level) {
   std::string out;
@@ -41,9 +42,7 @@ std::string Actions(const LevelRecord& level) {
   return out;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   std::vector<const char*> positionals;
   int done = ReadToolArguments(Tool, nullptr, 0, argc, argv, &positionals);
   if (done != ArgumentsRead) return done;
@@ -68,3 +67,7 @@ int main(int argc, char** argv) {
   }
   return 0;
 }
+
+}  // namespace
+
+int main(int argc, char** argv) { return RunTool(Tool, Run, argc, argv); }

@@ -29,17 +29,17 @@ const ToolInfo Tool = {
     "                 proposal of an earlier run with the same seed comes back at once\n"
     "  --seed S       the seed of the scattering (default 1)\n"
     "  --seconds S    time for each search (default 2); a search that gives up is dropped\n"
-    "  --help, --version\n",
-    3};
+    "  -h, --help     print this help\n"
+    "  -V, --version  print the version\n"
+    "TEMPLATE.lvl \"-\" reads the template from the standard input.\n",
+    3, 1};
 
 bool IsCellToken(const char* word) {
   int code = 0;
   return ParseCellToken(word, &code);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   long minParts = 1, tries = 100, from = 0, seed = 1;
   double seconds = 2;
   std::vector<const char*> scatter, positionals;
@@ -86,3 +86,7 @@ int main(int argc, char** argv) {
   }
   return 0;
 }
+
+}  // namespace
+
+int main(int argc, char** argv) { return RunTool(Tool, Run, argc, argv); }

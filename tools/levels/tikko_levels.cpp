@@ -5,7 +5,7 @@
 // Turns a level set source into a .set file, and any .set file back into
 // source text (without solutions, which a .set does not hold); checks that a
 // source's solutions solve and its needs lines hold; prints the passwords of
-// a set's levels.
+// a set's levels. "-" names the standard input or output.
 #include <sys/stat.h>
 
 #include <cstdio>
@@ -33,37 +33,44 @@ const ToolInfo Tool = {
     "text (without solutions, which a .set does not hold); checks that a source's\n"
     "solutions solve and its needs lines hold; prints the passwords of a set's\n"
     "levels. Levels are numbered from 0, as tikko-solve and tikko-run take them.\n"
-    "  -o FILE     dump: write to FILE instead of standard output\n"
-    "  --help, --version\n"
+    "SRC.lvl or IN.set \"-\" reads the standard input (not for passwords, which\n"
+    "depend on the set's file name); OUT.set \"-\" writes the standard output.\n"
+    "  -o, --output=FILE  dump: write to FILE instead of standard output\n"
+    "  -h, --help         print this help\n"
+    "  -V, --version      print the version\n"
     "Exit code 0 done, 1 a file could not be written or a check failed, 3 bad usage\n"
-    "or an unreadable source.\n",
-    3};
+    "(an output that is one of the inputs too) or an unreadable source.\n",
+    3, 1};
 const int ExitBadUsage = Tool.badUsage;
-
-// Anything but a regular file (a FIFO would block) is refused, and so is a
-// source larger than the dump of the largest set: a level's text takes at
-// most 3.6 times its record (every cell an unknown code, every byte of the
-// name escaped), so every dump compiles back.
-const long long MaxSourceBytes = 4 * MaxLevelSetBytes;
 
 // "-" and "/dev/stdout" name the standard output, written as a stream: the
 // file behind it is never replaced.
 bool IsStandardOutput(const char* path) {
-  return strcmp(path, "-") == 0 || strcmp(path, "/dev/stdout") == 0;
+  return IsStandardStream(path) || strcmp(path, "/dev/stdout") == 0;
 }
 
 // Writes through a new file renamed over the old one, or to the standard
-// output; false (with nothing replaced) on any failure.
+// output; false (with nothing replaced) on any failure. A failed standard
+// output is told at the end, as for every command.
 bool WriteOutput(const char* outPath, const void* data, size_t size) {
-  if (!IsStandardOutput(outPath)) return ReplaceFileWith(outPath, data, size) == 0;
+  if (!IsStandardOutput(outPath)) {
+    if (ReplaceFileWith(outPath, data, size) == 0) return true;
+    fprintf(stderr, "tikko-levels: writing %s failed; it is left as it was\n", outPath);
+    return false;
+  }
   return fwrite(data, 1, size, stdout) == size && fflush(stdout) == 0;
 }
 
+// A source file, or the standard input; false after saying why not.
 bool ReadTextFile(const char* path, std::string* text) {
   std::vector<unsigned char> bytes;
-  if (ReadRegularFile(path, MaxSourceBytes, &bytes) != 0) return false;
-  text->assign(bytes.begin(), bytes.end());
-  return true;
+  if (ReadInput(path, MaxLevelSourceBytes, &bytes) == 0) {
+    text->assign(bytes.begin(), bytes.end());
+    return true;
+  }
+  fprintf(stderr, "tikko-levels: cannot read %s (missing, not a regular file, or over %lld MB)\n",
+          InputName(path).c_str(), MaxLevelSourceBytes >> 20);
+  return false;
 }
 
 // The dump goes to the standard output or into a new file being made.
@@ -82,12 +89,13 @@ void PrintProblem(FILE* out, const char* path, int line, const std::string& mess
   fprintf(out, "%s:%d: %s\n", path, line, message.c_str());
 }
 
-// A parse error comes as "line N: what".
+// A parse error comes as "line N: what"; an empty source is told at line 1,
+// where editors can go.
 void PrintParseError(FILE* out, const char* path, const std::string& error) {
   int line = 0;
   size_t colon = error.find(": ");
   if (sscanf(error.c_str(), "line %d", &line) == 1 && colon != std::string::npos)
-    PrintProblem(out, path, line, error.substr(colon + 2));  // already escaped
+    PrintProblem(out, path, line < 1 ? 1 : line, error.substr(colon + 2));  // already escaped
   else
     PrintProblem(out, path, 1, error);
 }
@@ -96,11 +104,7 @@ void PrintParseError(FILE* out, const char* path, const std::string& error) {
 // renamed over the old one: a failed write leaves any old set as it was.
 int Compile(const char* sourcePath, const char* outPath) {
   std::string text, error;
-  if (!ReadTextFile(sourcePath, &text)) {
-    fprintf(stderr, "tikko-levels: cannot read %s (missing, not a regular file, or over %lld MB)\n",
-            sourcePath, MaxSourceBytes >> 20);
-    return 1;
-  }
+  if (!ReadTextFile(sourcePath, &text)) return ExitBadUsage;
   LevelSetSource set;
   if (!ParseLevelSource(text, &set, &error)) {
     PrintParseError(stderr, sourcePath, error);
@@ -120,11 +124,7 @@ int Compile(const char* sourcePath, const char* outPath) {
   EncodeHeader(&set.header, image.data());
   for (size_t i = 0; i < set.levels.size(); i++)
     EncodeLevel(&set.levels[i].record, image.data() + LevelSetHeaderBytes + i * LevelRecordBytes);
-  if (!WriteOutput(outPath, image.data(), image.size())) {
-    fprintf(stderr, "tikko-levels: writing %s failed; it is left as it was\n", outPath);
-    return 1;
-  }
-  return 0;
+  return WriteOutput(outPath, image.data(), image.size()) ? 0 : 1;
 }
 
 // The source text of the header, then of each level in turn, so that even an
@@ -150,36 +150,53 @@ bool WriteDump(const DumpOutput& out, FILE* set, const char* setPath, long long 
   return true;
 }
 
-// The open set's header and its number of whole records; false when it does
-// not read as a level set.
-bool ReadSetStart(FILE* set, LevelSetHeader* header, long long* count) {
+// The open set's header and its number of whole records, its size given;
+// false when it does not read as a level set.
+bool ReadSetStart(FILE* set, long long size, LevelSetHeader* header, long long* count) {
   uint8_t bytes[LevelSetHeaderBytes];
-  struct stat info;
-  if (fread(bytes, 1, sizeof bytes, set) != sizeof bytes || !IsLevelSetImage(bytes, sizeof bytes) ||
-      fstat(fileno(set), &info) != 0)
+  if (fread(bytes, 1, sizeof bytes, set) != sizeof bytes || !IsLevelSetImage(bytes, sizeof bytes))
     return false;
   DecodeHeader(bytes, header);
-  *count = (info.st_size - LevelSetHeaderBytes) / LevelRecordBytes;
+  *count = (size - LevelSetHeaderBytes) / LevelRecordBytes;
   return true;
 }
 
-int Dump(const char* setPath, const char* outPath) {
+// The set to dump, open for reading, and its size: a regular file read where
+// it lies, or the whole standard input (as large as a set may be) read into
+// *kept first.
+FILE* OpenSet(const char* setPath, std::vector<unsigned char>* kept, long long* size) {
+  if (IsStandardStream(setPath)) {
+    if (ReadInput(setPath, MaxLevelSetBytes, kept) != 0 || kept->empty()) return nullptr;
+    *size = static_cast<long long>(kept->size());
+    return fmemopen(kept->data(), kept->size(), "rb");
+  }
   FILE* set = OpenRegularFile(setPath, "rb");
+  struct stat info;
+  if (set != nullptr && fstat(fileno(set), &info) == 0) {
+    *size = info.st_size;
+    return set;
+  }
+  if (set != nullptr) fclose(set);
+  return nullptr;
+}
+
+int Dump(const char* setPath, const char* outPath) {
+  std::vector<unsigned char> kept;
+  long long size = 0, count = 0;
+  FILE* set = OpenSet(setPath, &kept, &size);
   LevelSetHeader header;
-  long long count = 0;
-  if (!set || !ReadSetStart(set, &header, &count)) {
+  if (!set || !ReadSetStart(set, size, &header, &count)) {
     if (set) fclose(set);
     fprintf(stderr,
             "tikko-levels: %s is not a level set (missing, not a regular file, shorter than its "
             "header, or a header whose texts do not end)\n",
-            setPath);
+            InputName(setPath).c_str());
     return 1;
   }
   int result = 0;
   if (outPath == nullptr || IsStandardOutput(outPath)) {
     bool ok = WriteDump({stdout, nullptr}, set, setPath, count, header) && fflush(stdout) == 0;
-    if (!ok) fprintf(stderr, "tikko-levels: writing the dump failed\n");
-    result = ok ? 0 : 1;
+    result = ok ? 0 : 1;  // a failed standard output is told at the end
   } else {
     Replacement replacement;
     bool begun = BeginReplacement(outPath, &replacement) == 0;
@@ -196,11 +213,7 @@ int Dump(const char* setPath, const char* outPath) {
 // One line per level that breaks a promise of its source, then a summary.
 int Check(const char* sourcePath) {
   std::string text, error;
-  if (!ReadTextFile(sourcePath, &text)) {
-    fprintf(stderr, "tikko-levels: cannot read %s (missing, not a regular file, or over %lld MB)\n",
-            sourcePath, MaxSourceBytes >> 20);
-    return ExitBadUsage;
-  }
+  if (!ReadTextFile(sourcePath, &text)) return ExitBadUsage;
   LevelSetSource set;
   if (!ParseLevelSource(text, &set, &error)) {
     PrintParseError(stdout, sourcePath, error);
@@ -247,29 +260,49 @@ int Passwords(const char* setPath) {
   return fflush(stdout) == 0 ? 0 : 1;
 }
 
-// What each command takes: its name, how many file names, whether -o, and
-// what it does.
+// What each command takes: its name, how many file names, which of them is
+// its output (-1: none), whether -o, and what it does.
 struct Command {
   const char* name;
   size_t files;
+  int outputFile;
   bool output;
   int (*run)(const std::vector<const char*>& files, const char* outPath);
 };
 
 const Command Commands[] = {
-    {"compile", 2, false, [](const std::vector<const char*>& f, const char*) { return Compile(f[0], f[1]); }},
-    {"dump", 1, true, [](const std::vector<const char*>& f, const char* out) { return Dump(f[0], out); }},
-    {"check", 1, false, [](const std::vector<const char*>& f, const char*) { return Check(f[0]); }},
-    {"passwords", 1, false, [](const std::vector<const char*>& f, const char*) { return Passwords(f[0]); }},
+    {"compile", 2, 1, false, [](const std::vector<const char*>& f, const char*) { return Compile(f[0], f[1]); }},
+    {"dump", 1, -1, true, [](const std::vector<const char*>& f, const char* out) { return Dump(f[0], out); }},
+    {"check", 1, -1, false, [](const std::vector<const char*>& f, const char*) { return Check(f[0]); }},
+    {"passwords", 1, -1, false, [](const std::vector<const char*>& f, const char*) { return Passwords(f[0]); }},
 };
 
-}  // namespace
+// Refuses what the command cannot do before anything is read or written: a
+// wrong number of files, -o where it has no place, an output that is the
+// input too (which would destroy the source), passwords from a nameless set.
+int CheckCommandUse(const Command& command, const std::vector<const char*>& files,
+                    const char* outPath) {
+  if (files.size() != command.files)
+    return UsageError(Tool, (std::string(command.name) + " takes " +
+                             std::to_string(command.files) + " file name" +
+                             (command.files == 1 ? "" : "s")).c_str());
+  if (outPath != nullptr && !command.output)
+    return UsageError(Tool, (std::string("-o is not for ") + command.name).c_str());
+  const char* output = command.outputFile >= 0 ? files[command.outputFile] : outPath;
+  if (output == nullptr) output = "-";
+  if (IsSameFile(files[0], IsStandardOutput(output) ? "-" : output))
+    return UsageError(Tool, (std::string("the output ") + output + " is the input " +
+                             InputName(files[0]) + " itself; nothing is written").c_str());
+  if (strcmp(command.name, "passwords") == 0 && IsStandardStream(files[0]))
+    return UsageError(Tool, "passwords needs the set's file name, on which they depend");
+  return ArgumentsRead;
+}
 
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   const char* outPath = nullptr;
   std::vector<const char*> positionals;
   const ToolOption table[] = {
-      Text("-o", &outPath),
+      Short('o', Text("--output", &outPath)),
   };
   int done = ReadToolArguments(Tool, table, argc, argv, &positionals);
   if (done != ArgumentsRead) return done;
@@ -277,13 +310,13 @@ int main(int argc, char** argv) {
   for (const Command& command : Commands) {
     if (strcmp(positionals[0], command.name) != 0) continue;
     std::vector<const char*> files(positionals.begin() + 1, positionals.end());
-    if (files.size() != command.files)
-      return UsageError(Tool, (std::string(command.name) + " takes " +
-                               std::to_string(command.files) + " file name" +
-                               (command.files == 1 ? "" : "s")).c_str());
-    if (outPath != nullptr && !command.output)
-      return UsageError(Tool, (std::string("-o is not for ") + command.name).c_str());
+    int refused = CheckCommandUse(command, files, outPath);
+    if (refused != ArgumentsRead) return refused;
     return command.run(files, outPath);
   }
   return UsageError(Tool, (std::string("unknown command '") + positionals[0] + "'").c_str());
 }
+
+}  // namespace
+
+int main(int argc, char** argv) { return RunTool(Tool, Run, argc, argv); }

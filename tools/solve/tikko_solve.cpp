@@ -17,16 +17,21 @@ const ToolInfo Tool = {
     "tikko-solve",
     "usage: tikko-solve FILE.set INDEX [--without KIND...] [--max-parts N] [--seconds S] "
     "[--threads N] [--stats]\n",
-    "Finds the fewest parts that solve level INDEX (counted from 0) of FILE.set.\n"
-    "  --without KIND...  leave these tool kinds out: as level sources name them\n"
-    "                     (C11, B1*, KK, T1, ...) or their numbers 1..48 in the catalogue\n"
-    "  --max-parts N      try at most N parts (0..64)\n"
-    "  --seconds S        give up after S seconds (above 0, at most 86400: a day)\n"
-    "  --threads N        search on N threads (1..256; default: every core)\n"
-    "  --stats            print the boards examined, the time and the threads on stderr\n"
-    "  --help, --version\n"
-    "Exit code 0 solved, 1 none, 2 gave up, 3 bad usage or unreadable level.\n",
-    3};
+    "Finds the fewest parts that solve level INDEX (counted from 0) of FILE.set\n"
+    "(\"-\": the standard input).\n"
+    "  -w, --without=KIND...  leave these tool kinds out: as level sources name them\n"
+    "                         (C11, B1*, KK, T1, ...) or their numbers 1..48 in the\n"
+    "                         catalogue\n"
+    "  -m, --max-parts=N      try at most N parts (0..64)\n"
+    "  -s, --seconds=S        give up after S seconds (above 0, at most 86400: a day)\n"
+    "  -j, --threads=N        search on N threads (1..256; default: every core)\n"
+    "      --stats            print the boards examined, the time and the threads on\n"
+    "                         stderr\n"
+    "  -h, --help             print this help\n"
+    "  -V, --version          print the version\n"
+    "Exit code 0 solved, 1 none, 2 gave up, 3 bad usage or unreadable level, 4 the\n"
+    "standard output could not be written.\n",
+    3, 4};
 
 // The longest search a caller may ask for: a day.
 const double MaxSeconds = 86400;
@@ -42,19 +47,17 @@ int ToolKindOf(const char* word) {
 
 bool IsToolKind(const char* word) { return ToolKindOf(word) != 0; }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   SolveOptions options;
   DefaultSolveOptions(&options);
   bool stats = false;
   long maxParts = options.maxParts, threads = 0;  // 0: every core
   std::vector<const char*> without, positionals;
   const ToolOption table[] = {
-      Words("--without", &without, IsToolKind),
-      Whole("--max-parts", &maxParts, 0, MaxSolveParts),
-      Number("--seconds", &options.seconds, 0, MaxSeconds),
-      Whole("--threads", &threads, 1, 256),
+      Short('w', Words("--without", &without, IsToolKind)),
+      Short('m', Whole("--max-parts", &maxParts, 0, MaxSolveParts)),
+      Short('s', Number("--seconds", &options.seconds, 0, MaxSeconds)),
+      Short('j', Whole("--threads", &threads, 1, 256)),
       Flag("--stats", &stats),
   };
   int done = ReadToolArguments(Tool, table, argc, argv, &positionals);
@@ -92,3 +95,7 @@ int main(int argc, char** argv) {
             result.threads);
   return result.outcome;
 }
+
+}  // namespace
+
+int main(int argc, char** argv) { return RunTool(Tool, Run, argc, argv); }

@@ -17,16 +17,18 @@ namespace {
 const ToolInfo Tool = {
     "tikko-run",
     "usage: tikko-run FILE.set INDEX [--steps N] [--events] [--path] [--board [--tokens]]\n",
-    "Runs level INDEX (counted from 0) of FILE.set as the machine does and prints\n"
-    "solved S, failed S or running S, S the state calls made.\n"
-    "  --steps N   stop after N state calls (0..1000000000, default 100000)\n"
-    "  --events    list every sound and effect as it happens\n"
-    "  --path      print the cells the runner passed, as COLUMN,ROW in order\n"
-    "  --board     print the board as the run left it, in cell codes\n"
-    "  --tokens    print the board in the cell tokens of level sources\n"
-    "  --help, --version\n"
-    "Exit code 0 solved, 1 failed, 2 still running, 3 bad usage or unreadable level.\n",
-    3};
+    "Runs level INDEX (counted from 0) of FILE.set (\"-\": the standard input) as the\n"
+    "machine does and prints solved S, failed S or running S, S the state calls made.\n"
+    "  -s, --steps=N  stop after N state calls (0..1000000000, default 100000)\n"
+    "  -e, --events   list every sound and effect as it happens\n"
+    "  -p, --path     print the cells the runner passed, as COLUMN,ROW in order\n"
+    "  -b, --board    print the board as the run left it, in cell codes\n"
+    "  -t, --tokens   print the board in the cell tokens of level sources\n"
+    "  -h, --help     print this help\n"
+    "  -V, --version  print the version\n"
+    "Exit code 0 solved, 1 failed, 2 still running, 3 bad usage or unreadable level,\n"
+    "4 the standard output could not be written.\n",
+    3, 4};
 
 // Events are printed as they happen, each with the number of the state
 // call in progress.
@@ -59,18 +61,16 @@ void PrintBoard(const RunState* run, bool tokens) {
   }
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   long maxCalls = 100000;
   bool events = false, path = false, board = false, tokens = false;
   std::vector<const char*> positionals;
   const ToolOption table[] = {
-      Whole("--steps", &maxCalls, 0, 1000000000),
-      Flag("--events", &events),
-      Flag("--path", &path),
-      Flag("--board", &board),
-      Flag("--tokens", &tokens),
+      Short('s', Whole("--steps", &maxCalls, 0, 1000000000)),
+      Short('e', Flag("--events", &events)),
+      Short('p', Flag("--path", &path)),
+      Short('b', Flag("--board", &board)),
+      Short('t', Flag("--tokens", &tokens)),
   };
   int done = ReadToolArguments(Tool, table, argc, argv, &positionals);
   if (done != ArgumentsRead) return done;
@@ -99,3 +99,7 @@ int main(int argc, char** argv) {
   FreeLevel(level);
   return result == 1 ? 0 : result == -1 ? 1 : 2;
 }
+
+}  // namespace
+
+int main(int argc, char** argv) { return RunTool(Tool, Run, argc, argv); }
