@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "core/board/toolrules.h"
 #include "core/levels/levelsource.h"
@@ -148,10 +150,13 @@ TEST(Solver, PlayLevelKeepsOrTakesBackThePlayersParts) {
   EXPECT_EQ(result.partCount, 2);
   // The level's own parts stay whatever the keep mask says.
   EXPECT_EQ(play.level.board[CellIndex(1, 0)], level.board[CellIndex(1, 0)]);
-  // A part limit counts the added parts; a set cancel flag stops at once.
+  // A part limit counts the added parts (nothing of one part solves; two
+  // do); a set cancel flag stops at once.
   options.maxParts = 1;
   play.Prepare(level);
-  EXPECT_EQ(SolvePlayLevel(&play.level, play.lock, nullptr, &options, &result), SolveGaveUp);
+  EXPECT_EQ(SolvePlayLevel(&play.level, play.lock, nullptr, &options, &result), SolveNone);
+  options.maxParts = 2;
+  EXPECT_EQ(SolvePlayLevel(&play.level, play.lock, nullptr, &options, &result), SolveSolved);
   options.maxParts = -1;
   std::atomic<bool> cancel(true);
   options.cancel = &cancel;
@@ -166,7 +171,27 @@ struct Exhaustive {
   int left[ToolKindCount];
   int fewest;
   long runs;
+  int countAt;  // >= 0: only sets of this many parts are run, and those that solve noted
+  std::set<std::vector<int>> solutions;  // each as cell * 256 + code of the parts entered
 };
+
+// The placed parts of a solving board whose cells the runner enters, stepped
+// one state call at a time.
+std::vector<int> EnteredParts(const LevelRecord& board, const LevelRecord& level) {
+  RunState run;
+  run.hooks = {nullptr, nullptr, nullptr};
+  std::vector<bool> entered(BoardCells, false);
+  if (PrepareRun(&run, &board)) {
+    for (long calls = 0; calls < 100000 && AdvanceRun(&run, 1) == 0; calls++) {
+      CellPos cell = CellOfPosition(run.runner.x, run.runner.y);
+      if (IsInsideBoard(cell.x, cell.y)) entered[CellIndex(cell.x, cell.y)] = true;
+    }
+  }
+  std::vector<int> parts;
+  for (int i = 0; i < BoardCells; i++)
+    if (entered[i] && board.board[i] != level.board[i]) parts.push_back(i * 256 + board.board[i]);
+  return parts;
+}
 
 int Variants(int kind, int* codes) {
   int n = 0, code = KindFirstCode[kind];
@@ -177,11 +202,15 @@ int Variants(int kind, int* codes) {
   return n;
 }
 
-void Enumerate(Exhaustive* e, int fromCell, int placed) {
+void Enumerate(Exhaustive* e, const LevelRecord& level, int fromCell, int placed) {
   long calls = 0;
-  e->runs++;
-  if (RunHeadless(&e->board, 5000, &calls) == 1 && (e->fewest < 0 || placed < e->fewest))
-    e->fewest = placed;
+  if (e->countAt < 0 || placed == e->countAt) {
+    e->runs++;
+    bool solves = RunHeadless(&e->board, 5000, &calls) == 1;
+    if (solves && (e->fewest < 0 || placed < e->fewest)) e->fewest = placed;
+    if (solves && placed == e->countAt) e->solutions.insert(EnteredParts(e->board, level));
+  }
+  if (placed == e->countAt) return;
   for (int cell = fromCell; cell < BoardCells; cell++) {
     if (e->board.board[cell] != CodeEmpty) continue;
     for (int kind = 1; kind <= LastToolKind; kind++) {
@@ -191,7 +220,7 @@ void Enumerate(Exhaustive* e, int fromCell, int placed) {
       e->left[kind]--;
       for (int i = 0; i < n; i++) {
         e->board.board[cell] = codes[i];
-        Enumerate(e, cell + 1, placed + 1);
+        Enumerate(e, level, cell + 1, placed + 1);
       }
       e->board.board[cell] = CodeEmpty;
       e->left[kind]++;
@@ -199,8 +228,11 @@ void Enumerate(Exhaustive* e, int fromCell, int placed) {
   }
 }
 
-int FewestByExhaustiveSearch(const LevelRecord& level, long* runs) {
+// Answers the fewest parts of a solution, or -1; with countAt >= 0, only
+// sets of that many parts, and *solutions gets their number.
+int ExhaustiveSearch(const LevelRecord& level, int countAt, long* runs, long* solutions) {
   Exhaustive e;
+  e.countAt = countAt;
   e.board = level;
   for (int kind = 0; kind < ToolKindCount; kind++) e.left[kind] = level.tools[kind].count;
   // A player may hold at most two teleporters of a code, counting the board.
@@ -211,9 +243,14 @@ int FewestByExhaustiveSearch(const LevelRecord& level, long* runs) {
   }
   e.fewest = -1;
   e.runs = 0;
-  Enumerate(&e, 0, 0);
+  Enumerate(&e, level, 0, 0);
   *runs = e.runs;
+  if (solutions != nullptr) *solutions = static_cast<long>(e.solutions.size());
   return e.fewest;
+}
+
+int FewestByExhaustiveSearch(const LevelRecord& level, long* runs) {
+  return ExhaustiveSearch(level, -1, runs, nullptr);
 }
 
 struct Random {
@@ -355,6 +392,147 @@ TEST(Solver, SeveralThreadsGiveTheSameAnswers) {
       solved.board[CellIndex(four.parts[p].column, four.parts[p].row)] = four.parts[p].code;
     long calls = 0;
     EXPECT_EQ(RunHeadless(&solved, 1000000, &calls), 1) << "level " << i;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+LevelRecord WithParts(const LevelRecord& level, const SolveResult& result) {
+  LevelRecord solved = level;
+  for (int p = 0; p < result.partCount; p++)
+    solved.board[CellIndex(result.parts[p].column, result.parts[p].row)] = result.parts[p].code;
+  return solved;
+}
+
+// The count of fewest-part solutions, and the same search with every action
+// set to none, against the exhaustive search; the first also with a visited
+// table of one bucket, where every set meets every other: a set is never
+// taken for one it is not, so every answer stays right.
+TEST(Solver, CountsAndActionlessAnswersAgreeWithExhaustiveSearch) {
+  Random r = {12345};
+  int counted = 0, several = 0;
+  int levels = 150;
+#if defined(__SANITIZE_ADDRESS__)
+  levels = 60;
+#endif
+  for (int i = 0; i < levels; i++) {
+    // Levels the bare board solves have one solution, with no parts.
+    LevelRecord level;
+    long calls = 0;
+    do level = RandomSmallLevel(&r, i % 3 != 0);
+    while (RunHeadless(&level, 5000, &calls) == 1);
+    LevelRecord bare = level;
+    ClearActions(&bare);
+    for (const LevelRecord* which : {&level, &bare}) {
+      long runs = 0, solutions = 0;
+      int fewest = FewestByExhaustiveSearch(*which, &runs);
+      if (fewest >= 0) ExhaustiveSearch(*which, fewest, &runs, &solutions);
+      for (size_t slots : {size_t(0), size_t(1)}) {
+        SCOPED_TRACE("level " + std::to_string(i) + (which == &bare ? " without actions" : "") +
+                     (slots ? ", one-bucket table" : ""));
+        SolveOptions options;
+        DefaultSolveOptions(&options);
+        options.visitedSlots = slots;
+        static SolveResult result;
+        ASSERT_EQ(SolveLevel(which, &options, &result), fewest >= 0 ? SolveSolved : SolveNone);
+        if (fewest < 0) continue;
+        EXPECT_EQ(result.partCount, fewest);
+        EXPECT_EQ(result.solutions, solutions);
+        EXPECT_TRUE(result.allSeen);
+        calls = 0;
+        LevelRecord solved = WithParts(*which, result);
+        EXPECT_EQ(RunHeadless(&solved, 1000000, &calls), 1);
+      }
+      if (fewest >= 0 && which == &level) counted++;
+      if (solutions > 1) several++;
+    }
+  }
+  EXPECT_GE(counted, levels / 3);
+  EXPECT_GE(several, levels / 20) << "levels with more than one solution";
+}
+
+// The answer is the first of the fewest-part solutions by cell, on any
+// number of threads, so a hint from a board is always the same.
+TEST(Solver, TheSameBoardGetsTheSameAnswerOnOneFourAndEightThreads) {
+  Random r = {9001};
+  std::vector<LevelRecord> levels;
+  for (int i = 0; i < 150; i++) levels.push_back(RandomSmallLevel(&r, true));
+  // An open board of many solutions, where threads race to find one first.
+  levels.push_back(Parse(". S>11 . . . . . . . . . . . . . .\n" + EmptyRows(6) +
+                         ". . . . . . . . . . . . . E>11 . .\n" + EmptyRows(6) +
+                         "tool C11 4 none\ntool B11 2 none\n"));
+  for (size_t i = 0; i < levels.size(); i++) {
+    SCOPED_TRACE("level " + std::to_string(i));
+    SolveOptions options;
+    DefaultSolveOptions(&options);
+    static SolveResult one, many;
+    int outcome = SolveLevel(&levels[i], &options, &one);
+    if (outcome != SolveSolved) continue;
+    for (int threads : {4, 8}) {
+      options.threads = threads;
+      ASSERT_EQ(SolveLevel(&levels[i], &options, &many), SolveSolved);
+      ASSERT_EQ(many.partCount, one.partCount);
+      EXPECT_EQ(many.solutions, one.solutions);
+      for (int p = 0; p < one.partCount; p++) {
+        EXPECT_EQ(many.parts[p].code, one.parts[p].code) << threads << " threads, part " << p;
+        EXPECT_EQ(many.parts[p].column, one.parts[p].column) << threads << " threads, part " << p;
+        EXPECT_EQ(many.parts[p].row, one.parts[p].row) << threads << " threads, part " << p;
+      }
+    }
+    // In the fixed order: by cell, column by column.
+    for (int p = 1; p < one.partCount; p++)
+      EXPECT_LT(CellIndex(one.parts[p - 1].column, one.parts[p - 1].row),
+                CellIndex(one.parts[p].column, one.parts[p].row));
+  }
+}
+
+// A part limit is part of the question: nothing of at most that many parts
+// solving is a complete answer, "none".
+TEST(Solver, NothingWithinThePartLimitIsNone) {
+  LevelRecord level = Parse(". S>11 . . . . . . . . . . . . . .\n" + EmptyRows(3) +
+                            ". . . . . . . . . . . . E>11 . . .\n" + EmptyRows(9) +
+                            "tool CJ11 2 none\n");
+  SolveOptions options;
+  DefaultSolveOptions(&options);
+  static SolveResult result;
+  for (int limit : {0, 1}) {
+    options.maxParts = limit;
+    EXPECT_EQ(SolveLevel(&level, &options, &result), SolveNone) << limit;
+  }
+  options.maxParts = 2;
+  EXPECT_EQ(SolveLevel(&level, &options, &result), SolveSolved);
+  EXPECT_EQ(result.partCount, 2);
+}
+
+// How the runner meets its parts again: a curve sends it down past a coin to
+// a bumper, which sends it back up through the curve's cell; the curve has
+// vanished, so it goes on up to the exit. The curve is met twice and changed,
+// and so is the coin's cell.
+TEST(Solver, MeasuresThePartsTheRunnerMeetsAgain) {
+  std::string walls = ". . . . . . . X . X . . . . . .\n";
+  std::string board = EmptyRows(1) + ". . . . . . . . E^11 . . . . . . .\n" + EmptyRows(4) +
+                      ". S>11 . . . . . . . . . . . . . .\n" + EmptyRows(1) + walls + walls + walls +
+                      ". . . . . . . X $ X . . . . . .\n" + walls + walls;
+  struct {
+    const char* action;
+    int placedTwice, metChanged, boardChanged;
+  } cases[] = {
+      {"vanish", 1, 2, 1},
+      {"none", 0, 0, 0},  // no solution: nothing to measure
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.action);
+    LevelRecord level = Parse(board + "tool C11 1 " + c.action + "\ntool B11 1 none\n");
+    SolveOptions options;
+    DefaultSolveOptions(&options);
+    static SolveResult result;
+    int outcome = SolveLevel(&level, &options, &result);
+    EXPECT_EQ(outcome, c.placedTwice ? SolveSolved : SolveNone);
+    EXPECT_EQ(result.revisits.placedTwice, c.placedTwice);
+    EXPECT_EQ(result.revisits.metChanged, c.metChanged);
+    EXPECT_EQ(result.revisits.boardChanged, c.boardChanged);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "core/levels/levelsource.h"
 #include "core/model/levelset.h"
 #include "../toolrun.h"
 
@@ -17,7 +18,9 @@ Output RunSolver(const std::string& arguments) {
   return RunToolCommand(TIKKO_SOLVE_PATH, arguments, " 2>&1");
 }
 
-// Level 0 needs two curves; level 1 one bumper, turned, with a curve given too.
+// Level 0 needs two curves; level 1 one bumper, turned, with a curve given
+// too; level 2 a bumper that the level's own bumper, moving down when
+// passed, lets through.
 class TikkoSolve : public ::testing::Test {
  protected:
   std::string path;
@@ -35,6 +38,14 @@ class TikkoSolve : public ::testing::Test {
     level.tools[1].count = 1;
     level.tools[10].count = 1;
     AppendLevel(&level, path.c_str());
+    LevelSetSource source;
+    std::string error, rows;
+    for (int i = 0; i < 13; i++) rows += ". . . . . . . . . . . . . . . .\n";
+    ASSERT_TRUE(ParseLevelSource("level \"Aside\"\n. S>11 . . B|11 . E>11 . . . . . . . . .\n" + rows +
+                                     "tool B|11 1 move-down\n",
+                                 &source, &error))
+        << error;
+    AppendLevel(&source.levels[0].record, path.c_str());
   }
   void TearDown() override { unlink(path.c_str()); }
 };
@@ -50,6 +61,30 @@ TEST_F(TikkoSolve, PrintsTheFewestPartsAsPlaceLines) {
   EXPECT_NE(out.text.find("boards examined "), std::string::npos) << out.text;
 }
 
+// The measures of a puzzle: its count of solutions (the first curve turns
+// the runner down in any of ten columns, the bumper sends it back from any
+// of eleven rows), its answer without actions, how
+// the runner meets its parts again.
+TEST_F(TikkoSolve, MeasuresThePuzzle) {
+  struct {
+    std::string arguments, has;
+    int exitCode;
+  } cases[] = {
+      {" 0 --count", "\nsolutions 10\n", 0},
+      {" 1 --count --threads 8", "\nsolutions 11\n", 0},
+      {" 2 --count", "solved 1\nplace B", 0},
+      {" 2 --no-actions", "none\n", 1},
+      {" 0 --no-actions --count", "\nsolutions 10\n", 0},
+      {" 0 --stats", "\nentered twice 0 placed parts; met changed 0 parts; board met again the same\n", 0},
+      {" 2 --stats", "\nentered twice 0 placed parts; met changed 1 part; board met again the same\n", 0},
+  };
+  for (const auto& c : cases) {
+    Output out = RunToolCommand(TIKKO_SOLVE_PATH, path + c.arguments, " 2>/dev/null");
+    EXPECT_EQ(out.exitCode, c.exitCode) << c.arguments;
+    EXPECT_NE(out.text.find(c.has), std::string::npos) << c.arguments << ": " << out.text;
+  }
+}
+
 TEST_F(TikkoSolve, OutcomesAndExitCodes) {
   struct {
     std::string arguments, first;
@@ -58,13 +93,14 @@ TEST_F(TikkoSolve, OutcomesAndExitCodes) {
       {" 1 --without 10", "none", 1},
       {" 0 --without 1", "none", 1},
       {" 1 --without 1 2 3", "solved 1", 0},
-      {" 0 --max-parts " "1", "gave up", 2},
+      {" 0 --max-parts " "1", "none", 1},
+      {" 0 --max-parts " "0", "none", 1},
       {" 0 --max-parts " "2 --seconds 60", "solved 2", 0},
       {" 0 --threads 3", "solved 2", 0},
       {" 1 --threads 1 --without 10", "none", 1},
       {" 0 --threads 0", "tikko-solve: ", 3},
       {" 0 --threads", "tikko-solve: --threads needs", 3},
-      {" 2", "tikko-solve: ", 3},
+      {" 3", "tikko-solve: ", 3},
       {" x", "tikko-solve: ", 3},
       {" 0 --without 49", "tikko-solve: ", 3},
       {" 0 --without", "tikko-solve: ", 3},

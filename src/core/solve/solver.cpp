@@ -27,21 +27,25 @@
 // 4. Placing is independent of order (counts and the teleporter limit depend
 //    only on how many of a kind are down), so a set explored once in a pass
 //    need not be explored again (the visited table may forget a set, which
-//    only costs time).
+//    only costs time, and finds a set only by comparing it whole).
 // 5. A run that comes back to an earlier state exactly (runner and board)
 //    loops for ever and cannot be solved; the loop test is exact.
 //
 // On several threads each pass is shared out by the boards of SplitDepth
 // parts: every thread walks the few boards above that depth the same way,
 // numbering those at it, and explores the ones whose numbers it takes from a
-// common counter. The threads share the visited table; whichever finds a
-// solution stops the others, and it has the fewest parts as every pass
-// before was complete.
+// common counter. The threads share the visited table. The pass that finds
+// a solution (it has the fewest parts, as every pass before was complete)
+// runs to its end: it meets every fewest-part solution, so they can be
+// counted, and the answer is the first of them in a fixed order, whichever
+// thread found what first.
 #include "core/solve/solver.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <mutex>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -75,15 +79,15 @@ struct Pass {
   std::atomic<long> nextUnit;
   std::atomic<bool> solved, timeOver, cancelled, cutOff, incomplete;
   std::mutex answerLock;
-  int answerCount;
-  SolvePlacement answer[MaxSolveParts];
+  std::vector<SolvePlacement> answer;       // the first solution in the fixed order
+  std::set<std::vector<int>> solutions;     // each as the placements the runner enters
 };
 
 // One thread's walk through a pass.
 struct Walker {
   Pass* pass;
   SolvePlacement path[MaxSolveParts];
-  uint64_t hash[MaxSolveParts + 1];  // of the set of the first i placements
+  VisitedKey key[VisitedMaxDepth + 1];  // of the set of the first i placements
   int depth;
   long unitsMet;   // boards of `split` parts met so far
   long unitTaken;  // the number of the one this thread explores next
@@ -99,8 +103,7 @@ ToolRules PlayRules() {
 }
 
 bool Stopped(const Pass* p) {
-  return p->solved.load(std::memory_order_relaxed) || p->timeOver.load(std::memory_order_relaxed) ||
-         p->cancelled.load(std::memory_order_relaxed);
+  return p->timeOver.load(std::memory_order_relaxed) || p->cancelled.load(std::memory_order_relaxed);
 }
 
 // Looks at the cancel flag after every run and the clock every 64 runs.
@@ -137,14 +140,52 @@ struct Newest {
   long acted;
 };
 
-const VisitedSet* TableFor(const Walker* w) {
+VisitedSet* TableFor(Walker* w) {
   return w->pass->split > 0 && w->depth < w->pass->split ? &w->above : &w->pass->visited;
 }
 
-bool Visited(const Walker* w) { return IsVisited(TableFor(w), w->hash[w->depth]) != 0; }
+// Sets deeper than a key holds are not kept: met again, they are explored again.
+bool Visited(Walker* w) {
+  return w->depth <= VisitedMaxDepth && IsVisited(TableFor(w), w->key[w->depth]) != 0;
+}
 
 void MarkSetVisited(Walker* w) {
-  MarkVisited(const_cast<VisitedSet*>(TableFor(w)), w->hash[w->depth], w->depth);
+  if (w->depth <= VisitedMaxDepth) MarkVisited(TableFor(w), w->key[w->depth], w->depth);
+}
+
+// The fixed order of solutions: by their placements sorted by cell.
+bool Before(const std::vector<SolvePlacement>& a, const std::vector<SolvePlacement>& b) {
+  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                      [](const SolvePlacement& x, const SolvePlacement& y) {
+                                        int cx = CellIndex(x.column, x.row), cy = CellIndex(y.column, y.row);
+                                        return cx != cy ? cx < cy : x.code < y.code;
+                                      });
+}
+
+// Notes the walker's board, which solves: as a candidate for the answer, and
+// by the parts its runner enters (a run taken up part way is run again whole
+// for them) as one of the solutions counted.
+void NoteSolution(Walker* w, const Node* node, const TraceRequest* request, RunTrace* trace) {
+  Pass* p = w->pass;
+  if (request->from != nullptr) {
+    TraceRequest whole = *request;
+    whole.from = nullptr;
+    whole.firstEntries = nullptr;
+    TraceRun(&node->level, &whole, trace);
+  }
+  std::vector<SolvePlacement> set(w->path, w->path + w->depth);
+  std::sort(set.begin(), set.end(), [](const SolvePlacement& x, const SolvePlacement& y) {
+    return CellIndex(x.column, x.row) < CellIndex(y.column, y.row);
+  });
+  std::vector<int> entered;
+  for (const SolvePlacement& part : set) {
+    int index = CellIndex(part.column, part.row);
+    if (trace->seen[index] && trace->lastEntry[index] > 0) entered.push_back(index * 256 + part.code);
+  }
+  std::lock_guard<std::mutex> hold(p->answerLock);
+  if (!p->solved || Before(set, p->answer)) p->answer = set;
+  p->solved = true;
+  if (static_cast<long>(p->solutions.size()) < MaxCountedSolutions) p->solutions.insert(entered);
 }
 
 // A board of `split` parts is this thread's when its number is the one it
@@ -157,7 +198,7 @@ bool IsMine(Walker* w) {
   return true;
 }
 
-bool Explore(Walker* w, const Node* node, Newest newest, const RunResume* from);
+void Explore(Walker* w, const Node* node, Newest newest, const RunResume* from);
 
 // A board of the pass's last parts runs as its parent did until the runner
 // first enters the new part (no part acts, no token is taken, the teleporter
@@ -169,28 +210,27 @@ const RunResume* ResumeFor(const Walker* w, int kind, int index) {
 }
 
 // Places a tool of kind on (x, y) as a left click does, then tries it in every
-// turn a right click gives. Answers true when a solution was found.
-bool TryPlacement(Walker* w, const Node* node, int kind, int x, int y, long after) {
+// turn a right click gives.
+void TryPlacement(Walker* w, const Node* node, int kind, int x, int y, long after) {
   Node child = *node;
   BoardEdit edit = {&child.level, child.lock, PlayRules()};
   int index = CellIndex(x, y);
   ClickCell(&edit, kind, x, y, LeftButton);
   int first = child.level.board[index];
-  if (first == CodeEmpty) return false;  // the rules refused it
+  if (first == CodeEmpty) return;  // the rules refused it
   Newest newest = {index, !w->pass->withNeighbours && !IsTeleporterKind(kind), after};
   do {
     int code = child.level.board[index];
     w->path[w->depth] = {code, x, y};
-    w->hash[w->depth + 1] = w->hash[w->depth] ^ PlacementHash(index, code);
+    if (w->depth < VisitedMaxDepth)
+      w->key[w->depth + 1] = KeyWithPlacement(w->key[w->depth], w->depth, index, code);
     w->depth++;
     // Numbered before the shared table is asked, so every thread numbers alike.
-    if (IsMine(w) && !Visited(w) && Explore(w, &child, newest, ResumeFor(w, kind, index)))
-      return true;
+    if (IsMine(w) && !Visited(w)) Explore(w, &child, newest, ResumeFor(w, kind, index));
     w->depth--;
-    if (Stopped(w->pass)) return false;
+    if (Stopped(w->pass)) return;
     ClickCell(&edit, kind, x, y, RightButton);
   } while (child.level.board[index] != first);
-  return false;
 }
 
 bool AnyToolLeft(const Node* node) {
@@ -202,7 +242,7 @@ bool AnyToolLeft(const Node* node) {
 // Runs the board and, unless it solves, extends it by one part. A board whose
 // children are the last of the pass notes where its run first entered each
 // cell, so that theirs can be taken up there.
-bool Explore(Walker* w, const Node* node, Newest newest, const RunResume* from) {
+void Explore(Walker* w, const Node* node, Newest newest, const RunResume* from) {
   Pass* p = w->pass;
   RunTrace trace;
   bool parentOfLast = p->resumable && w->depth + 1 == p->limit;
@@ -214,7 +254,10 @@ bool Explore(Walker* w, const Node* node, Newest newest, const RunResume* from) 
     w->runs++;
     w->calls += trace.calls;
   }
-  if (trace.result == 1) return true;
+  if (trace.result == 1) {
+    NoteSolution(w, node, &request, &trace);
+    return;  // a solution has as many parts as the pass allows: nothing to add
+  }
   long after = 0;  // rule 3: later parts enter after this step
   if (trace.result == 2) {
     // Unknown outcome: its cells are unknown too, so every cell counts.
@@ -222,15 +265,15 @@ bool Explore(Walker* w, const Node* node, Newest newest, const RunResume* from) 
     memset(trace.seen, 1, sizeof trace.seen);
   } else if (newest.watched) {
     // Not visited: reached another way, the same set may act in time.
-    if (trace.watchFirstAct == 0 || trace.watchFirstAct <= newest.acted) return false;
+    if (trace.watchFirstAct == 0 || trace.watchFirstAct <= newest.acted) return;
     if (p->ordered) after = trace.watchFirstAct;
   }
   MarkSetVisited(w);
-  if (OutOfTime(w)) return false;
-  if (!AnyToolLeft(node)) return false;
+  if (OutOfTime(w)) return;
+  if (!AnyToolLeft(node)) return;
   if (w->depth >= p->limit) {
     p->cutOff = true;
-    return false;
+    return;
   }
   // The free cells a new part may go on (rules 1 and 3), in the search's
   // order: column by column, each from the top.
@@ -251,17 +294,16 @@ bool Explore(Walker* w, const Node* node, Newest newest, const RunResume* from) 
       for (int index = 0; index < BoardCells; index++) {
         if (node->level.board[index] != CodeEmpty || node->lock[index]) continue;
         if (after > 0 && (!trace.seen[index] || trace.lastEntry[index] <= after)) continue;
-        if (TryPlacement(w, node, kind, index / BoardRows, index % BoardRows, after)) return true;
-        if (Stopped(p)) return false;
+        TryPlacement(w, node, kind, index / BoardRows, index % BoardRows, after);
+        if (Stopped(p)) return;
       }
       continue;
     }
     for (int i = 0; i < cellCount; i++) {
-      if (TryPlacement(w, node, kind, cells[i] / BoardRows, cells[i] % BoardRows, after)) return true;
-      if (Stopped(p)) return false;
+      TryPlacement(w, node, kind, cells[i] / BoardRows, cells[i] % BoardRows, after);
+      if (Stopped(p)) return;
     }
   }
-  return false;
 }
 
 int ToolsGiven(const LevelRecord* level) {
@@ -290,17 +332,12 @@ bool RunsAlikeUntilTheNewPart(const LevelRecord* level) {
 // One thread's share of a pass from the root.
 void Walk(Walker* w, const Node* root) {
   w->depth = 0;
-  w->hash[0] = 0;
+  w->key[0] = EmptyVisitedKey();
   w->unitsMet = 0;
   Pass* p = w->pass;
   if (p->split > 0) w->unitTaken = p->nextUnit.fetch_add(1);
   Newest none = {-1, 0, 0};
-  if (!Explore(w, root, none, nullptr)) return;
-  std::lock_guard<std::mutex> hold(p->answerLock);
-  if (p->solved) return;
-  p->answerCount = w->depth;
-  memcpy(p->answer, w->path, sizeof w->path[0] * w->depth);
-  p->solved = true;
+  Explore(w, root, none, nullptr);
 }
 
 int ThreadsFor(const SolveOptions* options) {
@@ -323,7 +360,7 @@ bool RunPass(Pass* p, const Node* root, int threads, size_t slots, SolveResult* 
     w.pass = p;
     w.counts = t == 0;
     w.runs = w.calls = 0;
-    w.above.slots = nullptr;
+    w.above.buckets = nullptr;
     if (p->split > 0 && !CreateVisitedSet(&w.above, MinVisitedSlots)) made = false;
   }
   if (made) {
@@ -341,6 +378,25 @@ bool RunPass(Pass* p, const Node* root, int threads, size_t slots, SolveResult* 
   return made;
 }
 
+// The pass found solutions: the answer is the first in the fixed order (when
+// the time ran out first, the first of those found), measured as it runs.
+int Answer(const Pass* p, const Node* root, const SolveOptions* options, SolveResult* result) {
+  result->outcome = SolveSolved;
+  result->partCount = static_cast<int>(p->answer.size());
+  std::copy(p->answer.begin(), p->answer.end(), result->parts);
+  result->solutions = static_cast<long>(p->solutions.size());
+  result->allSeen = !p->timeOver;
+  LevelRecord board = root->level;
+  unsigned char placed[BoardCells] = {};
+  for (const SolvePlacement& part : p->answer) {
+    int index = CellIndex(part.column, part.row);
+    board.board[index] = part.code;
+    placed[index] = 1;
+  }
+  MeasureRevisits(&board, placed, options->maxCallsPerRun, &result->revisits);
+  return result->outcome;
+}
+
 // Searches from a board prepared for play, with the tools left in its counts.
 int SearchFrom(const Node* root, const SolveOptions* options, SolveResult* result) {
   int given = ToolsGiven(&root->level);
@@ -354,7 +410,6 @@ int SearchFrom(const Node* root, const SolveOptions* options, SolveResult* resul
   p.deadline = std::chrono::steady_clock::now() +
                std::chrono::microseconds(static_cast<long>(options->seconds * 1e6));
   p.solved = p.timeOver = p.cancelled = p.incomplete = p.cutOff = false;
-  p.answerCount = 0;
   result->threads = threads;
   int most = given < MaxSolveParts ? given : MaxSolveParts;
   if (options->maxParts >= 0 && options->maxParts < most) most = options->maxParts;
@@ -368,6 +423,7 @@ int SearchFrom(const Node* root, const SolveOptions* options, SolveResult* resul
     size_t expected = static_cast<size_t>(lastPassRuns) * static_cast<size_t>(growth);
     size_t slots = MinVisitedSlots;
     while (slots < MaxVisitedSlots && slots < expected / 8) slots *= 2;
+    if (options->visitedSlots > 0) slots = options->visitedSlots;
     long runsBefore = result->runs;
     passBeforeRuns = lastPassRuns;
     if (!RunPass(&p, root, threads, slots, result)) {
@@ -375,17 +431,14 @@ int SearchFrom(const Node* root, const SolveOptions* options, SolveResult* resul
       break;
     }
     lastPassRuns = result->runs - runsBefore;
-    if (p.solved) {
-      result->outcome = SolveSolved;
-      result->partCount = p.answerCount;
-      memcpy(result->parts, p.answer, sizeof p.answer[0] * p.answerCount);
-      return result->outcome;
-    }
+    if (p.solved && !p.cancelled) return Answer(&p, root, options, result);
     if (Stopped(&p)) break;
     if (!p.cutOff) break;  // no board had anything left to place: all seen
   }
-  // A pass that hit the part limit with parts still to try is incomplete.
-  bool complete = !p.incomplete && !p.cutOff;
+  // A pass cut off by the search's own part limit, not the caller's, is
+  // incomplete; within the caller's limit nothing solves.
+  bool askedLimit = options->maxParts >= 0 && most == options->maxParts;
+  bool complete = !p.incomplete && (!p.cutOff || askedLimit);
   result->outcome = p.cancelled ? SolveCancelled : complete ? SolveNone : SolveGaveUp;
   return result->outcome;
 }
@@ -405,6 +458,11 @@ void DefaultSolveOptions(SolveOptions* options) {
   options->maxCallsPerRun = 20000000;
   options->threads = 1;
   options->cancel = nullptr;
+  options->visitedSlots = 0;
+}
+
+void ClearActions(LevelRecord* level) {
+  for (int kind = 0; kind < ToolKindCount; kind++) level->tools[kind].action = ActionNone;
 }
 
 int SolveLevel(const LevelRecord* level, const SolveOptions* options, SolveResult* result) {

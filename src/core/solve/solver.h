@@ -6,6 +6,7 @@
 #define TIKKO_SOLVE_SOLVER_H
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 
 #include "core/model/model.h"
@@ -15,8 +16,8 @@ constexpr int MaxSolveParts = 64;
 
 enum SolveOutcome {
   SolveSolved = 0,     // a solution was found
-  SolveNone = 1,       // the search was complete and nothing solves
-  SolveGaveUp = 2,     // a time, part or run-length limit cut the search short
+  SolveNone = 1,       // the search was complete: nothing of at most maxParts parts solves
+  SolveGaveUp = 2,     // a time or run-length limit, or MaxSolveParts, cut it short
   SolveCancelled = 3,  // the caller's cancel flag stopped the search
 };
 
@@ -29,6 +30,7 @@ struct SolveOptions {
   // Checked between runs and every few thousand steps of a run; set it (from
   // any thread) to stop the search soon with SolveCancelled. May be null.
   const std::atomic<bool>* cancel;
+  size_t visitedSlots;  // the visited table's size; 0: as the search sees fit
 };
 
 struct SolvePlacement {
@@ -37,17 +39,34 @@ struct SolvePlacement {
   int row;
 };
 
+// How the runner meets the parts of a solution: the measure of a puzzle
+// whose board changes under the runner.
+struct SolveRevisits {
+  int placedTwice;   // placed parts whose cell the runner enters more than once
+  int metChanged;    // parts (placed or the level's) it enters again holding another code
+  int boardChanged;  // nonzero: at some placed part's second entry the board differs
+};
+
+constexpr long MaxCountedSolutions = 1L << 20;
+
 struct SolveResult {
   int outcome;  // SolveOutcome
   int partCount;
-  SolvePlacement parts[MaxSolveParts];  // in an order a player can click them
-  long runs;                            // boards examined (each run once), all threads
-  long calls;                           // state calls made in all runs
-  int threads;                          // threads the search used
+  // The first by cell (column by column, each from the top) of the fewest-part
+  // solutions, so the same board gets the same answer on any number of
+  // threads; any order of them is one a player can click.
+  SolvePlacement parts[MaxSolveParts];
+  long solutions;    // distinct fewest-part solutions, at most MaxCountedSolutions; parts
+                     // the runner never enters do not make one distinct
+  int allSeen;       // nonzero: the last pass ran to its end, so parts and solutions are exact
+  SolveRevisits revisits;  // of the solution in parts
+  long runs;               // boards examined (each run once), all threads
+  long calls;              // state calls made in all runs
+  int threads;             // threads the search used
 };
 
 // Every tool kind in, no part limit, no time limit, 20 million state calls
-// per run, one thread, no cancel flag.
+// per run, one thread, no cancel flag, a visited table sized by the search.
 void DefaultSolveOptions(SolveOptions* options);
 
 // The level as read from its file: counts are the tools given, the board holds
@@ -115,5 +134,14 @@ void TraceRun(const LevelRecord* level, const TraceRequest* request, RunTrace* t
 
 // Nonzero when some action of the level moves, swaps or rebounds a part.
 int LevelMovesParts(const LevelRecord* level);
+
+// The level with every kind's action set to none: the same puzzle with a
+// machine that never changes its parts.
+void ClearActions(LevelRecord* level);
+
+// How the runner meets the parts on `board`, where placed[i] marks the
+// cells a player placed on.
+void MeasureRevisits(const LevelRecord* board, const unsigned char* placed, long maxCalls,
+                     SolveRevisits* revisits);
 
 #endif

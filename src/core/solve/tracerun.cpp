@@ -1,6 +1,8 @@
 // One run of a candidate board, stepped as the game steps it, with
 // the cells it may have read and an exact test for a run that never ends.
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "core/run/runner.h"
 #include "core/run/runstep.h"
@@ -126,6 +128,45 @@ void TraceRun(const LevelRecord* level, const TraceRequest* request, RunTrace* t
       saved = run;
       power *= 2;
       sinceSave = 0;
+    }
+  }
+}
+
+void MeasureRevisits(const LevelRecord* board, const unsigned char* placed, long maxCalls,
+                     SolveRevisits* revisits) {
+  *revisits = {0, 0, 0};
+  RunState run;
+  run.hooks = {nullptr, nullptr, nullptr};
+  if (!PrepareRun(&run, board)) return;
+  std::vector<int> entries(BoardCells, 0), firstCode(BoardCells, CodeEmpty);
+  std::vector<int> changed(BoardCells, 0);
+  std::vector<std::vector<int32_t>> firstBoard(BoardCells);
+  CellPos cell = CellOfPosition(run.runner.x, run.runner.y);
+  while (run.stateCalls < maxCalls) {
+    int ending = 0;
+    if (CallsToEnd(&run, &ending) >= 0) break;  // settled: no cell is entered again
+    long quiet = QuietSteps(&run);
+    long room = maxCalls - run.stateCalls;
+    SkipQuietSteps(&run, quiet < room ? quiet : room - 1);
+    if (AdvanceRun(&run, 1) != 0) break;
+    CellPos now = CellOfPosition(run.runner.x, run.runner.y);
+    if (SameCell(now, cell)) continue;
+    cell = now;
+    if (!IsInsideBoard(cell.x, cell.y)) continue;
+    int index = CellIndex(cell.x, cell.y);
+    if (entries[index]++ == 0) {
+      firstCode[index] = run.board[index];
+      if (placed[index]) firstBoard[index].assign(run.board, run.board + BoardCells);
+      continue;
+    }
+    if (placed[index] && entries[index] == 2) {
+      revisits->placedTwice++;
+      if (!std::equal(firstBoard[index].begin(), firstBoard[index].end(), run.board))
+        revisits->boardChanged = 1;
+    }
+    if (!changed[index] && firstCode[index] != CodeEmpty && run.board[index] != firstCode[index]) {
+      changed[index] = 1;
+      revisits->metChanged++;
     }
   }
 }

@@ -1,4 +1,4 @@
-// A bucketed table of set hashes that forgets the deepest sets first: a
+// A bucketed table of whole sets that forgets the deepest sets first: a
 // shallow set stands for a larger part of the search than a deep one.
 #include "core/solve/visitedset.h"
 
@@ -6,67 +6,118 @@
 
 namespace {
 
-constexpr uint64_t DepthBits = 15;
+constexpr int PerWord = 4;
 
-uint64_t Entry(uint64_t hash, int depth) {
-  uint64_t d = static_cast<uint64_t>(depth < 1 ? 1 : depth > VisitedMaxDepth ? VisitedMaxDepth : depth);
-  return (hash & ~DepthBits) | d;  // never 0
+int Entry(const VisitedKey& key, int i) {
+  return static_cast<int>((key.words[i / PerWord] >> (16 * (i % PerWord))) & 0xffff);
 }
 
-std::atomic<uint64_t>* Bucket(const VisitedSet* set, uint64_t hash) {
-  return set->slots + VisitedWays * ((hash >> 4) & set->bucketMask);
+void SetEntry(VisitedKey* key, int i, int value) {
+  uint64_t& word = key->words[i / PerWord];
+  int shift = 16 * (i % PerWord);
+  word = (word & ~(uint64_t{0xffff} << shift)) | (static_cast<uint64_t>(value) << shift);
 }
+
+bool SameKey(const VisitedKey& a, const VisitedKey& b) {
+  for (int i = 0; i < VisitedMaxDepth / PerWord; i++)
+    if (a.words[i] != b.words[i]) return false;
+  return true;
+}
+
+// The finaliser of SplitMix64 over the key's words: only where the set goes.
+size_t BucketOf(const VisitedSet* set, const VisitedKey& key) {
+  uint64_t z = 0x9e3779b97f4a7c15ULL;
+  for (int i = 0; i < VisitedMaxDepth / PerWord; i++) {
+    z ^= key.words[i];
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+    z ^= z >> 31;
+  }
+  return static_cast<size_t>(z) & set->bucketMask;
+}
+
+size_t BucketsFor(size_t slots) {
+  size_t buckets = 1;
+  while (buckets * VisitedWays < slots) buckets *= 2;
+  return buckets;
+}
+
+// Held for a handful of loads and stores: a spin is cheaper than a mutex.
+struct BucketHold {
+  VisitedBucket* bucket;
+  explicit BucketHold(VisitedBucket* b) : bucket(b) {
+    while (bucket->busy.exchange(1, std::memory_order_acquire) != 0)
+      while (bucket->busy.load(std::memory_order_relaxed) != 0) {
+      }
+  }
+  ~BucketHold() { bucket->busy.store(0, std::memory_order_release); }
+};
 
 }  // namespace
 
 bool CreateVisitedSet(VisitedSet* set, size_t slots) {
-  size_t buckets = 1;
-  while (buckets * VisitedWays < slots) buckets *= 2;
-  set->slots = new (std::nothrow) std::atomic<uint64_t>[buckets * VisitedWays];
+  size_t buckets = BucketsFor(slots);
+  set->buckets = new (std::nothrow) VisitedBucket[buckets];
   set->bucketMask = buckets - 1;
-  if (set->slots == nullptr) return false;
-  for (size_t i = 0; i < buckets * VisitedWays; i++) set->slots[i].store(0, std::memory_order_relaxed);
+  if (set->buckets == nullptr) return false;
+  for (size_t b = 0; b < buckets; b++) {
+    set->buckets[b].busy.store(0, std::memory_order_relaxed);
+    for (int i = 0; i < VisitedWays; i++) set->buckets[b].depth[i] = 0;
+  }
   return true;
 }
 
 void DestroyVisitedSet(VisitedSet* set) {
-  delete[] set->slots;
-  set->slots = nullptr;
+  delete[] set->buckets;
+  set->buckets = nullptr;
 }
 
-uint64_t PlacementHash(int cell, int code) {
-  // The finaliser of SplitMix64 over the placement's number.
-  uint64_t z = (static_cast<uint64_t>(cell) << 16 | static_cast<uint64_t>(code)) + 0x9e3779b97f4a7c15ULL;
-  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-  z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-  return z ^ (z >> 31);
+size_t VisitedSetBytes(size_t slots) { return BucketsFor(slots) * sizeof(VisitedBucket); }
+
+VisitedKey EmptyVisitedKey() {
+  VisitedKey key;
+  for (uint64_t& word : key.words) word = 0;
+  return key;
 }
 
-int IsVisited(const VisitedSet* set, uint64_t hash) {
-  const std::atomic<uint64_t>* bucket = Bucket(set, hash);
-  for (int i = 0; i < VisitedWays; i++) {
-    uint64_t entry = bucket[i].load(std::memory_order_relaxed);
-    if (entry != 0 && (entry & ~DepthBits) == (hash & ~DepthBits)) return 1;
-  }
+VisitedKey KeyWithPlacement(const VisitedKey& set, int depth, int cell, int code) {
+  int value = cell * 256 + code;
+  VisitedKey key = set;
+  int at = 0;
+  while (at < depth && Entry(set, at) < value) at++;
+  if (at < depth && Entry(set, at) == value) return key;
+  SetEntry(&key, at, value);
+  for (int i = at; i < depth; i++) SetEntry(&key, i + 1, Entry(set, i));
+  return key;
+}
+
+int IsVisited(VisitedSet* set, const VisitedKey& key) {
+  VisitedBucket* bucket = set->buckets + BucketOf(set, key);
+  BucketHold hold(bucket);
+  for (int i = 0; i < VisitedWays; i++)
+    if (bucket->depth[i] != 0 && SameKey(bucket->keys[i], key)) return 1;
   return 0;
 }
 
-void MarkVisited(VisitedSet* set, uint64_t hash, int depth) {
-  std::atomic<uint64_t>* bucket = Bucket(set, hash);
-  uint64_t entry = Entry(hash, depth);
-  int victim = 0;
-  uint64_t deepest = 0;
+void MarkVisited(VisitedSet* set, const VisitedKey& key, int depth) {
+  if (depth < 1 || depth > VisitedMaxDepth) return;
+  VisitedBucket* bucket = set->buckets + BucketOf(set, key);
+  BucketHold hold(bucket);
+  int victim = 0, deepest = 0;
   for (int i = 0; i < VisitedWays; i++) {
-    uint64_t old = bucket[i].load(std::memory_order_relaxed);
-    if (old == 0 || (old & ~DepthBits) == (hash & ~DepthBits)) {
-      bucket[i].store(entry, std::memory_order_relaxed);
+    if (bucket->depth[i] == 0 || SameKey(bucket->keys[i], key)) {
+      bucket->depth[i] = static_cast<uint8_t>(depth);
+      bucket->keys[i] = key;
       return;
     }
-    if ((old & DepthBits) >= deepest) {
-      deepest = old & DepthBits;
+    if (bucket->depth[i] >= deepest) {
+      deepest = bucket->depth[i];
       victim = i;
     }
   }
   // A full bucket: a set no shallower than this one makes room.
-  if (deepest >= (entry & DepthBits)) bucket[victim].store(entry, std::memory_order_relaxed);
+  if (deepest >= depth) {
+    bucket->depth[victim] = static_cast<uint8_t>(depth);
+    bucket->keys[victim] = key;
+  }
 }
