@@ -102,7 +102,9 @@ TEST(DefaultLevels, TheSetRisesToHardPuzzles) {
 }
 
 // The README's level table (made by tikko-leveltable) lists the levels in
-// the set's order with their fewest parts and the tools they need.
+// the set's order with their fewest parts and the tools they need, in its
+// columns No., Level, Parts, Solutions, Tools given, Needs, Actions, Needs
+// actions and Boards examined.
 TEST(DefaultLevels, TheReadmeTableListsEveryLevel) {
   LevelSetSource set;
   std::string error;
@@ -132,13 +134,13 @@ TEST(DefaultLevels, TheReadmeTableListsEveryLevel) {
   for (size_t i = 0; i < rows.size(); i++) {
     const LevelSource& level = set.levels[i];
     SCOPED_TRACE(level.record.name);
-    ASSERT_GE(rows[i].size(), 5u);
+    ASSERT_GE(rows[i].size(), 9u);
     EXPECT_EQ(rows[i][0], std::to_string(i + 1));
     EXPECT_EQ(rows[i][1], level.record.name);
     EXPECT_EQ(rows[i][2], std::to_string(level.solution.size()));
     std::string needs;
     for (int kind : level.needs) needs += (needs.empty() ? "`" : ", `") + KindWord(kind) + "`";
-    EXPECT_EQ(rows[i][4], needs);
+    EXPECT_EQ(rows[i][5], needs);
   }
 }
 

@@ -1,7 +1,9 @@
 // tikko-leveltable SOURCE.lvl
 // Prints the README's table of a level source: per level its number, name,
-// the fewest parts that solve it, the tools it gives, the tools it needs,
-// the actions it sets and the boards the solver examined to find the fewest
+// the fewest parts that solve it and how many distinct solutions have that
+// many, the tools it gives, the tools it needs, the actions it sets and
+// whether it needs them (without them it takes more parts or cannot be
+// solved), and the boards the solver examined to prove the fewest
 // solution (a measure of how hard the level is to search).
 #include <cstdio>
 #include <string>
@@ -16,8 +18,8 @@ namespace {
 const ToolInfo Tool = {
     "tikko-leveltable", "usage: tikko-leveltable SOURCE.lvl\n",
     "Prints the table of the levels of a level source as the README shows it: per level\n"
-    "its fewest parts (searched afresh), the tools it gives and needs, its actions and\n"
-    "the boards the solver examined.\n"
+    "its fewest parts and fewest-part solutions (searched afresh), the tools it gives and\n"
+    "needs, its actions, whether it needs them and the boards the solver examined.\n"
     "  -h, --help     print this help\n"
     "  -V, --version  print the version\n",
     3, 1};
@@ -42,6 +44,30 @@ std::string Actions(const LevelRecord& level) {
   return out;
 }
 
+SolveResult* Solve(const LevelRecord& level) {
+  static SolveResult result;
+  SolveOptions options;
+  DefaultSolveOptions(&options);
+  options.threads = 1;  // the count of boards is then the same on every machine
+  SolveLevel(&level, &options, &result);
+  return &result;
+}
+
+bool HasActions(const LevelRecord& level) { return !Actions(level).empty(); }
+
+// "yes" when without its actions the level takes more parts ("yes, 6") or
+// none do ("yes, unsolvable").
+std::string NeedsActions(const LevelRecord& level, int parts) {
+  if (!HasActions(level)) return "";
+  LevelRecord bare = level;
+  ClearActions(&bare);
+  const SolveResult* without = Solve(bare);
+  if (without->outcome == SolveNone) return "yes, unsolvable";
+  if (without->outcome != SolveSolved) return "?";
+  if (without->partCount > parts) return "yes, " + std::to_string(without->partCount);
+  return "no";
+}
+
 int Run(int argc, char** argv) {
   std::vector<const char*> positionals;
   int done = ReadToolArguments(Tool, nullptr, 0, argc, argv, &positionals);
@@ -50,20 +76,24 @@ int Run(int argc, char** argv) {
   std::string error;
   LevelSetSource set;
   if (!ReadLevelSourceFile(positionals[0], &set, &error)) return UsageError(Tool, error.c_str());
-  printf("| No. | Level | Parts | Tools given | Needs | Actions | Boards examined |\n");
-  printf("|---:|---|---:|---|---|---|---:|\n");
-  static SolveResult result;
+  printf("| No. | Level | Parts | Solutions | Tools given | Needs | Actions | Needs actions | "
+         "Boards examined |\n");
+  printf("|---:|---|---:|---:|---|---|---|---|---:|\n");
   for (size_t i = 0; i < set.levels.size(); i++) {
     const LevelSource& level = set.levels[i];
-    SolveOptions options;
-    DefaultSolveOptions(&options);
-    options.threads = 1;  // the count of boards is then the same on every machine
-    int outcome = SolveLevel(&level.record, &options, &result);
+    const SolveResult* result = Solve(level.record);
+    bool solved = result->outcome == SolveSolved;
+    int partCount = result->partCount;
+    long runs = result->runs;
+    std::string parts = solved ? std::to_string(partCount) : "?";
+    std::string solutions = solved ? std::to_string(result->solutions) : "?";
     std::string needs;
     for (int kind : level.needs) needs += (needs.empty() ? "`" : ", `") + KindWord(kind) + "`";
-    std::string parts = outcome == SolveSolved ? std::to_string(result.partCount) : "?";
-    printf("| %zu | %s | %s | %s | %s | %s | %ld |\n", i + 1, level.record.name, parts.c_str(),
-           Tools(level.record).c_str(), needs.c_str(), Actions(level.record).c_str(), result.runs);
+    std::string needsActions = solved ? NeedsActions(level.record, partCount) : "?";
+    printf("| %zu | %s | %s | %s | %s | %s | %s | %s | %ld |\n", i + 1, level.record.name, parts.c_str(),
+           solutions.c_str(), Tools(level.record).c_str(), needs.c_str(), Actions(level.record).c_str(),
+           needsActions.c_str(), runs);
+    fflush(stdout);
   }
   return 0;
 }
