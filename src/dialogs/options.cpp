@@ -6,6 +6,7 @@
 #include "dialogs/options.h"
 
 #include <cstdlib>
+#include <cstring>
 
 #include "dialogs/widgetkit.h"
 #include "dialogs/choosers.h"
@@ -22,8 +23,6 @@ enum OptionsItem {
   OptMouseYLabel, OptMouseY, OptSkin, OptScaleLabel, OptScaleAuto, OptScale1, OptScale2,
   OptScale3, OptScale4, OptScale5, OptScale6, OptItemCount
 };
-
-constexpr int MouseSpeedMax = 20;  // the sliders show 20 minus the setting
 
 int ScaleChoiceProc(int msg, DIALOG* d, int c);
 int ChooseLevelSetCallback(void*, int);
@@ -42,9 +41,9 @@ DIALOG OptionsDialog[OptItemCount + 1] = {
     OPTION(SkinCheckProc, 16, 32, 208, 13, 235, 233, 0, 0, 0, "Sound In Game", nullptr),
     OPTION(SkinCheckProc, 16, 64, 208, 13, 235, 233, 0, 0, 0, "Sound In Editor", nullptr),
     OPTION(SkinTextProc, 16, 96, 96, 17, 235, -1, 0, 0, 0, "SFX Volume", nullptr),
-    OPTION(SkinSliderProc, 128, 96, 96, 17, 229, 233, 0, 0, 63, nullptr, nullptr),
+    OPTION(SkinSliderProc, 128, 96, 96, 17, 229, 233, 0, 0, 0, nullptr, nullptr),
     OPTION(SkinTextProc, 16, 128, 96, 17, 235, -1, 0, 0, 0, "Game Speed", nullptr),
-    OPTION(SkinSliderProc, 128, 128, 96, 17, 229, 233, 0, 0, 3, nullptr, nullptr),
+    OPTION(SkinSliderProc, 128, 128, 96, 17, 229, 233, 0, 0, 0, nullptr, nullptr),
     OPTION(SkinCheckProc, 16, 160, 208, 13, 235, 233, 0, 0, 0, "Allow Extra Tools", nullptr),
     OPTION(SkinCheckProc, 16, 192, 208, 13, 235, 233, 0, 0, 0, "Allow All Tools", nullptr),
     OPTION(BackdropChoiceProc, 16, 224, 208, 18, 235, 251, 0, 0, 0, "Use Color Backdrop", nullptr),
@@ -53,9 +52,9 @@ DIALOG OptionsDialog[OptItemCount + 1] = {
     OPTION(CallbackButtonProc, 240, 32, 208, 18, 235, 251, 0, 0, 0, "Select Level Set",
            ChooseLevelSetCallback),
     OPTION(SkinTextProc, 240, 64, 96, 18, 235, -1, 0, 0, 0, "Mouse Speed X", nullptr),
-    OPTION(SkinSliderProc, 368, 64, 80, 17, 229, 233, 0, 0, MouseSpeedMax, nullptr, nullptr),
+    OPTION(SkinSliderProc, 368, 64, 80, 17, 229, 233, 0, 0, 0, nullptr, nullptr),
     OPTION(SkinTextProc, 240, 96, 96, 17, 235, -1, 0, 0, 0, "Mouse Speed Y", nullptr),
-    OPTION(SkinSliderProc, 368, 96, 80, 17, 229, 233, 0, 0, MouseSpeedMax, nullptr, nullptr),
+    OPTION(SkinSliderProc, 368, 96, 80, 17, 229, 233, 0, 0, 0, nullptr, nullptr),
     OPTION(CallbackButtonProc, 240, 128, 208, 18, 235, 251, 0, 0, 0, "Select Skin",
            ChooseSkinCallback),
     // The window's scale: "Auto" chooses by the desktop; it changes when Options closes.
@@ -185,7 +184,42 @@ int ChosenWindowScaleItem() {
   return 0;
 }
 
+// A check box or slider shows the setting of the table row that names its
+// label; the slider's end is the row's high end.
+void ShowSetting(const SettingsRecord& s, const SettingRow& row, DIALOG* d) {
+  int value = SettingNumberOf(s, row);
+  if (row.shown == ShownAsCheckBox) {
+    SetSelected(static_cast<int>(d - OptionsDialog), value);
+    return;
+  }
+  d->d1 = row.high;
+  d->d2 = row.shown == ShownAsReversedSlider ? row.high - value : value;
+}
+
+void ReadSetting(SettingsRecord* s, const SettingRow& row, const DIALOG* d) {
+  int value = row.shown == ShownAsCheckBox ? ((d->flags & D_SELECTED) ? 1 : 0)
+              : row.shown == ShownAsReversedSlider ? row.high - d->d2
+                                                   : d->d2;
+  value = ClampedSetting(row, value);
+  if (row.kind == SettingSwitch)
+    s->*row.flag = static_cast<unsigned char>(value);
+  else
+    s->*row.number = value;
+}
+
 }  // namespace
+
+int OptionsItemShowing(const SettingRow& row) {
+  if (row.shown != ShownAsCheckBox && row.shown != ShownAsSlider && row.shown != ShownAsReversedSlider)
+    return -1;
+  for (int item = 0; item < OptItemCount; item++) {
+    const char* text = static_cast<const char*>(OptionsDialog[item].dp);
+    if (!row.label || !text || strcmp(text, row.label) != 0) continue;
+    if (row.shown == ShownAsCheckBox) return OptionsDialog[item].proc == SkinCheckProc ? item : -1;
+    return item + 1 < OptItemCount && OptionsDialog[item + 1].proc == SkinSliderProc ? item + 1 : -1;
+  }
+  return -1;
+}
 
 int BackdropChoiceProc(int msg, DIALOG* d, int c) {
   // Enter or Space on the focused item acts as a click on it: toggling it
@@ -199,16 +233,13 @@ int BackdropChoiceProc(int msg, DIALOG* d, int c) {
 void RunOptions(int fromBoardScreen) {
   SettingsRecord* s = &Settings;
   centre_dialog(OptionsDialog);
-  SetSelected(OptSoundInGame, s->SoundInGame);
-  SetSelected(OptSoundInEditor, s->SoundInEditor);
-  SetSelected(OptExtraTools, s->AllowExtraTools);
-  SetSelected(OptAllTools, s->AllowAllTools);
-  OptionsDialog[OptVolume].d2 = s->SoundVolume;
-  OptionsDialog[OptSpeed].d2 = s->GameSpeed;
+  for (int i = 0; i < SettingRowCount; i++) {
+    const SettingRow& row = SettingRows[i];
+    int item = OptionsItemShowing(row);
+    if (item >= 0) ShowSetting(*s, row, &OptionsDialog[item]);
+  }
   SetSelected(OptColourBackdrop, s->UseColorBackground);
   SetSelected(OptImageBackdrop, !s->UseColorBackground);
-  OptionsDialog[OptMouseX].d2 = MouseSpeedMax - s->MouseSpeedX;
-  OptionsDialog[OptMouseY].d2 = MouseSpeedMax - s->MouseSpeedY;
   ShowWindowScale(s->WindowScale);
   if (fromBoardScreen)
     OptionsDialog[OptLevelSet].flags |= D_DISABLED;
@@ -217,15 +248,12 @@ void RunOptions(int fromBoardScreen) {
 
   PopupSkinDialog(OptionsDialog, -1);  // there is no cancel: every way out keeps the changes
 
-  s->SoundInGame = IsSelected(OptSoundInGame);
-  s->SoundInEditor = IsSelected(OptSoundInEditor);
-  s->AllowExtraTools = IsSelected(OptExtraTools);
-  s->AllowAllTools = IsSelected(OptAllTools);
-  s->SoundVolume = OptionsDialog[OptVolume].d2;
-  s->GameSpeed = OptionsDialog[OptSpeed].d2;
+  for (int i = 0; i < SettingRowCount; i++) {
+    const SettingRow& row = SettingRows[i];
+    int item = OptionsItemShowing(row);
+    if (item >= 0) ReadSetting(s, row, &OptionsDialog[item]);
+  }
   s->UseColorBackground = IsSelected(OptColourBackdrop);
-  s->MouseSpeedX = MouseSpeedMax - OptionsDialog[OptMouseX].d2;
-  s->MouseSpeedY = MouseSpeedMax - OptionsDialog[OptMouseY].d2;
   s->WindowScale = ChosenWindowScaleItem();
   ClampSettings(s);
 

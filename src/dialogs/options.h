@@ -11,6 +11,11 @@
 void RunOptions(int fromBoardScreen);
 int BackdropChoiceProc(int msg, DIALOG* d, int c);
 
+struct SettingRow;
+// The dialog item that shows a setting row (its check box, or the slider
+// after its label), or -1 for a row shown otherwise or not at all.
+int OptionsItemShowing(const SettingRow& row);
+
 // The colour picked last in the palette picker in this run (0 at first).
 extern int LastPickedColour;
 // Runs the palette picker; answers LastPickedColour (unchanged by Escape).

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "core/display/canvasplacement.h"
 #include "system/pcxcheck.h"
 #include "core/files/userpaths.h"
 #include "core/model/safefile.h"
@@ -21,27 +20,6 @@ static const char* const Section = "MrTikko";
 
 SettingsRecord Settings;
 const char* const SettingsFileName = "tik.cfg";
-
-static int ClampInt(int value, int low, int high) {
-  return value < low ? low : (value > high ? high : value);
-}
-
-static unsigned char AsSwitch(int value) { return value ? 1 : 0; }
-
-void ClampSettings(SettingsRecord* s) {
-  s->SoundInGame = AsSwitch(s->SoundInGame);
-  s->SoundInEditor = AsSwitch(s->SoundInEditor);
-  s->SoundVolume = ClampInt(s->SoundVolume, 0, 63);
-  s->GameSpeed = ClampInt(s->GameSpeed, 0, 3);  // a power of two of the run's speed
-  s->AllowExtraTools = AsSwitch(s->AllowExtraTools);
-  s->AllowAllTools = AsSwitch(s->AllowAllTools);
-  s->UseColorBackground = AsSwitch(s->UseColorBackground);
-  s->BackgroundColor = ClampInt(s->BackgroundColor, 0, 255);
-  s->MouseSpeedX = ClampInt(s->MouseSpeedX, 0, 20);
-  s->MouseSpeedY = ClampInt(s->MouseSpeedY, 0, 20);
-  s->WindowScale = ClampInt(s->WindowScale, 0, MaxWindowScale);
-  s->FullScreen = AsSwitch(s->FullScreen);
-}
 
 // The library's parser slows down badly on long lines (on runs of blanks
 // after a value above all) and on very many lines, so it only ever sees a
@@ -103,59 +81,37 @@ void OpenSettingsFile(const char* path) {
   set_config_data(SettingsText.data(), static_cast<int>(SettingsText.size()));
 }
 
-static int ReadInt(const char* key, int fallback) { return get_config_int(Section, key, fallback); }
-
-static void ReadString(char** target, const char* key, const char* fallback) {
-  ReplaceString(target, get_config_string(Section, key, fallback));
-}
-
 void LoadSettings() {
   SettingsRecord* s = &Settings;
-  s->SoundInGame = AsSwitch(ReadInt("SoundInGame", 1));
-  s->SoundInEditor = AsSwitch(ReadInt("SoundInEditor", 1));
-  s->SoundVolume = ReadInt("SoundVolume", 32);
-  s->GameSpeed = ReadInt("GameSpeed", 0);
-  s->AllowExtraTools = AsSwitch(ReadInt("AllowExtraTools", 0));
-  s->AllowAllTools = AsSwitch(ReadInt("AllowAllTools", 0));
-  s->UseColorBackground = AsSwitch(ReadInt("UseColorBackground", 1));
-  s->BackgroundColor = ReadInt("BackgroundColor", 8);
-  ReadString(&s->BackgroundImage, "BackgroundImage", "back1.pcx");
-  ReadString(&s->LevelSet, "LevelSet", "default.set");
-  s->MouseSpeedX = ReadInt("MouseSpeedX", 1);
-  s->MouseSpeedY = ReadInt("MouseSpeedY", 1);
-  ReadString(&s->SkinImage, "SkinImage", "tile1.pcx");
-  s->WindowScale = ReadInt("WindowScale", 0);
-  s->FullScreen = AsSwitch(ReadInt("FullScreen", 0));
+  for (int i = 0; i < SettingRowCount; i++) {
+    const SettingRow& row = SettingRows[i];
+    if (row.kind == SettingText)
+      ReplaceString(&(s->*row.text), get_config_string(Section, row.key, row.fallbackText));
+    else if (row.kind == SettingSwitch)
+      s->*row.flag = static_cast<unsigned char>(ClampedSetting(row, get_config_int(Section, row.key, row.fallback)));
+    else
+      s->*row.number = get_config_int(Section, row.key, row.fallback);
+  }
   ClampSettings(s);
 
   ReplaceString(&LevelSetPath, s->LevelSet);
   CheatFlag = (s->AllowExtraTools || s->AllowAllTools) ? 1 : 0;
 }
 
+static std::string SavedValue(const SettingsRecord& s, const SettingRow& row) {
+  if (row.kind != SettingText) return std::to_string(ClampedSetting(row, SettingNumberOf(s, row)));
+  const char* text = s.*row.text;
+  return text ? text : "";
+}
+
 int SaveSettings() {
-  const SettingsRecord* s = &Settings;
-  const SettingsPair pairs[] = {
-      {"SoundInGame", std::to_string(AsSwitch(s->SoundInGame))},
-      {"SoundInEditor", std::to_string(AsSwitch(s->SoundInEditor))},
-      {"SoundVolume", std::to_string(s->SoundVolume)},
-      {"GameSpeed", std::to_string(s->GameSpeed)},
-      {"AllowExtraTools", std::to_string(AsSwitch(s->AllowExtraTools))},
-      {"AllowAllTools", std::to_string(AsSwitch(s->AllowAllTools))},
-      {"UseColorBackground", std::to_string(AsSwitch(s->UseColorBackground))},
-      {"BackgroundColor", std::to_string(s->BackgroundColor)},
-      {"BackgroundImage", s->BackgroundImage ? s->BackgroundImage : ""},
-      {"LevelSet", s->LevelSet ? s->LevelSet : ""},
-      {"MouseSpeedX", std::to_string(s->MouseSpeedX)},
-      {"MouseSpeedY", std::to_string(s->MouseSpeedY)},
-      {"SkinImage", s->SkinImage ? s->SkinImage : ""},
-      {"WindowScale", std::to_string(s->WindowScale)},
-      {"FullScreen", std::to_string(AsSwitch(s->FullScreen))},
-  };
-  const int count = static_cast<int>(sizeof pairs / sizeof pairs[0]);
+  std::vector<SettingsPair> pairs;
+  for (int i = 0; i < SettingRowCount; i++)
+    pairs.push_back({SettingRows[i].key, SavedValue(Settings, SettingRows[i])});
   for (const SettingsPair& pair : pairs) set_config_string(Section, pair.key, pair.value.c_str());
   if (SettingsPath.empty()) return 0;  // no settings file opened: kept in memory only
   if (!SettingsWritable) return -1;
-  std::string text = SetSectionValues(SettingsText, Section, pairs, count);
+  std::string text = SetSectionValues(SettingsText, Section, pairs.data(), static_cast<int>(pairs.size()));
   std::string folder = FolderOf(SettingsPath);  // the user's config folder is made when first needed
   if (!folder.empty() && MakeFolders(folder) != 0) return -1;
   if (ReplaceFileWith(SettingsPath.c_str(), text.data(), text.size()) != 0) return -1;

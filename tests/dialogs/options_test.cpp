@@ -3,7 +3,9 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "system/globals.h"
 #include "dialogs/options.h"
@@ -161,6 +163,47 @@ TEST_F(OptionsTest, TheWindowScaleRowKeepsOneChoiceAndIsSaved) {
   FeedDialogKeys({Escape});
   RunOptions(0);
   EXPECT_EQ(Settings.WindowScale, 4);
+}
+
+// Every check box and slider of the dialog is one row of the settings table,
+// found by its label; a slider runs from 0 to the row's high end. A row whose
+// label matched no item would never be shown or read back.
+TEST_F(OptionsTest, EachCheckBoxAndSliderShowsOneRowOfTheSettingsTable) {
+  std::vector<int> items;
+  for (int i = 0; i < SettingRowCount; i++) {
+    const SettingRow& row = SettingRows[i];
+    bool shown = row.shown == ShownAsCheckBox || row.shown == ShownAsSlider ||
+                 row.shown == ShownAsReversedSlider;
+    int item = OptionsItemShowing(row);
+    EXPECT_EQ(item >= 0, shown) << row.key;
+    if (item >= 0) items.push_back(item);
+    if (row.shown == ShownAsSlider || row.shown == ShownAsReversedSlider) {
+      EXPECT_EQ(row.low, 0) << row.key;
+    }
+  }
+  std::sort(items.begin(), items.end());
+  EXPECT_EQ(std::adjacent_find(items.begin(), items.end()), items.end());
+}
+
+// Each row shown there, set to either end of its range before the dialog
+// opens, reads back unchanged when it closes untouched.
+TEST_F(OptionsTest, EachShownRowReadsBackBothEndsOfItsRange) {
+  for (int end = 0; end < 2; end++) {
+    for (int i = 0; i < SettingRowCount; i++) {
+      const SettingRow& row = SettingRows[i];
+      if (OptionsItemShowing(row) < 0) continue;
+      if (row.kind == SettingSwitch) Settings.*row.flag = static_cast<unsigned char>(end ? row.high : row.low);
+      if (row.kind == SettingNumber) Settings.*row.number = end ? row.high : row.low;
+    }
+    FeedDialogKeys({Escape});
+    RunOptions(0);
+    for (int i = 0; i < SettingRowCount; i++) {
+      const SettingRow& row = SettingRows[i];
+      if (OptionsItemShowing(row) < 0) continue;
+      EXPECT_EQ(SettingNumberOf(Settings, row), end ? row.high : row.low) << row.key;
+      EXPECT_EQ(Saved(row.key), end ? row.high : row.low) << row.key;
+    }
+  }
 }
 
 TEST(PaletteColourAt, CellsAndTheEdgesPastTheLastOnes) {

@@ -6,6 +6,7 @@
 
 #include "core/model/levelhistory.h"
 #include "core/model/levelset.h"
+#include "core/progress/progress.h"
 
 namespace {
 
@@ -112,6 +113,66 @@ TEST_F(History, StartingAgainForgetsEverything) {
   EXPECT_EQ(0, UndoLevelChange(&history, &level));
   EXPECT_EQ(0, RedoLevelChange(&history, &level));
   EXPECT_EQ(139, level.board[50]);
+}
+
+// Every field of a level record, one change at a time: each survives the
+// file's bytes, counts as a change to undo and to the unsaved mark, survives
+// an undo and a redo, and gives another progress fingerprint. Fingerprints of
+// levels as they are stored today never change: saved progress names levels
+// by them.
+struct FieldChange {
+  const char* field;
+  void (*change)(LevelRecord* level);
+};
+
+const FieldChange Changes[] = {
+    {"a board cell", [](LevelRecord* l) { l->board[CellIndex(7, 9)] = FirstMirrorCode; }},
+    {"the last board cell", [](LevelRecord* l) { l->board[BoardCells - 1] = CodeToken; }},
+    {"a tool count", [](LevelRecord* l) { l->tools[3].count = 4; }},
+    {"a tool action", [](LevelRecord* l) { l->tools[LastToolKind].action = ActionRebound; }},
+    {"the name", [](LevelRecord* l) { l->name[0] = 'Q'; }},
+    {"the name's last letter", [](LevelRecord* l) {
+       memset(l->name, 'n', LevelNameSize - 1);
+       l->name[LevelNameSize - 1] = '\0';
+     }},
+};
+
+class LevelFields : public ::testing::Test {
+ protected:
+  static LevelHistory history;  // large: kept out of the stack
+};
+LevelHistory LevelFields::history;
+
+TEST_F(LevelFields, EachFieldIsWrittenComparedUndoneAndFingerprinted) {
+  for (const FieldChange& c : Changes) {
+    SCOPED_TRACE(c.field);
+    LevelRecord before, after, read, undone;
+    MakeNewLevel(&before);
+    after = before;
+    c.change(&after);
+    ASSERT_NE(Bytes(before), Bytes(after)) << "the file does not hold the field";
+    DecodeLevel(Bytes(after).data(), &read);
+    EXPECT_TRUE(SameLevel(&read, &after)) << "the field does not come back from the file";
+    EXPECT_FALSE(SameLevel(&before, &after)) << "the change is not seen";
+    EXPECT_NE(LevelFingerprint(&before), LevelFingerprint(&after));
+
+    StartHistory(&history, &before);
+    ASSERT_EQ(NoteLevelState(&history, &after), 1);
+    undone = after;
+    ASSERT_EQ(UndoLevelChange(&history, &undone), 1);
+    EXPECT_EQ(Bytes(undone), Bytes(before));
+    ASSERT_EQ(RedoLevelChange(&history, &undone), 1);
+    EXPECT_EQ(Bytes(undone), Bytes(after));
+  }
+}
+
+// Taken from the fingerprints as they were first stored.
+TEST_F(LevelFields, FingerprintsOfStoredLevelsStayTheSame) {
+  LevelRecord level;
+  MakeNewLevel(&level);
+  EXPECT_EQ(LevelFingerprint(&level), 0x5c8689b16b603c83ull);
+  for (const FieldChange& c : Changes) c.change(&level);
+  EXPECT_EQ(LevelFingerprint(&level), 0xad877932184001f3ull);
 }
 
 }  // namespace

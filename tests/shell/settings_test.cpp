@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <strings.h>
+
 #include <cstring>
 #include <string>
 
@@ -157,6 +159,69 @@ TEST_F(SettingsTest, SavingWritesEveryKeyInOrder) {
     ASSERT_NE(found, std::string::npos) << line << " missing or out of order in:\n" << text;
     at = found + strlen(line);
   }
+}
+
+// Every row of the settings table, whatever it holds: missing, it gives its
+// default; out of range, its nearest end; changed, it survives saving and
+// loading again. A row the loading or saving passed over fails here.
+std::string ValueText(const SettingsRecord& s, const SettingRow& row) {
+  if (row.kind != SettingText) return std::to_string(SettingNumberOf(s, row));
+  return s.*row.text ? s.*row.text : "(null)";
+}
+
+TEST_F(SettingsTest, EveryRowOfTheTableGivesItsDefaultWhenMissing) {
+  LoadFrom("[MrTikko]\n");
+  for (int i = 0; i < SettingRowCount; i++) {
+    const SettingRow& row = SettingRows[i];
+    std::string expected = row.kind == SettingText ? row.fallbackText : std::to_string(row.fallback);
+    EXPECT_EQ(ValueText(Settings, row), expected) << row.key;
+    EXPECT_EQ(ClampedSetting(row, row.fallback), row.fallback) << row.key << ": default out of range";
+  }
+}
+
+TEST_F(SettingsTest, EveryNumberOfTheTableIsBroughtIntoItsRange) {
+  for (int i = 0; i < SettingRowCount; i++) {
+    const SettingRow& row = SettingRows[i];
+    if (row.kind == SettingText) continue;
+    const struct {
+      long long written;
+      int expected;
+    } cases[] = {{row.high + 1LL, row.high}, {row.low - 1LL, row.kind == SettingSwitch ? 1 : row.low},
+                 {row.high, row.high},       {row.low, row.low}};
+    for (const auto& c : cases) {
+      LoadFrom("[MrTikko]\n" + std::string(row.key) + " = " + std::to_string(c.written) + "\n");
+      EXPECT_EQ(SettingNumberOf(Settings, row), c.expected) << row.key << " = " << c.written;
+    }
+  }
+}
+
+TEST_F(SettingsTest, EveryRowOfTheTableSurvivesSavingAndLoading) {
+  LoadFrom("");
+  for (int i = 0; i < SettingRowCount; i++) {
+    const SettingRow& row = SettingRows[i];
+    int other = row.fallback == row.high ? row.low : row.high;  // not the default
+    if (row.kind == SettingSwitch) Settings.*row.flag = static_cast<unsigned char>(other);
+    if (row.kind == SettingNumber) Settings.*row.number = other;
+    if (row.kind == SettingText) ReplaceString(&(Settings.*row.text), (std::string("saved-") + row.key).c_str());
+  }
+  std::vector<std::string> saved;
+  for (int i = 0; i < SettingRowCount; i++) saved.push_back(ValueText(Settings, SettingRows[i]));
+  ASSERT_EQ(SaveSettings(), 0);
+  LoadFrom("");  // the file on disk, read again
+  for (int i = 0; i < SettingRowCount; i++)
+    EXPECT_EQ(ValueText(Settings, SettingRows[i]), saved[static_cast<size_t>(i)]) << SettingRows[i].key;
+}
+
+// The library matches keys without regard to case, so two rows must differ
+// in more than case; each is found by its own key.
+TEST(SettingTable, KeysAreDistinctAndFound) {
+  for (int i = 0; i < SettingRowCount; i++) {
+    const SettingRow& row = SettingRows[i];
+    EXPECT_EQ(FindSettingRow(row.key), &row) << row.key;
+    EXPECT_LE(row.low, row.high) << row.key;
+    for (int j = i + 1; j < SettingRowCount; j++) EXPECT_NE(strcasecmp(row.key, SettingRows[j].key), 0) << row.key;
+  }
+  EXPECT_EQ(FindSettingRow("NoSuchKey"), nullptr);
 }
 
 // Saving keeps every other line of the file, comments and other sections

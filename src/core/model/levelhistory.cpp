@@ -11,6 +11,11 @@ LevelRecord* StateAt(LevelHistory* history, int step) {
   return &history->states[(history->oldest + step) % RingSize];
 }
 
+static_assert(sizeof(LevelRecord) == sizeof(LevelRecord::board) + sizeof(LevelRecord::tools) +
+                                          sizeof(LevelRecord::name) &&
+                  sizeof(ToolAllowance) == sizeof(ToolAllowance::count) + sizeof(ToolAllowance::action),
+              "CopyLevel and SameLevel copy and compare every field of a level");
+
 // A copy whose name field holds zeros after the terminator, so that states
 // compare and restore cleanly whatever an edit left behind the name.
 void CopyLevel(LevelRecord* to, const LevelRecord* from) {

@@ -118,6 +118,11 @@ int RewriteSet(const char* path, const SetChange& change) {
 
 }  // namespace
 
+static_assert(sizeof(LevelRecord) == sizeof(LevelRecord::board) + sizeof(LevelRecord::tools) +
+                                          sizeof(LevelRecord::name) &&
+                  sizeof(ToolAllowance) == sizeof(ToolAllowance::count) + sizeof(ToolAllowance::action),
+              "EncodeLevel and DecodeLevel write and read every field of a level");
+
 void EncodeLevel(const LevelRecord* level, uint8_t out[LevelRecordBytes]) {
   for (int i = 0; i < BoardCells; i++) PutInt(out + 4 * i, level->board[i]);
   for (int k = 0; k < ToolKindCount; k++) {

@@ -137,6 +137,10 @@ struct ToolAllowance {
 constexpr int LevelNameSize = 40;
 constexpr int LevelSetTextSize = 80;
 
+// A new field of a level (or of its tools) is also written and read by
+// EncodeLevel/DecodeLevel, copied and compared by CopyLevel/SameLevel (undo,
+// the unsaved mark) and mixed by LevelFingerprint (progress); each of those
+// states at compile time the fields it handles, and fails once there are more.
 struct LevelRecord {
   int32_t board[BoardCells];  // cell (x, y) at x * 14 + y
   ToolAllowance tools[ToolKindCount];

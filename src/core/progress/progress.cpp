@@ -104,6 +104,11 @@ std::string SetNameOfPath(const char* path) {
   return slash ? slash + 1 : path;
 }
 
+static_assert(sizeof(LevelRecord) == sizeof(LevelRecord::board) + sizeof(LevelRecord::tools) +
+                                          sizeof(LevelRecord::name) &&
+                  sizeof(ToolAllowance) == sizeof(ToolAllowance::count) + sizeof(ToolAllowance::action),
+              "LevelFingerprint mixes every field of a level");
+
 uint64_t LevelFingerprint(const LevelRecord* level) {
   uint64_t hash = 14695981039346656037ull;
   for (int i = 0; i < BoardCells; i++) Mix(&hash, static_cast<uint32_t>(level->board[i]));
