@@ -2,8 +2,6 @@
 
 #include <allegro.h>
 
-volatile int CloseButtonPressed = 0;
-
 // The library calls this from the thread in which it reads the keyboard: an
 // Escape put into the key buffer there ends whatever dialog, pause or run
 // is on the screen exactly as the player's own Escape would.
@@ -14,7 +12,6 @@ static void OnCloseButton() {
 END_OF_STATIC_FUNCTION(OnCloseButton)
 
 void InstallCloseButton() {
-  LOCK_VARIABLE(CloseButtonPressed);
   LOCK_FUNCTION(OnCloseButton);
   set_close_button_callback(OnCloseButton);
 }

@@ -4,9 +4,7 @@
 #ifndef TIKKO_DIALOGS_CLOSEBUTTON_H
 #define TIKKO_DIALOGS_CLOSEBUTTON_H
 
-// Nonzero once the close button was pressed; it stays so until the end,
-// unless the editor's question about unsaved changes is cancelled.
-extern volatile int CloseButtonPressed;
+#include "system/ending.h"  // CloseButtonPressed
 
 // Hands the library the routine it calls when the close button is pressed.
 void InstallCloseButton();

@@ -12,6 +12,7 @@
 #include "core/board/keyplay.h"
 #include "screen/playprogress.h"
 #include "results/results.h"
+#include "system/ending.h"
 #include "system/globals.h"
 #include "system/present.h"
 #include "system/settings.h"
@@ -24,6 +25,15 @@ namespace {
 // The record the board screen shows: only this file names it; the commands,
 // the view and the modal steps are handed it.
 BoardScreen Board = {};
+
+// What a lost display must not lose, written by whichever thread ends the
+// game then: the minutes played on the level, the editor's unsaved changes.
+void KeepBoardWork() {
+  if (Board.playMode && !Board.testing)
+    NoteProgressLeft(Board.levelIndex, ReadClockMinutes(), CheatFlag);
+  else
+    KeepUnsavedWork(&Board);
+}
 
 // The board screen's keys as the commands know them.
 BoardKey KeyOfInput(const BoardInput& input) {
@@ -144,7 +154,10 @@ int EnterBoardScreen(int playMode, int levelIndex, int startMinutes) {
   if (playMode) NoteProgressReached(levelIndex, startMinutes, CheatFlag);
   ShowChange(Board, change);
   NoteLevelSaved(&Board);
+  if (!playMode) OfferKeptWork(&Board);
+  SetWorkKeeper(KeepBoardWork);
   BoardScreenLoop(&Board);
+  SetWorkKeeper(nullptr);
   // Play left on a level keeps the minutes played there for Play!.
   if (playMode) NoteProgressLeft(Board.levelIndex, ReadClockMinutes(), CheatFlag);
   ShowChange(Board, LeaveScreen(&Board));

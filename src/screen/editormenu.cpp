@@ -107,7 +107,7 @@ int EditorMenu(BoardScreen* board, int* levelIndex) {
       SaveLevelAs(board);
       return MenuRedrawBoard;
     case RevertItem:
-      if (!ConfirmLeavingLevel(board)) break;
+      if (!ConfirmRevert(board)) break;
       *levelIndex = board->levelIndex;
       return MenuLoadLevel;
     case SelectItem:

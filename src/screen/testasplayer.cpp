@@ -23,6 +23,8 @@ LevelRecord* CopyOfTestedLevel() {
   return level;
 }
 
+const BoardScreen* EditedBoard(const BoardScreen* board) { return board->testing ? &EditorState : board; }
+
 ModalAnswer TestedLevelSolved() {
   SetMouseCursor(PointerNormal);
   SkinAlert("You have completed this level!", "", "", "Back to the editor", nullptr, 0, 0);

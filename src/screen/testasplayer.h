@@ -9,6 +9,8 @@
 // A copy of the level as the editor has it, for Restart Level during a test;
 // the caller frees it. Nullptr when out of memory.
 LevelRecord* CopyOfTestedLevel();
+// The editor's record: the one aside while board tests its level, else board.
+const BoardScreen* EditedBoard(const BoardScreen* board);
 // The solved-level box of a test: "Back to the editor", which ends the test.
 ModalAnswer TestedLevelSolved();
 

@@ -15,9 +15,23 @@ void NoteLevelSaved(BoardScreen* board);
 // save, saved, or discarded), 0 to stay (Cancel, or a save that failed and
 // said so).
 int ConfirmLeavingLevel(BoardScreen* board);
+// Before Revert to Saved: with unsaved changes asks "Revert to the saved
+// level? Your changes will be lost." ("Revert" on Enter, "Cancel" on
+// Escape); nonzero to revert.
+int ConfirmRevert(BoardScreen* board);
 // The window's close button was pressed in the board screen: nonzero to end
-// the game, 0 when the designer cancelled and editing goes on.
+// the game, 0 when the designer cancelled and editing goes on. After a signal
+// nothing is asked: unsaved changes are kept by KeepUnsavedWork.
 int ConfirmClosingWindow(BoardScreen* board);
+// The editor's unsaved changes (those of the level aside during Test as
+// Player too) written to the level's recovery file in the data folder
+// (core/model/recovery.h); nothing without changes.
+void KeepUnsavedWork(const BoardScreen* board);
+// On opening a set in the editor: the first level with a recovery file is
+// offered, "Restore the unsaved changes to level N?" ("Restore" on Enter
+// shows that level with the kept changes, unsaved; "Discard" on D). Either
+// answer removes the file; Escape keeps it for the next time.
+void OfferKeptWork(BoardScreen* board);
 // The window title of the editor, set when it changes; the game's own title
 // again on leaving the editor.
 void ShowEditorTitle(const BoardScreen& board);

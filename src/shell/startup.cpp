@@ -15,6 +15,7 @@
 #include "run/rundriver.h"
 #include "shell/cmdline.h"
 #include "system/gamefolders.h"
+#include "system/ending.h"
 #include "system/globals.h"
 #include "system/keyshifts.h"
 #include "system/present.h"
@@ -55,6 +56,7 @@ static int StartLibrary(int* hasSystem) {
   InstallKeyShiftCapture();
   SetWindowTitle(nullptr);
   InstallCloseButton();
+  InstallEndingHandlers();
   return 0;
 }
 

@@ -13,6 +13,7 @@
 
 #include "core/display/canvascopy.h"
 #include "core/display/canvasplacement.h"
+#include "system/ending.h"
 #include "system/globals.h"
 #include "system/settings.h"
 
@@ -67,10 +68,11 @@ END_OF_STATIC_FUNCTION(OnKey)
 
 // The library's own dialog loop (its alert box) runs no code of the game
 // between its passes, but reads the mouse buttons in each: the canvas is shown
-// from there too, once a tick.
+// from there too, once a tick. The library's timer thread reads the buttons
+// here as well (for double clicks), and only the main thread draws.
 int ButtonsShowingCanvas() {
   static int lastTick = -1;
-  if (TickCounter != lastTick) {
+  if (OnMainThread() && TickCounter != lastTick) {
     lastTick = TickCounter;
     PresentCanvas();
   }
@@ -334,6 +336,7 @@ void CloseCanvasDisplay() {
 }
 
 void PresentCanvas() {
+  NoteEndingAsked();
   if (!RealScreen || !Canvas) return;
   NoteSwitchKeysReleased();
   if (SwitchAsked) {

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Unsaved changes in the editor are asked about: "Exit to Main Menu",
-# "Revert to Saved", "Select Level" and the window's close button ask "Save
-# the changes to this level?"; Save (Enter) writes the level, Discard (D)
-# drops it, Cancel (Escape) goes on editing, each checked in the file. The
+# "Select Level" and the window's close button ask "Save the changes to this
+# level?"; Save (Enter) writes the level, Discard (D) drops it, Cancel
+# (Escape) goes on editing, each checked in the file; "Revert to Saved" asks
+# whether to revert (Revert on Enter, Cancel on Escape). The
 # window's title names level and set and marks unsaved changes.
 # pieces: exit revert select close title
 . "$(dirname "$0")/lib.sh"
@@ -69,14 +70,26 @@ if e2e_piece exit; then
   cmp -s <(tail -c 1328 "$SET") <(tail -c 1328 "$E2E_WORK/saved.set") || e2e_fail "Save wrote another level"
 fi
 
+# Revert asks its own question (not whether to save): Cancel (Escape) goes on
+# editing, Revert (Enter) shows the saved level and writes nothing.
 if e2e_piece revert; then
+  board_wait_steady unedited || e2e_fail "no rest in the editor"
   editor_place 8 8
+  ask editor_menu_command $EDITOR_EXIT
+  cp "$E2E_WORK/question.rgb" "$E2E_WORK/save_question.rgb"
+  answer Escape
+  ask editor_menu_command $EDITOR_REVERT
+  [ "$(e2e_region_diff save_question question $EDITOR_BOX_AREA)" -gt 0 ] ||
+    e2e_fail "Revert asked whether to save"
+  answer Escape
+  board_wait_steady kept || e2e_fail "no rest after Cancel"
+  board_region_same before_question kept $EDITOR_BOARD || e2e_fail "Cancel reverted the level"
   ask editor_menu_command $EDITOR_REVERT
   answer Return
-  e2e_wait_for 10 part_saved || e2e_fail "Save did not write the level"
   board_wait_steady reverted || e2e_fail "no rest after reverting"
-  board_region_same before_question reverted $EDITOR_BOARD || e2e_fail "the saved level is not shown"
-  # Nothing left to save: Revert asks nothing.
+  board_region_same unedited reverted $EDITOR_BOARD || e2e_fail "the saved level is not shown"
+  unchanged || e2e_fail "Revert wrote the set"
+  # Nothing left to lose: Revert asks nothing.
   editor_menu_command $EDITOR_REVERT
   board_park_pointer
   sleep 1

@@ -578,6 +578,17 @@ BoardChange AfterModal(BoardScreen* board, const ModalStep& step, const ModalAns
   }
 }
 
+BoardChange RestoreLevel(BoardScreen* board, const LevelRecord* kept) {
+  BoardChange change = NoChange();
+  if (!board->level || !kept || board->playMode) return change;
+  *board->level = *kept;
+  Add(&change, StepHideMouse);
+  Add(&change, StepDrawBoard);
+  Add(&change, StepSidePanel);
+  Add(&change, StepShowMouse);
+  return change;
+}
+
 void RenameLevel(BoardScreen* board, const char* name) {
   if (!board->level || !name) return;
   snprintf(board->level->name, sizeof board->level->name, "%s", name);

@@ -247,6 +247,9 @@ void NoteEdit(BoardScreen* board);
 // kind's count (teleporters held to the ends the board leaves) and action.
 BoardChange AfterModal(BoardScreen* board, const ModalStep& step, const ModalAnswer& answer);
 
+// The editor's level becomes `kept` (work kept from an earlier game), unsaved
+// against the level noted saved; the change is the next undo step.
+BoardChange RestoreLevel(BoardScreen* board, const LevelRecord* kept);
 // The editor's Level Options closed on `name`, cut to the record's size.
 void RenameLevel(BoardScreen* board, const char* name);
 
