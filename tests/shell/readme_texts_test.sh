@@ -7,8 +7,8 @@ set -u
 src=$1
 fail() { echo "FAIL: $*"; exit 1; }
 readme=$(tr -s ' \n' '  ' <"$src/README.md")
-asking=$(grep -h -A1 '("Save the changes' "$src"/src/screen/*.cpp)
-question=$(printf '%s\n' "$asking" | sed -n 's/.*("\([^"]*\)".*/\1/p' | head -n 1)
+asking=$(grep -h -A1 '"Save the changes' "$src"/src/screen/*.cpp)
+question=$(printf '%s\n' "$asking" | sed -n 's/[^"]*"\(Save the changes[^"]*\)".*/\1/p' | head -n 1)
 [ -n "$question" ] || fail "the editor's question is not found in the sources"
 case $readme in *"\"$question\""*) ;; *) fail "the README does not quote \"$question\"" ;; esac
 for answer in Save Discard Cancel; do
