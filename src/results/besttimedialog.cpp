@@ -2,6 +2,8 @@
 // name and quote the player edits in place before the table is saved.
 #include "results/results.h"
 
+#include <cstring>
+
 #include "dialogs/dialogs.h"
 #include "system/globals.h"
 #include "core/resources/resources.h"
@@ -28,6 +30,9 @@ DIALOG BestTimeDialog[] = {
 };
 
 int OfferBestTime(int32_t minutes) {
+  LoadBestTimes();  // the table as it is saved now, with other games' times
+  BestTimeEntry before[BestTimeCount];
+  memcpy(before, BestTimesTable, sizeof before);
   int place = InsertBestTime(BestTimesTable, minutes);
   if (place < 0) return 0;
   BestTimeEntry* entry = &BestTimesTable[place];
@@ -37,8 +42,11 @@ int OfferBestTime(int32_t minutes) {
   SetMouseCursor(ResPointerNormal);
   // OK, Enter and Escape all close it; the texts stay as the player left them.
   PopupSkinDialog(BestTimeDialog, -1);
-  // The player believes the time kept once the dialog closes: a failed save says so.
-  if (!SaveBestTimes())
+  // Saved into the table as the file holds it then; the player believes the
+  // time kept once the dialog closes, so a failed save says so.
+  BestTimeEntry edited = *entry;
+  memcpy(BestTimesTable, before, sizeof before);
+  if (!SaveNewBestTime(edited))
     SkinAlert("Unable to save the best times.", BestTimesFile, nullptr, "OK", nullptr, EnterKey, 0);
   return 1;
 }

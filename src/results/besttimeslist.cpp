@@ -5,6 +5,7 @@
 #include <string>
 
 void ShowBestTimes() {
+  LoadBestTimes();  // another game on the same folder may have saved since
   SetResultsTitle("Best Times");
   for (int i = 0; i < BestTimeCount; i++) {
     const BestTimeEntry& entry = BestTimesTable[i];

@@ -4,6 +4,8 @@
 #ifndef TIKKO_SCREEN_BOARDMENUS_H
 #define TIKKO_SCREEN_BOARDMENUS_H
 
+#include <cstddef>
+
 #include "core/board/boardcommands.h"
 
 // The menus answer the ModeMenuChoice they were closed on; for MenuLoadLevel
@@ -50,5 +52,10 @@ int ReportSaveResult(int result, const char* path);
 // Tells the player that the level set at path cannot be read (missing, or a
 // FIFO, device or folder instead of a file), naming it.
 void ReportUnreadableSet(const char* path);
+// A path as a message box shows it: whole when it fits, else its end after
+// "...", so that the file's own name is always seen.
+void ShownPath(const char* path, char* out, size_t size);
+// Play! on a set that holds no level.
+void ReportEmptySet(const char* path);
 
 #endif

@@ -15,8 +15,8 @@ namespace {
 constexpr int WidestShownPath = 560;  // the message box stays on the 640-pixel screen
 const char Ellipsis[] = "...";
 
-// The path as the message shows it: whole when it fits, else its end after
-// "...", so that the file's own name is always seen.
+}  // namespace
+
 void ShownPath(const char* path, char* out, size_t size) {
   const char* tail = path;
   int ellipsis = 0;
@@ -26,6 +26,8 @@ void ShownPath(const char* path, char* out, size_t size) {
   }
   snprintf(out, size, "%s%s", tail == path ? "" : Ellipsis, tail);
 }
+
+namespace {
 
 // A message box of one line and the path under it.
 void ReportPathProblem(const char* line, const char* path) {
@@ -44,6 +46,8 @@ int ReportSaveResult(int result, const char* path) {
 }
 
 void ReportUnreadableSet(const char* path) { ReportPathProblem("Unable to read the level set.", path); }
+
+void ReportEmptySet(const char* path) { ReportPathProblem("This level set has no levels.", path); }
 
 int SaveCurrentLevel(BoardScreen* board) {
   int result = ReportSaveResult(WriteLevel(board->level, LevelSetPath, board->levelIndex), LevelSetPath);

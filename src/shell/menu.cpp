@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "core/board/layout.h"
 #include "dialogs/closebutton.h"
@@ -17,6 +18,7 @@
 #include "screen/boardscreen.h"
 #include "screen/playprogress.h"
 #include "dialogs/choosers.h"
+#include "system/gamefolders.h"
 #include "system/globals.h"
 #include "system/present.h"
 #include "dialogs/options.h"
@@ -52,11 +54,15 @@ int MenuButtonProc(int msg, DIALOG* d, int c) {
   return D_O_K;
 }
 
-// Play takes only a set that is a regular file; anything else is named in a
-// message box and the menu stays.
+// Play takes only a set that is a regular file holding a level; anything
+// else is named in a message box and the menu stays.
 void StartPlay(int level) {
   if (!IsRegularFile(LevelSetPath)) {
     ReportUnreadableSet(LevelSetPath);
+    return;
+  }
+  if (CountLevels(LevelSetPath) <= 0) {
+    ReportEmptySet(LevelSetPath);
     return;
   }
   EnterBoardScreen(1, level, StartMinutes);
@@ -119,7 +125,19 @@ static int RunMenuDialog() {
   return CloseButtonPressed ? ChoiceExit : choice;
 }
 
+// Once, over the menu's picture: an installed game that cannot use the
+// user's data folder says that nothing it saves is kept.
+static void TellFilesInMemory() {
+  if (!Folders.inMemory) return;
+  static char folder[512];
+  ShownPath(Folders.unusableFolder.c_str(), folder, sizeof folder);
+  std::string why = "Unable to use the data folder (" + Folders.whyUnusable + "):";
+  blit(MenuPicture, screen, 0, 0, 0, 0, MenuPicture->w, MenuPicture->h);
+  SkinAlert(why.c_str(), folder, NothingKeptLine, "OK", nullptr, 13, 0);
+}
+
 int RunMainMenu() {
+  TellFilesInMemory();
   for (;;) {
     // The whole picture is drawn afresh, so no highlight is on the screen.
     for (int i = ChoicePlay; i <= ChoiceExit; i++) MainMenuDialog[i].d1 = 0;

@@ -1,10 +1,13 @@
 #include "system/gamefolders.h"
 
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "core/files/userpaths.h"
@@ -59,8 +62,61 @@ static void CopyDefaultLevelSet(const std::string& dataFolder) {
     ReplaceFileWith(DefaultLevelSet, bytes.data(), bytes.size());
 }
 
+// The folder in memory the game works in when the user's data folder cannot
+// be used, so that nothing lands in the folder it was started in. It and
+// everything in it go when the game ends.
+static std::string MemoryFolder;
+const char NothingKeptLine[] = "Nothing this game saves is kept after it ends.";
+
+static void RemoveMemoryFolder() {
+  if (MemoryFolder.empty()) return;
+  if (DIR* listing = opendir(MemoryFolder.c_str())) {
+    while (struct dirent* entry = readdir(listing))
+      if (strcmp(entry->d_name, ".") != 0 && strcmp(entry->d_name, "..") != 0)
+        unlink(InFolder(MemoryFolder, entry->d_name).c_str());
+    closedir(listing);
+  }
+  rmdir(MemoryFolder.c_str());
+  MemoryFolder.clear();
+}
+
+// A private folder on a file system in memory: the user's runtime folder,
+// the shared-memory one, else the temporary folder.
+static int MakeMemoryFolder() {
+  const char* runtime = getenv("XDG_RUNTIME_DIR");
+  const char* temporary = getenv("TMPDIR");
+  const char* places[] = {runtime && runtime[0] == '/' ? runtime : nullptr, "/dev/shm",
+                          temporary && temporary[0] == '/' ? temporary : nullptr, "/tmp"};
+  for (const char* place : places) {
+    if (!place) continue;
+    std::string pattern = InFolder(place, "tikko-XXXXXX");
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    if (!mkdtemp(name.data())) continue;
+    if (chdir(name.data()) != 0) {
+      rmdir(name.data());
+      continue;
+    }
+    MemoryFolder = name.data();
+    atexit(RemoveMemoryFolder);
+    return 0;
+  }
+  return -1;
+}
+
+// Says why the user's data folder cannot be used, and works in memory.
+static void KeepFilesInMemory(const std::string& folder, int error) {
+  Folders.unusableFolder = folder.empty() ? "$HOME/.local/share/tikko" : folder;
+  Folders.whyUnusable = folder.empty() ? "neither XDG_DATA_HOME nor HOME names a folder" : strerror(error);
+  printf("Unable to use the data folder %s: %s.\n%s\n", Folders.unusableFolder.c_str(),
+         Folders.whyUnusable.c_str(), NothingKeptLine);
+  fflush(stdout);
+  if (MakeMemoryFolder() != 0) return;
+  Folders.inMemory = 1;
+}
+
 void FindGameFolders() {
-  Folders = GameFolders{0, "", "", ""};
+  Folders = GameFolders{0, "", "", "", 0, "", ""};
   std::vector<char> working(4096);
   if (getcwd(working.data(), working.size())) Folders.startFolder = working.data();
   std::string installed = InstalledDataFolder();
@@ -71,11 +127,10 @@ void FindGameFolders() {
   Folders.data = installed;
   UserFolders user = UserFoldersFrom(getenv("HOME"), getenv("XDG_CONFIG_HOME"), getenv("XDG_DATA_HOME"));
   Folders.config = user.config;
+  errno = 0;
   if (user.data.empty() || MakeFolders(user.data) != 0 || chdir(user.data.c_str()) != 0) {
-    printf("Unable to use the folder %s, files are kept in the working folder.\n",
-           user.data.empty() ? "$HOME/.local/share/tikko" : user.data.c_str());
-    fflush(stdout);
-    return;
+    KeepFilesInMemory(user.data, errno ? errno : ENOTDIR);
+    if (!Folders.inMemory) return;
   }
   CopyDefaultLevelSet(installed);
 }

@@ -15,13 +15,21 @@ struct GameFolders {
   std::string data;         // the read-only data ("" for the working folder)
   std::string config;       // the folder of tik.cfg ("" for the working folder)
   std::string startFolder;  // the working folder the game was started in
+  // Nonzero when the installed game cannot use the user's data folder: its
+  // files are then kept in memory until it ends, and nothing is written.
+  int inMemory;
+  std::string unusableFolder;  // the user's data folder that cannot be used
+  std::string whyUnusable;     // why, as the system says it
 };
 extern GameFolders Folders;
+extern const char NothingKeptLine[];  // said with why
 
 // Decides the folders. When running from installed data it makes the user's
 // data folder, works in it, and gives it a copy of the default level set
-// when it has none, for the editor to change. Prints a console line when
-// the user's folder cannot be made (the game then works where it started).
+// when it has none, for the editor to change. When the user's folder cannot
+// be used it says so on the console and works in a private folder in memory
+// (the runtime folder, /dev/shm, else the temporary folder), removed when
+// the game ends: nothing is written into the folder it was started in.
 void FindGameFolders();
 
 // A read-only file of the game by its bare name: the one in the working

@@ -14,7 +14,9 @@
 #   board_open_play                      click Play! and wait for the board screen
 #   board_open_editor                    click Level Editor, take the current set in
 #                                        the chooser and wait likewise
-#   board_play_stays_in_menu WHAT        click Play! on a set without levels: the
+#   board_play_stays_in_menu WHAT        click Play! on a set without levels: a
+#                                        message box says so (its capture is
+#                                        play_message), Enter closes it and the
 #                                        game goes on showing the main menu
 #   board_wait_steady NAME [T]           capture NAME once two captures agree
 #   board_region_same A B X Y W H        the rectangle is equal in captures A and B
@@ -138,7 +140,11 @@ board_play_stays_in_menu() {
   sleep 0.3
   e2e_click 316 165
   board_park_pointer
-  sleep 2
+  e2e_wait_region_change menu 200 200 240 80 20 || e2e_fail "Play! on $1 said nothing"
+  board_wait_steady play_message || e2e_fail "no rest after Play! on $1"
+  board_region_same menu play_message 576 16 48 448 || e2e_fail "Play! on $1 left the main menu"
+  e2e_key Return
+  e2e_wait_region_equal menu 200 200 240 80 || e2e_fail "the message of Play! on $1 did not close"
   board_wait_steady after_play || e2e_fail "no rest after Play! on $1"
   kill -0 "$GAME_PID" 2>/dev/null || e2e_fail "the game ended on $1"
   board_region_same menu after_play 576 16 48 448 || e2e_fail "Play! on $1 left the main menu"

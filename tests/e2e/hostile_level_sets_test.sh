@@ -125,6 +125,6 @@ else
   e2e_wait_region_change before_help 100 100 440 280 20 || e2e_fail "help did not open after S"
 fi
 cmp -s "$SET" "$E2E_WORK/before.set" || e2e_fail "the set holds other bytes than the level shown"
-[ -z "$(find "$SMALL" -name '*.new-*')" ] || e2e_fail "a new file was left beside the set"
+[ -z "$(find "$SMALL" -name '.*.tikko-*')" ] || e2e_fail "a new file was left beside the set"
 kill -0 "$GAME_PID" 2>/dev/null || e2e_fail "the game ended"
 e2e_pass

@@ -27,7 +27,7 @@ saves() {
   inode_changed() { [ "$(stat -c %i "$E2E_WORK/$1")" != "$2" ]; }
   e2e_wait_for 20 inode_changed "$1" "$inode" || e2e_fail "S did not save $1"
   cmp -s "$E2E_WORK/$1" "$E2E_WORK/default.set" || e2e_fail "the saved set differs"
-  [ -z "$(find "$E2E_WORK" -name '*.new-*')" ] || e2e_fail "a new file was left beside the set"
+  [ -z "$(find "$E2E_WORK" -name '.*.tikko-*')" ] || e2e_fail "a new file was left beside the set"
   kill "$GAME_PID"
   e2e_wait_exit 30
 }

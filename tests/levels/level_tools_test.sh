@@ -77,6 +77,6 @@ done
 wait "$saver"
 rm -f "$dir"/a.* "$dir"/b.* "$dir/saved.set" "$dir/now.lvl"
 rm -f "$dir/null"
-leftovers=$(find "$dir" -name '*.new-*' | wc -l)
+leftovers=$(find "$dir" -name '.*.tikko-*' | wc -l)
 [ "$leftovers" = 0 ] || fail "$leftovers new files left behind"
 echo PASS

@@ -112,7 +112,7 @@ TEST(ConcurrentSaves, EachFileIsOneOfTheTwoWholeVersions) {
   EXPECT_GE(looks, Looks);
   EXPECT_EQ(mixed, 0);
   glob_t found;
-  int leftovers = glob((dir + "/*.new-*").c_str(), 0, nullptr, &found) == 0 ? static_cast<int>(found.gl_pathc) : 0;
+  int leftovers = glob((dir + "/.*.tikko-*").c_str(), 0, nullptr, &found) == 0 ? static_cast<int>(found.gl_pathc) : 0;
   globfree(&found);
   EXPECT_EQ(leftovers, 0);
   std::system(("rm -rf '" + dir + "'").c_str());

@@ -36,7 +36,7 @@ class LevelSetFile : public ::testing::Test {
   }
   int LeftoverCount() {  // new files left beside the set
     glob_t found;
-    int n = glob((path + ".new-*").c_str(), 0, nullptr, &found) == 0 ? static_cast<int>(found.gl_pathc) : 0;
+    int n = glob(("/tmp/." + path.substr(5) + ".tikko-*").c_str(), 0, nullptr, &found) == 0 ? static_cast<int>(found.gl_pathc) : 0;
     globfree(&found);
     return n;
   }

@@ -209,26 +209,90 @@ TEST_F(SafeFileTest, NothingButARegularFileIsReplaced) {
 }
 
 // A killed writer leaves its new file behind; the next replacement of the same
-// file removes it, while other files' new files and a live writer's new file
-// (whose lock is held) stay.
+// file removes it, while other files' new files, a live writer's new file
+// (whose lock is held) and every file of another form (the user's own, or
+// named as earlier versions named their new files) stay.
 TEST_F(SafeFileTest, LeftoversOfKilledWritersAreRemoved) {
   Put(Path("tik.cfg"), "old");
-  Put(Path("tik.cfg.new-AbC123"), "killed writer");
-  Put(Path("tik.cfg.new-zz9999"), "another");
-  Put(Path("other.new-AbC123"), "another file's");
-  Put(Path("tik.cfg.new-toolongname"), "not ours");
+  const char* removed[] = {".tik.cfg.tikko-AbC123", ".tik.cfg.tikko-zz9999"};
+  const char* kept[] = {".other.tikko-AbC123", ".tik.cfg.tikko-toolong", "tik.cfg.new-AbC123",
+                        "tik.cfg.new-backup", ".tik.cfg.tikko-AbC12", "tik.cfg.tikko-AbC123"};
+  for (const char* name : removed) Put(Path(name), "killed writer");
+  for (const char* name : kept) Put(Path(name), std::string("not ours: ") + name);
+  const int others = 1 + sizeof kept / sizeof kept[0];
   Replacement live;
   ASSERT_EQ(BeginReplacement(Path("tik.cfg").c_str(), &live), 0);  // removes the two
-  EXPECT_EQ(EntryCount(), 4);
+  EXPECT_EQ(std::string(live.tempPath).rfind(dir + "/.tik.cfg.tikko-", 0), 0u);
+  EXPECT_EQ(EntryCount(), others + 1);
   EXPECT_EQ(ReplaceFileWith(Path("tik.cfg").c_str(), "new", 3), 0);
   EXPECT_EQ(Get(Path("tik.cfg")), "new");
-  EXPECT_EQ(EntryCount(), 4);  // the live writer's file stays
+  EXPECT_EQ(EntryCount(), others + 1);  // the live writer's file stays
   EXPECT_EQ(WriteReplacement(&live, "live", 4), 0);
   EXPECT_EQ(FinishReplacement(&live, 1), 0);
   EXPECT_EQ(Get(Path("tik.cfg")), "live");
-  EXPECT_EQ(Get(Path("other.new-AbC123")), "another file's");
-  EXPECT_EQ(Get(Path("tik.cfg.new-toolongname")), "not ours");
-  EXPECT_EQ(EntryCount(), 3);
+  for (const char* name : kept) EXPECT_EQ(Get(Path(name)), std::string("not ours: ") + name) << name;
+  EXPECT_EQ(EntryCount(), others);
+}
+
+// A new file's name stays within a name's 255 bytes, however long the name
+// of the file it replaces.
+TEST_F(SafeFileTest, LongNamesAreReplacedToo) {
+  std::string name = Path(std::string(255, 'n').c_str());
+  EXPECT_EQ(ReplaceFileWith(name.c_str(), "first", 5), 0);
+  EXPECT_EQ(ReplaceFileWith(name.c_str(), "second", 6), 0);
+  EXPECT_EQ(Get(name), "second");
+  EXPECT_EQ(EntryCount(), 1);
+}
+
+// A file the user may not write is never replaced: not by the user (who may
+// still write the folder), and, for a file without any write bit, not by the
+// super-user either. Through a link the same holds for the linked file.
+TEST_F(SafeFileTest, ReadOnlyFilesAreLeftAsTheyAre) {
+  struct Case {
+    const char* name;
+    mode_t mode;
+    bool asUser;  // as an unprivileged user who owns the folder, not the file
+    int replaced;
+  } cases[] = {
+      {"ro-root", 0444, false, 0}, {"none-root", 0000, false, 0}, {"rw-root", 0644, false, 1},
+      {"x-root", 0555, false, 0},  {"ro-user", 0444, true, 0},   {"rw-other", 0644, true, 0},
+      {"open-user", 0666, true, 1},
+  };
+  const uid_t nobody = 65534;
+  bool root = geteuid() == 0;
+  if (root) {
+    ASSERT_EQ(chown(dir.c_str(), nobody, nobody), 0);
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.asUser && !root) continue;  // needs a user to become
+    std::string path = Path(c.name), link = path + ".link";
+    Put(path, "kept");
+    ASSERT_EQ(chmod(path.c_str(), c.mode), 0);
+    ASSERT_EQ(symlink(c.name, link.c_str()), 0);
+    for (const std::string& target : {path, link}) {
+      int replaced = -1;
+      pid_t child = fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        if (c.asUser && (setgid(nobody) != 0 || setuid(nobody) != 0)) _exit(2);
+        _exit(ReplaceFileWith(target.c_str(), "new", 3) == 0 ? 1 : 0);
+      }
+      int status = 0;
+      waitpid(child, &status, 0);
+      if (WIFEXITED(status)) replaced = WEXITSTATUS(status);
+      EXPECT_EQ(replaced, c.replaced) << target;
+      struct stat info;
+      ASSERT_EQ(stat(path.c_str(), &info), 0);
+      EXPECT_EQ(info.st_mode & 07777, c.mode);
+      if (c.replaced) {
+        Put(path, "kept");
+        chmod(path.c_str(), c.mode);
+      }
+      EXPECT_EQ(Get(path), "kept");
+    }
+  }
+  EXPECT_EQ(EntryCount(), 14);  // nothing left beside them
 }
 
 // A killed writer leaves at most one new file per file.

@@ -5,7 +5,10 @@
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -212,3 +215,117 @@ TEST_F(BestTimesTest, FailedSaveLeavesTheOldFileAsItWas) {
 }
 
 }  // namespace
+
+namespace {
+
+// A table given by its minutes and names ("" for a default entry's name).
+struct TableRow {
+  int32_t minutes;
+  const char* name;
+};
+
+void MakeTable(const std::vector<TableRow>& rows, BestTimeEntry* table) {
+  memcpy(table, DefaultBestTimes, sizeof DefaultBestTimes);
+  for (size_t i = 0; i < rows.size() && i < BestTimeCount; i++) {
+    table[i].minutes = rows[i].minutes;
+    snprintf(table[i].name, BestTimeTextSize, "%s", rows[i].name);
+  }
+}
+
+std::vector<TableRow> RowsOf(const BestTimeEntry* table, std::vector<std::string>* names) {
+  std::vector<TableRow> rows;
+  for (int i = 0; i < BestTimeCount; i++) names->push_back(table[i].name);
+  for (int i = 0; i < BestTimeCount; i++) rows.push_back({table[i].minutes, (*names)[i].c_str()});
+  return rows;
+}
+
+std::string Shown(const std::vector<TableRow>& rows) {
+  std::string text;
+  for (const TableRow& row : rows) text += std::to_string(row.minutes) + " " + row.name + "; ";
+  return text;
+}
+
+}  // namespace
+
+// A new time is saved into the table as the file holds it then: what
+// another game saved meanwhile stays, both sorted as the rules sort them.
+TEST_F(BestTimesTest, ANewTimeIsMergedWithWhatAnotherGameSaved) {
+  const std::vector<TableRow> defaults = {
+      {30, "Pell Varrow"}, {110, "Ned \"The Ned\" Varrow"}, {115, "Bisko"}, {130, "Orrin Spade"}, {200, "Anon."}};
+  struct Case {
+    const char* what;
+    std::vector<TableRow> file;  // empty: no file
+    int32_t minutes;             // of ALPHA, saved by a game that read the default table
+    int result;
+    std::vector<TableRow> after;
+  } cases[] = {
+      {"another game saved BRAVO",
+       {{30, "Pell Varrow"}, {100, "BRAVO"}, {110, "Ned \"The Ned\" Varrow"}, {115, "Bisko"}, {130, "Orrin Spade"}},
+       50, 0,
+       {{30, "Pell Varrow"}, {50, "ALPHA"}, {100, "BRAVO"}, {110, "Ned \"The Ned\" Varrow"}, {115, "Bisko"}}},
+      {"the same time: the newer first",
+       {{30, "Pell Varrow"}, {110, "BRAVO"}, {110, "Ned \"The Ned\" Varrow"}, {115, "Bisko"}, {130, "Orrin Spade"}},
+       110, 0,
+       {{30, "Pell Varrow"}, {110, "ALPHA"}, {110, "BRAVO"}, {110, "Ned \"The Ned\" Varrow"}, {115, "Bisko"}}},
+      {"no longer fast enough", {{1, "A"}, {2, "B"}, {3, "C"}, {4, "D"}, {5, "E"}}, 50, 0,
+       {{1, "A"}, {2, "B"}, {3, "C"}, {4, "D"}, {5, "E"}}},
+      {"no file", {}, 120, 0,
+       {{30, "Pell Varrow"}, {110, "Ned \"The Ned\" Varrow"}, {115, "Bisko"}, {120, "ALPHA"}, {130, "Orrin Spade"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    remove("tikko.bst");
+    BestTimeEntry table[BestTimeCount];
+    if (!c.file.empty()) {
+      MakeTable(c.file, table);
+      ASSERT_EQ(0, WriteBestTimesFile("tikko.bst", table));
+    }
+    MakeTable(defaults, table);  // what this game read at its start
+    BestTimeEntry entry = {"ALPHA", "first", c.minutes};
+    EXPECT_EQ(c.result, SaveBestTimeMerged("tikko.bst", table, entry));
+    std::vector<std::string> names, fileNames;
+    EXPECT_EQ(Shown(c.after), Shown(RowsOf(table, &names))) << "in memory";
+    BestTimeEntry saved[BestTimeCount];
+    ASSERT_EQ(1, ReadBestTimesFile("tikko.bst", saved));
+    EXPECT_EQ(Shown(c.after), Shown(RowsOf(saved, &fileNames))) << "in the file";
+  }
+}
+
+// Four games finishing at once each keep their time.
+TEST_F(BestTimesTest, GamesSavingAtOnceAllKeepTheirTimes) {
+  ResetBestTimes();
+  ASSERT_TRUE(SaveBestTimes());
+  const int games = 4;
+  pid_t children[games];
+  for (int g = 0; g < games; g++) {
+    children[g] = fork();
+    ASSERT_GE(children[g], 0);
+    if (children[g] == 0) {
+      BestTimeEntry table[BestTimeCount];
+      memcpy(table, DefaultBestTimes, sizeof table);
+      BestTimeEntry entry = {"", "", 10 + g};
+      snprintf(entry.name, BestTimeTextSize, "game %d", g);
+      _exit(SaveBestTimeMerged("tikko.bst", table, entry) == 0 ? 0 : 1);
+    }
+  }
+  for (pid_t child : children) {
+    int status = 0;
+    ASSERT_EQ(child, waitpid(child, &status, 0));
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  ASSERT_TRUE(LoadBestTimes());
+  for (int g = 0; g < games; g++) EXPECT_EQ("game " + std::to_string(g), std::string(BestTimesTable[g].name));
+  EXPECT_STREQ("Pell Varrow", BestTimesTable[4].name);
+}
+
+// A read-only table is left as it is and the save says it failed; the time
+// stays in memory.
+TEST_F(BestTimesTest, AReadOnlyTableIsNotReplaced) {
+  ResetBestTimes();
+  ASSERT_TRUE(SaveBestTimes());
+  ASSERT_EQ(0, chmod("tikko.bst", 0444));
+  BestTimeEntry entry = {"ALPHA", "", 1};
+  EXPECT_FALSE(SaveNewBestTime(entry));
+  EXPECT_EQ(ReadFileBytes("tikko.bst"), DefaultImage());
+  EXPECT_STREQ("ALPHA", BestTimesTable[0].name);
+}

@@ -18,7 +18,14 @@
 
 namespace {
 
-const char TempSuffix[] = ".new-XXXXXX";
+// A new file is ".NAME.tikko-" and six random characters: hidden, and a name
+// no one would choose, so the cleaner never takes a file of the user's. A
+// long NAME is cut so that the whole stays within a name's 255 bytes.
+const char TempMark[] = ".tikko-";
+const char TempRandom[] = "XXXXXX";
+const char LockMark[] = ".lock";
+constexpr size_t MaxNameBytes = 255;
+constexpr size_t KeptNameBytes = MaxNameBytes - 1 - (sizeof TempMark - 1) - (sizeof TempRandom - 1);
 
 // Permissions a plain fopen would give a new file, or the old file's own.
 mode_t ModeFor(const char* path) {
@@ -58,9 +65,16 @@ int OpenRegularDescriptor(const char* path, int flags) {
   return fd;
 }
 
+// A file the user made read-only stays as it is: one they may not write, and,
+// since the super-user may write anything, one without any write bit.
+bool MayBeWritten(const char* path, const struct stat& info) {
+  return (info.st_mode & 0222) != 0 && access(path, W_OK) == 0;
+}
+
 // The file a replacement of path goes to, put in target: path itself when it
 // is missing or a regular file, the end of the chain when it is a symbolic link
-// that leads to a regular file. -1 for anything else.
+// that leads to a regular file. -1 for anything else, and for a file that may
+// not be written.
 int ReplacedFile(const char* path, char* target, size_t targetSize) {
   if (!path || path[0] == '\0' || strlen(path) >= targetSize) return -1;
   struct stat info;
@@ -70,12 +84,14 @@ int ReplacedFile(const char* path, char* target, size_t targetSize) {
     return 0;
   }
   if (S_ISREG(info.st_mode)) {
+    if (!MayBeWritten(path, info)) return -1;
     strcpy(target, path);
     return 0;
   }
   char resolved[PATH_MAX];
   if (!S_ISLNK(info.st_mode) || !realpath(path, resolved)) return -1;  // a dangling link too
-  if (stat(resolved, &info) != 0 || !S_ISREG(info.st_mode) || strlen(resolved) >= targetSize)
+  if (stat(resolved, &info) != 0 || !S_ISREG(info.st_mode) || strlen(resolved) >= targetSize ||
+      !MayBeWritten(resolved, info))
     return -1;
   strcpy(target, resolved);
   return 0;
@@ -101,12 +117,22 @@ void SplitPath(const char* path, std::string* folder, std::string* name) {
   }
 }
 
-// A killed writer's new file: "NAME.new-" and six characters, a regular file
-// whose lock nobody holds. A live writer holds its lock until it finishes.
+// The start of the names of a target's new files, folder part included.
+std::string BesideWithMark(const char* target, const char* mark) {
+  const char* slash = strrchr(target, '/');
+  std::string folder = slash ? std::string(target, slash + 1) : "";
+  std::string name = slash ? slash + 1 : target;
+  return folder + "." + name.substr(0, KeptNameBytes) + mark;
+}
+
+std::string TempPrefix(const char* target) { return BesideWithMark(target, TempMark); }
+
+// A killed writer's new file: ".NAME.tikko-" and six characters, a regular
+// file whose lock nobody holds. A live writer holds its lock until it
+// finishes. Nothing else is ever removed.
 void RemoveLeftovers(const char* target, const char* ownTemp) {
-  std::string folder, name;
-  SplitPath(target, &folder, &name);
-  std::string prefix = name + ".new-";
+  std::string folder, prefix;
+  SplitPath(TempPrefix(target).c_str(), &folder, &prefix);
   DIR* listing = opendir(folder.c_str());
   if (!listing) return;
   std::string own;
@@ -115,7 +141,7 @@ void RemoveLeftovers(const char* target, const char* ownTemp) {
   while (struct dirent* entry = readdir(listing)) {
     const char* entryName = entry->d_name;
     if (strncmp(entryName, prefix.c_str(), prefix.size()) != 0) continue;
-    if (strlen(entryName) != prefix.size() + 6 || own == entryName) continue;
+    if (strlen(entryName) != prefix.size() + sizeof TempRandom - 1 || own == entryName) continue;
     int fd = openat(folderFd, entryName, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) continue;
     struct stat info, now;
@@ -132,11 +158,10 @@ void RemoveLeftovers(const char* target, const char* ownTemp) {
 // of the file between its creation and our lock; then it is gone and another
 // one is made.
 int MakeLockedTemp(Replacement* r, mode_t mode) {
-  size_t length = strlen(r->target);
-  if (length + sizeof TempSuffix > sizeof r->tempPath) return -1;
+  std::string pattern = TempPrefix(r->target) + TempRandom;
+  if (pattern.size() >= sizeof r->tempPath) return -1;
   for (int attempt = 0; attempt < 8; attempt++) {
-    memcpy(r->tempPath, r->target, length);
-    memcpy(r->tempPath + length, TempSuffix, sizeof TempSuffix);
+    memcpy(r->tempPath, pattern.c_str(), pattern.size() + 1);
     int fd = mkostemp(r->tempPath, O_CLOEXEC);
     if (fd < 0) break;
     struct stat info;
@@ -306,4 +331,76 @@ int CreateFileWith(const char* path, const void* data, size_t size) {
   if (r.tempPath[0]) unlink(r.tempPath);
   close(r.fd);
   return result;
+}
+
+namespace {
+
+// The file a lock is taken on: beside the file itself (a link's end), since
+// the file is replaced and its own lock would go with the old one.
+std::string LockPathOf(const char* path) {
+  char target[ReplacementPathBytes];
+  char resolved[PATH_MAX];
+  struct stat info;
+  const char* file = path;
+  if (lstat(path, &info) == 0 && S_ISLNK(info.st_mode) && realpath(path, resolved)) file = resolved;
+  if (strlen(file) >= sizeof target) return "";
+  return BesideWithMark(file, LockMark);
+}
+
+}  // namespace
+
+int LockBeside(const char* path, FileLock* lock) {
+  lock->fd = -1;
+  if (!path || path[0] == '\0') return -1;
+  std::string lockPath = LockPathOf(path);
+  if (lockPath.empty()) return -1;
+  int fd = open(lockPath.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+  if (fd < 0) return -1;
+  struct stat info;
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    close(fd);
+    return -1;
+  }
+  // A game stopped while it holds the lock must not stop this one: after a
+  // few seconds the save goes ahead unlocked (it still merges what it reads).
+  for (int wait = 0; wait < LockWaitMilliseconds / 10; wait++) {
+    if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
+      lock->fd = fd;
+      return 0;
+    }
+    if (errno != EWOULDBLOCK && errno != EINTR) break;
+    usleep(10000);
+  }
+  close(fd);
+  return -1;
+}
+
+void Unlock(FileLock* lock) {
+  if (lock->fd >= 0) close(lock->fd);
+  lock->fd = -1;
+}
+
+int KeepAside(const char* path, const char* suffix) {
+  char target[ReplacementPathBytes];
+  if (ReplacedFile(path, target, sizeof target) != 0 || !IsRegularFile(target)) return -1;
+  std::string aside = std::string(target) + suffix;
+  if (!IsReplaceable(aside.c_str())) return -1;
+  // A second name for the same file, made under a fresh name and renamed
+  // over the earlier copy, so the copy is whole or the earlier one stays.
+  std::string fresh = TempPrefix(aside.c_str()) + TempRandom;
+  std::vector<char> name(fresh.begin(), fresh.end());
+  name.push_back('\0');
+  int fd = mkostemp(name.data(), O_CLOEXEC);
+  if (fd < 0) return -1;
+  close(fd);
+  unlink(name.data());
+  if (link(target, name.data()) == 0) {
+    if (rename(name.data(), aside.c_str()) == 0) return 0;
+    unlink(name.data());
+    return -1;
+  }
+  // A file system without hard links: a copy of its bytes.
+  std::vector<unsigned char> bytes;
+  if (ReadRegularFile(target, 1LL << 30, &bytes) != 0) return -1;
+  return ReplaceFileWith(aside.c_str(), bytes.data(), bytes.size());
 }

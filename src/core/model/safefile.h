@@ -30,6 +30,9 @@ int ReadRegularFile(const char* path, long long maxBytes, std::vector<unsigned c
 // folder, or a link to one of them or to nothing is never replaced.
 int IsReplaceable(const char* path);
 
+// A file the user may not write (access), or one without any write bit (so
+// also for the super-user), is not replaceable either.
+
 // Replaces the file at path with size bytes of data: 0 on success, -1 on
 // failure (also for a name that is not replaceable), when the old file is left
 // as it was and no new file remains. A symbolic link keeps pointing at its
@@ -42,9 +45,10 @@ int ReplaceFileWith(const char* path, const void* data, size_t size);
 int CreateFileWith(const char* path, const void* data, size_t size);
 
 // A new file being written beside the one it replaces. Its name is
-// "NAME.new-" and a random part; the writer holds a lock on it while it lives,
-// so that a later writer can tell a killed writer's leftover (removed when it
-// next replaces the same file) from a live writer's file (kept).
+// ".NAME.tikko-" and six random characters (NAME cut to fit a name's 255
+// bytes); the writer holds a lock on it while it lives, so that a later writer
+// can tell a killed writer's leftover (removed when it next replaces the same
+// file) from a live writer's file (kept). No file of another form is removed.
 constexpr size_t ReplacementPathBytes = 4096 + 16;
 struct Replacement {
   char tempPath[ReplacementPathBytes];  // the new file; empty when none
@@ -66,5 +70,24 @@ int WriteReplacement(Replacement* r, const void* data, size_t size);
 // own position is left alone): 0, or -1 when fewer are there or writing fails.
 int CopyIntoReplacement(Replacement* r, int fromFd, long long offset, long long length);
 int FinishReplacement(Replacement* r, int written);
+
+// Keeps the file at path (the file a link leads to) also as that name with
+// suffix added, over an earlier one, before the file is replaced: 0, or -1
+// when path is not a replaceable regular file or the copy cannot be made.
+int KeepAside(const char* path, const char* suffix);
+
+// A read-merge-replace: the writer takes the lock beside the file (on
+// ".NAME.lock", beside the file a link leads to), reads the file, merges its
+// own change into what it read, replaces the file, and lets go. Two games
+// saving one file then each keep what the other wrote. LockBeside waits up to
+// LockWaitMilliseconds: 0 when held, -1 when not (the lock file cannot be
+// made, is not a regular file, or another writer holds it too long); the
+// writer then goes on without it. Unlock lets go (also of a lock not held).
+constexpr int LockWaitMilliseconds = 3000;
+struct FileLock {
+  int fd;  // open lock file holding the lock, -1 for none
+};
+int LockBeside(const char* path, FileLock* lock);
+void Unlock(FileLock* lock);
 
 #endif

@@ -45,47 +45,78 @@ bool ReadFingerprint(const std::string& word, uint64_t* value) {
   return true;
 }
 
+// The words of a line, split at runs of blanks.
 std::vector<std::string> Words(const std::string& line) {
   std::vector<std::string> words;
   size_t i = 0;
   while (i < line.size()) {
-    size_t j = line.find(' ', i);
+    if (line[i] == ' ' || line[i] == '\t') {
+      i++;
+      continue;
+    }
+    size_t j = line.find_first_of(" \t", i);
     if (j == std::string::npos) j = line.size();
     words.push_back(line.substr(i, j - i));
-    i = j + 1;
+    i = j;
   }
   return words;
 }
 
-bool ReadLine(const std::string& line, GameProgress* out) {
-  if (line.compare(0, 4, "set ") == 0) {
-    std::string name = line.substr(4);
-    if (!NameCanBeKept(name) || static_cast<int>(out->sets.size()) >= MaxProgressSets) return false;
-    for (const SetProgress& s : out->sets)
-      if (s.name == name) return false;
-    out->sets.push_back(SetProgress());
-    out->sets.back().name = name;
-    return true;
-  }
-  if (out->sets.empty()) return false;
-  SetProgress& set = out->sets.back();
-  std::vector<std::string> w = Words(line);
-  if (w.size() == 4 && w[0] == "reached" && set.level < 0) {
-    int level, minutes, cheat;
-    if (!ReadNumber(w[1], MaxLevel, &level) || !ReadNumber(w[2], MaxMinutes, &minutes) ||
-        !ReadNumber(w[3], 1, &cheat))
-      return false;
-    set.level = level;
-    set.minutes = minutes;
-    set.cheat = cheat;
-    return true;
-  }
+// The set a line starts: one read before is merged with it.
+SetProgress* StartSet(const std::string& line, GameProgress* out) {
+  std::string name = line.substr(4);
+  if (!NameCanBeKept(name)) return nullptr;
+  for (SetProgress& s : out->sets)
+    if (s.name == name) return &s;
+  if (static_cast<int>(out->sets.size()) >= MaxProgressSets) return nullptr;
+  out->sets.push_back(SetProgress());
+  out->sets.back().name = name;
+  return &out->sets.back();
+}
+
+bool ReadReached(const std::vector<std::string>& w, SetProgress* set) {
+  int level, minutes, cheat;
+  if (w.size() != 4 || !ReadNumber(w[1], MaxLevel, &level) || !ReadNumber(w[2], MaxMinutes, &minutes) ||
+      !ReadNumber(w[3], 1, &cheat))
+    return false;
+  NoteLevelReached(set, level, minutes, cheat);  // a repeated line: the further one
+  return true;
+}
+
+bool ReadSolved(const std::vector<std::string>& w, SetProgress* set) {
   uint64_t fingerprint;
-  if (w.size() == 2 && w[0] == "solved" && ReadFingerprint(w[1], &fingerprint) &&
-      static_cast<int>(set.solved.size()) < MaxSolvedPerSet && !IsLevelSolved(&set, fingerprint)) {
-    set.solved.push_back(fingerprint);
-    return true;
+  if (w.size() != 2 || !ReadFingerprint(w[1], &fingerprint)) return false;
+  if (!IsLevelSolved(set, fingerprint) && static_cast<int>(set->solved.size()) >= MaxSolvedPerSet)
+    return false;
+  NoteLevelSolved(set, fingerprint);
+  return true;
+}
+
+// The lines that belong to the set above them, by their first word.
+struct EntryLine {
+  const char* word;
+  bool (*read)(const std::vector<std::string>& words, SetProgress* set);
+};
+const EntryLine EntryLines[] = {
+    {"reached", ReadReached},
+    {"solved", ReadSolved},
+};
+
+// One line of the file, with the set the lines above it opened (null after a
+// line that may have been a damaged set line: what follows is not ours to
+// give to the set before it). Answers whether the line could be read.
+bool ReadLine(const std::string& line, GameProgress* out, SetProgress** current) {
+  if (line.compare(0, sizeof Header - 2, Header, sizeof Header - 2) == 0) return true;  // any version
+  if (line.compare(0, 4, "set ") == 0) {
+    *current = StartSet(line, out);
+    return *current != nullptr;
   }
+  std::vector<std::string> w = Words(line);
+  for (const EntryLine& entry : EntryLines) {
+    if (w.empty() || w[0] != entry.word) continue;
+    return *current && entry.read(w, *current);
+  }
+  *current = nullptr;
   return false;
 }
 
@@ -121,29 +152,26 @@ uint64_t LevelFingerprint(const LevelRecord* level) {
   return hash;
 }
 
-int ParseProgress(const char* text, size_t size, GameProgress* out) {
+ProgressRead ParseProgress(const char* text, size_t size, GameProgress* out) {
   out->sets.clear();
-  std::string all(text, size);
-  if (all.size() > static_cast<size_t>(MaxProgressBytes) || all.find('\0') != std::string::npos) return -1;
+  ProgressRead read;
+  SetProgress* current = nullptr;
   size_t at = 0;
-  bool first = true;
-  while (at < all.size()) {
-    size_t end = all.find('\n', at);
-    if (end == std::string::npos) break;  // the last line must end: a cut file is damaged
-    std::string line = all.substr(at, end - at);
-    at = end + 1;
-    bool ok = first ? line == Header : ReadLine(line, out);
-    first = false;
-    if (!ok) {
-      out->sets.clear();
-      return -1;
+  while (at < size) {
+    const char* end = static_cast<const char*>(memchr(text + at, '\n', size - at));
+    size_t length = end ? static_cast<size_t>(end - (text + at)) : size - at;  // the last may lack its end
+    std::string line(text + at, length);
+    at += length + 1;
+    while (!line.empty() && line.back() == '\r') line.pop_back();  // written on Windows
+    if (line.find_first_not_of(" \t") == std::string::npos) continue;
+    if (line.find('\0') == std::string::npos && ReadLine(line, out, &current)) {
+      read.lines++;
+    } else {
+      read.skipped++;
+      if (line.find('\0') != std::string::npos) current = nullptr;
     }
   }
-  if (first || at != all.size()) {
-    out->sets.clear();
-    return -1;
-  }
-  return 0;
+  return read;
 }
 
 std::string FormatProgress(const GameProgress& progress) {
@@ -209,12 +237,36 @@ int LoadProgress(const char* path, GameProgress* progress) {
   progress->sets.clear();
   std::vector<unsigned char> bytes;
   if (ReadRegularFile(path, MaxProgressBytes, &bytes) != 0) return -1;
-  return ParseProgress(reinterpret_cast<const char*>(bytes.data()), bytes.size(), progress);
+  ParseProgress(reinterpret_cast<const char*>(bytes.data()), bytes.size(), progress);
+  return 0;
 }
 
 int SaveProgress(const char* path, const GameProgress& progress) {
   std::string text = FormatProgress(progress);
   return ReplaceFileWith(path, text.data(), text.size());
+}
+
+ProgressSave UpdateProgressFile(const char* path, const ProgressChange& change) {
+  ProgressSave save;
+  FileLock lock;
+  LockBeside(path, &lock);  // without it the save still merges what it reads
+  std::vector<unsigned char> bytes;
+  bool there = RegularFileSize(path) >= 0;
+  bool whole = there && ReadRegularFile(path, MaxProgressBytes, &bytes) == 0;
+  GameProgress progress;
+  ProgressRead read = ParseProgress(reinterpret_cast<const char*>(bytes.data()), bytes.size(), &progress);
+  if (change(&progress)) {
+    // What could not be read is kept as it was before anything is written.
+    bool damaged = there && (!whole || read.skipped > 0);
+    if (damaged && KeepAside(path, DamagedSuffix) != 0) {
+      save.result = -1;
+    } else {
+      save.keptAside = damaged ? 1 : 0;
+      save.result = SaveProgress(path, progress);
+    }
+  }
+  Unlock(&lock);
+  return save;
 }
 
 int LevelOpenToPlayer(const unsigned char* solved, int count, int index) {

@@ -10,12 +10,19 @@
 //   reached 5 37 0
 //   solved 9f3a0c2b7d1e4f60
 //
-// A file that does not read exactly like this is damaged and ignored whole.
+// Read line by line and leniently: Windows line ends and a last line without
+// its end are fine, a set named twice is one set, and a line that cannot be
+// read is skipped (after an unknown line, the entries up to the next set line
+// are skipped too: it may have been a damaged set line). A save re-reads the
+// file under its lock, makes its change to all that could be read and writes
+// it all back; a file that could not be read whole is first kept as
+// "NAME.damaged".
 #ifndef TIKKO_PROGRESS_PROGRESS_H
 #define TIKKO_PROGRESS_PROGRESS_H
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,8 +49,14 @@ std::string SetNameOfPath(const char* path);
 // A level's fingerprint: its board, tools and name as read from the set.
 uint64_t LevelFingerprint(const LevelRecord* level);
 
-// 0 and *out filled, or -1 (damaged) and *out empty.
-int ParseProgress(const char* text, size_t size, GameProgress* out);
+// What reading a file's text found: lines read, and lines skipped because
+// they are broken or unknown.
+struct ProgressRead {
+  int lines = 0;
+  int skipped = 0;
+};
+// Fills *out with every entry that can be read.
+ProgressRead ParseProgress(const char* text, size_t size, GameProgress* out);
 std::string FormatProgress(const GameProgress& progress);
 
 // The progress of the set at path; with create, a new empty one when there
@@ -61,9 +74,24 @@ void ForgetLevelReached(SetProgress* set);
 // not solved yet (solved[i] nonzero for each solved level of `count`).
 int LevelOpenToPlayer(const unsigned char* solved, int count, int index);
 
-// The file: a missing, unreadable or damaged one reads as no progress
-// (answer -1); saving goes through the safe replacement (0 or -1).
+// The file: what can be read of it (0), or no progress when it is missing
+// or cannot be read at all (-1). SaveProgress writes progress whole through
+// the safe replacement (0 or -1), without merging.
 int LoadProgress(const char* path, GameProgress* progress);
 int SaveProgress(const char* path, const GameProgress& progress);
+
+// A change to the progress: answers nonzero when it changed anything (else
+// nothing is written).
+using ProgressChange = std::function<int(GameProgress*)>;
+
+// A save: the file re-read under the lock beside it, the change made to
+// what was read, and the result written back. A file that could not be read
+// whole is first kept as path + DamagedSuffix (the last such one).
+constexpr const char* DamagedSuffix = ".damaged";
+struct ProgressSave {
+  int result = 0;     // 0 saved or nothing to save, -1 not saved
+  int keptAside = 0;  // 1 when the file as it was is now kept aside
+};
+ProgressSave UpdateProgressFile(const char* path, const ProgressChange& change);
 
 #endif
