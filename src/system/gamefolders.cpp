@@ -1,6 +1,8 @@
 #include "system/gamefolders.h"
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -68,16 +70,43 @@ static void CopyDefaultLevelSet(const std::string& dataFolder) {
 static std::string MemoryFolder;
 const char NothingKeptLine[] = "Nothing this game saves is kept after it ends.";
 
-static void RemoveMemoryFolder() {
-  if (MemoryFolder.empty()) return;
-  if (DIR* listing = opendir(MemoryFolder.c_str())) {
+static void RemoveFolderAndFiles(const std::string& folder) {
+  if (DIR* listing = opendir(folder.c_str())) {
     while (struct dirent* entry = readdir(listing))
       if (strcmp(entry->d_name, ".") != 0 && strcmp(entry->d_name, "..") != 0)
-        unlink(InFolder(MemoryFolder, entry->d_name).c_str());
+        unlink(InFolder(folder, entry->d_name).c_str());
     closedir(listing);
   }
-  rmdir(MemoryFolder.c_str());
+  rmdir(folder.c_str());
+}
+
+static void RemoveMemoryFolder() {
+  if (MemoryFolder.empty()) return;
+  RemoveFolderAndFiles(MemoryFolder);
   MemoryFolder.clear();
+}
+
+static const char MemoryFolderStart[] = "tikko-";
+static const size_t MemoryFolderNameBytes = sizeof MemoryFolderStart - 1 + 6;
+
+// A game holds a lock on its folder while it runs; one killed before it
+// could remove its folder leaves it unlocked, and the next game removes it.
+static void RemoveKilledGamesFolders(const char* place) {
+  DIR* listing = opendir(place);
+  if (!listing) return;
+  while (struct dirent* entry = readdir(listing)) {
+    if (strncmp(entry->d_name, MemoryFolderStart, sizeof MemoryFolderStart - 1) != 0 ||
+        strlen(entry->d_name) != MemoryFolderNameBytes)
+      continue;
+    std::string folder = InFolder(place, entry->d_name);
+    int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat info;
+    if (fstat(fd, &info) == 0 && info.st_uid == geteuid() && flock(fd, LOCK_EX | LOCK_NB) == 0)
+      RemoveFolderAndFiles(folder);
+    close(fd);
+  }
+  closedir(listing);
 }
 
 // A private folder on a file system in memory: the user's runtime folder,
@@ -89,11 +118,15 @@ static int MakeMemoryFolder() {
                           temporary && temporary[0] == '/' ? temporary : nullptr, "/tmp"};
   for (const char* place : places) {
     if (!place) continue;
-    std::string pattern = InFolder(place, "tikko-XXXXXX");
+    RemoveKilledGamesFolders(place);
+    std::string pattern = InFolder(place, std::string(MemoryFolderStart) + "XXXXXX");
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     if (!mkdtemp(name.data())) continue;
-    if (chdir(name.data()) != 0) {
+    // Held until the game ends (the descriptor is never closed).
+    int fd = open(name.data(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0 || flock(fd, LOCK_EX | LOCK_NB) != 0 || chdir(name.data()) != 0) {
+      if (fd >= 0) close(fd);
       rmdir(name.data());
       continue;
     }

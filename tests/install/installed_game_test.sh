@@ -117,6 +117,26 @@ mv "$PREFIX" "$E2E_WORK/moved"
 rc=$?
 [ "$rc" = 2 ] || e2e_fail "the moved install ended with $rc: $(cat "$GAME_OUT")"
 
+# A data folder that cannot be used (XDG_DATA_HOME names a file, or a path
+# too long for the system): the game says that nothing it saves is kept,
+# works in a private folder in memory, and writes nothing where it started,
+# not even the best times start-up writes; the private folder goes with it,
+# and one a killed game left (unlocked) goes at the next start.
+echo "not a folder" >"$E2E_WORK/datafile"
+mkdir -p "$E2E_WORK/runtime/tikko-AbC123"
+echo "a killed game's" >"$E2E_WORK/runtime/tikko-AbC123/tikko.bst"
+chmod 0700 "$E2E_WORK/runtime"
+for data in "$E2E_WORK/datafile" "$E2E_WORK/$(printf 'd%.0s' $(seq 5000))"; do
+  (cd "$ELSEWHERE" && env -u DISPLAY HOME="$USER_HOME" XDG_CONFIG_HOME="$CONFIG" XDG_DATA_HOME="$data"      XDG_RUNTIME_DIR="$E2E_WORK/runtime" "$E2E_WORK/moved/games/tikko" >"$GAME_OUT" 2>&1 </dev/null)
+  rc=$?
+  [ "$rc" = 2 ] || e2e_fail "with an unusable data folder the game ended with $rc: $(cat "$GAME_OUT")"
+  grep -q "^Unable to use the data folder .*: .*\.$" "$GAME_OUT" || e2e_fail "no word of the data folder: $(cat "$GAME_OUT")"
+  grep -qxF "Nothing this game saves is kept after it ends." "$GAME_OUT" || e2e_fail "no word that nothing is kept"
+  [ -z "$(ls -A "$ELSEWHERE")" ] || e2e_fail "the game wrote into the folder it started in: $(ls -A "$ELSEWHERE")"
+  [ -z "$(ls -A "$E2E_WORK/runtime")" ] || e2e_fail "the folder in memory stayed: $(ls -AR "$E2E_WORK/runtime")"
+done
+[ "$(cat "$E2E_WORK/datafile")" = "not a folder" ] || e2e_fail "the file named as the data folder was changed"
+
 # Without the XDG variables the user's folders are below HOME.
 (cd "$ELSEWHERE" && env -u DISPLAY -u XDG_CONFIG_HOME -u XDG_DATA_HOME HOME="$USER_HOME" \
    "$E2E_WORK/moved/games/tikko" >"$GAME_OUT" 2>&1 </dev/null)
