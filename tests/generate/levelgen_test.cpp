@@ -69,7 +69,7 @@ TEST(LevelGenerator, ProposalsMeetTheirOptions) {
       for (int a = 1; a <= 18; a++)
         if (std::string(ActionKeyword(a)) == c.action) level.tools[kind].action = a;
     }
-    GenerateOptions options = {{}, c.minParts, 5.0, 1};
+    GenerateOptions options = {{}, c.minParts, 5.0, 1, 0, 0, 0};
     LevelSource proposal;
     long runs = 0;
     ASSERT_EQ(Propose(level, options, &proposal, &runs), c.proposed);
@@ -90,7 +90,7 @@ TEST(LevelGenerator, TidyKeepsOnlyWhatThePuzzleNeeds) {
   LevelRecord board = level;
   ParseCellToken("X", &board.board[CellIndex(14, 12)]);
   ParseCellToken("$", &board.board[CellIndex(4, 10)]);
-  GenerateOptions options = {{}, 1, 5.0, 1};
+  GenerateOptions options = {{}, 1, 5.0, 1, 0, 0, 0};
   LevelSource proposal;
   long runs = 0;
   ASSERT_TRUE(Propose(board, options, &proposal, &runs));
@@ -100,6 +100,28 @@ TEST(LevelGenerator, TidyKeepsOnlyWhatThePuzzleNeeds) {
   EXPECT_EQ(proposal.solution.size(), parts);
   EXPECT_EQ(proposal.record.board[CellIndex(14, 12)], CodeEmpty);
   EXPECT_EQ(proposal.record.board[CellIndex(4, 10)], Code("$"));
+}
+
+// Two curves can turn the runner down in any of several columns and back in
+// any of several rows; hazards where the others put their parts leave one,
+// with as many parts, and a proposal that asks for one solution takes it.
+TEST(LevelGenerator, TightenLeavesOneSolution) {
+  LevelRecord level = Template(2);
+  GenerateOptions options = {{}, 2, 5.0, 1, 1, 0, 40};
+  LevelSource proposal;
+  long runs = 0;
+  EXPECT_FALSE(Propose(level, options, &proposal, &runs)) << "not unique yet";
+  ASSERT_TRUE(Tighten(options, &level, &runs));
+  ProposalMeasures measures;
+  ASSERT_TRUE(Propose(level, options, &proposal, &runs, &measures));
+  EXPECT_EQ(measures.solutions, 1);
+  EXPECT_EQ(proposal.solution.size(), 2u);
+  int hazards = 0;
+  for (int32_t code : level.board) hazards += code == CodeHazard;
+  EXPECT_GT(hazards, 0);
+  options.tighten = 0;
+  LevelRecord open = Template(2);
+  EXPECT_FALSE(Tighten(options, &open, &runs)) << "no hazard allowed";
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "levelgen.h"
 
+#include <map>
+
+#include "core/run/runpath.h"
 #include "core/solve/solver.h"
 
 namespace {
@@ -13,6 +16,7 @@ uint64_t NextRandom(uint64_t* state) {  // xorshift64*: small, fast, reproducibl
   return x * 0x2545f4914f6cdd1dull;
 }
 
+
 int Outcome(const LevelRecord& level, const GenerateOptions& options, int without, long* runs,
             SolveResult* result) {
   SolveOptions solve;
@@ -22,6 +26,12 @@ int Outcome(const LevelRecord& level, const GenerateOptions& options, int withou
   int outcome = SolveLevel(&level, &solve, result);
   *runs += result->runs;
   return outcome;
+}
+
+int ToolsGiven(const LevelRecord& level) {
+  int n = 0;
+  for (int kind = 1; kind < ToolKindCount; kind++) n += level.tools[kind].count > 0 ? level.tools[kind].count : 0;
+  return n;
 }
 
 }  // namespace
@@ -44,12 +54,16 @@ LevelRecord Scatter(const LevelRecord& level, const std::vector<int>& codes, uin
   return board;
 }
 
+
 bool Propose(const LevelRecord& level, const GenerateOptions& options, LevelSource* proposal,
-             long* runs) {
+             long* runs, ProposalMeasures* measures) {
   static thread_local SolveResult result;
   *runs = 0;
   if (Outcome(level, options, 0, runs, &result) != SolveSolved) return false;
   if (result.partCount < options.minParts) return false;
+  if (options.unique && (result.solutions != 1 || !result.allSeen)) return false;
+  if (ToolsGiven(level) - result.partCount < options.minSpare) return false;
+  if (measures != nullptr) *measures = {result.solutions, result.revisits};
   LevelSource found;
   found.record = level;
   found.line = 0;
@@ -71,7 +85,7 @@ bool Propose(const LevelRecord& level, const GenerateOptions& options, LevelSour
 }
 
 void Tidy(const LevelRecord& level, const GenerateOptions& options, LevelSource* proposal,
-          long* runs) {
+          long* runs, ProposalMeasures* measures) {
   GenerateOptions same = options;
   same.minParts = static_cast<int>(proposal->solution.size());
   for (int cell = 0; cell < BoardCells; cell++) {
@@ -80,9 +94,50 @@ void Tidy(const LevelRecord& level, const GenerateOptions& options, LevelSource*
     fewer.board[cell] = level.board[cell];
     LevelSource tidier;
     long more = 0;
-    bool kept = Propose(fewer, same, &tidier, &more) &&
+    ProposalMeasures tidierMeasures;
+    bool kept = Propose(fewer, same, &tidier, &more, &tidierMeasures) &&
                 tidier.solution.size() == proposal->solution.size();
+    if (kept && measures != nullptr) *measures = tidierMeasures;
     *runs += more;
     if (kept) *proposal = tidier;
+  }
+}
+
+bool Tighten(const GenerateOptions& options, LevelRecord* level, long* runs) {
+  static thread_local SolveResult result;
+  std::vector<std::vector<int>> solutions;
+  std::vector<int> banned(BoardCells, 0);
+  int par = -1;
+  for (int added = 0;; added++) {
+    SolveOptions solve;
+    DefaultSolveOptions(&solve);
+    solve.seconds = options.seconds;
+    solve.solutionsOut = &solutions;
+    int outcome = SolveLevel(level, &solve, &result);
+    *runs += result.runs;
+    if (outcome != SolveSolved || !result.allSeen) return false;
+    if (par < 0) par = result.partCount;
+    if (par < options.minParts) return false;
+    if (result.partCount != par) return false;
+    if (result.solutions == 1) return true;
+    if (added >= options.tighten) return false;
+    LevelRecord solved = *level;
+    for (int i = 0; i < result.partCount; i++)
+      solved.board[CellIndex(result.parts[i].column, result.parts[i].row)] = result.parts[i].code;
+    RunPath path;
+    TraceRunPath(&solved, solve.maxCallsPerRun, &path);
+    // The free cell off the first solution's way that most other solutions use.
+    std::map<int, int> uses;
+    for (const std::vector<int>& other : solutions)
+      for (int part : other) {
+        int cell = part / 256;
+        if (solved.board[cell] == CodeEmpty && !IsOnRunPath(&path, cell) && !banned[cell]) uses[cell]++;
+      }
+    if (uses.empty()) return false;
+    int best = uses.begin()->first;
+    for (const auto& [cell, n] : uses)
+      if (n > uses[best]) best = cell;
+    banned[best] = 1;
+    level->board[best] = CodeHazard;
   }
 }

@@ -385,6 +385,8 @@ int Answer(const Pass* p, const Node* root, const SolveOptions* options, SolveRe
   result->partCount = static_cast<int>(p->answer.size());
   std::copy(p->answer.begin(), p->answer.end(), result->parts);
   result->solutions = static_cast<long>(p->solutions.size());
+  if (options->solutionsOut != nullptr)
+    options->solutionsOut->assign(p->solutions.begin(), p->solutions.end());
   result->allSeen = !p->timeOver;
   LevelRecord board = root->level;
   unsigned char placed[BoardCells] = {};
@@ -459,6 +461,7 @@ void DefaultSolveOptions(SolveOptions* options) {
   options->threads = 1;
   options->cancel = nullptr;
   options->visitedSlots = 0;
+  options->solutionsOut = nullptr;
 }
 
 void ClearActions(LevelRecord* level) {

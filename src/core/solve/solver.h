@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "core/model/model.h"
 #include "core/run/runner.h"
@@ -31,6 +32,10 @@ struct SolveOptions {
   // any thread) to stop the search soon with SolveCancelled. May be null.
   const std::atomic<bool>* cancel;
   size_t visitedSlots;  // the visited table's size; 0: as the search sees fit
+  // Null, or filled with every fewest-part solution counted, each as the
+  // placements the runner enters (cell * 256 + code, by cell): for a
+  // designer's tools.
+  std::vector<std::vector<int>>* solutionsOut;
 };
 
 struct SolvePlacement {
