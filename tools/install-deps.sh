@@ -4,10 +4,12 @@
 #   install-deps.sh test    that and what the tests need (./test.sh; the default)
 # As root it runs apt-get; otherwise it prints the exact apt-get line and fails.
 set -u
-build=(build-essential cmake pkg-config liballegro4-dev)
-# libclang-rt-dev: clang's runtime libraries for the fuzzers and sanitizers.
+# zlib1g-dev: the resource generator compresses the icons' PNG pictures.
+build=(build-essential cmake pkg-config liballegro4-dev zlib1g-dev)
+# libclang-rt-dev: clang's runtime libraries for the fuzzers and sanitizers;
+# lintian: the package test's look at the Debian package.
 test=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev
-      xvfb xdotool imagemagick x11-utils desktop-file-utils appstream)
+      xvfb xdotool imagemagick x11-utils desktop-file-utils appstream lintian)
 case ${1:-test} in
   build) packages=("${build[@]}") ;;
   test) packages=("${build[@]}" "${test[@]}") ;;

@@ -42,7 +42,8 @@ int AnswerInformationRequest(int argc, char** argv) {
       return 1;
     }
     if (strcmp(argv[i], "--version") == 0) {
-      printf("tikko (Mr. Tikko) %s\n", TIKKO_VERSION);
+      printf("tikko (Mr. Tikko) %s\nHome page: %s\nReport bugs: %s\n", TIKKO_VERSION, TIKKO_HOMEPAGE,
+             TIKKO_BUG_TRACKER);
       return 1;
     }
   }

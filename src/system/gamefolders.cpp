@@ -20,12 +20,12 @@ GameFolders Folders;
 
 // The build says where it installs the data: relative to the executable's
 // folder (so a moved install still finds it) and as an absolute path.
-#ifndef TIKKO_DATA_FROM_EXECUTABLE
-#define TIKKO_DATA_FROM_EXECUTABLE "../share/games/tikko"
+#if !defined(TIKKO_DATA_FROM_EXECUTABLE) || !defined(TIKKO_DATA_FOLDER)
+#error "the build names the installed data folder (src/CMakeLists.txt)"
 #endif
-#ifndef TIKKO_DATA_FOLDER
-#define TIKKO_DATA_FOLDER "/usr/local/share/games/tikko"
-#endif
+// Kept whole in the program rather than folded into its code, so that a
+// look into the file shows the one data path it carries.
+__attribute__((used)) static const char InstalledDataPath[] = TIKKO_DATA_FOLDER;
 
 static const char ResourceFileName[] = "tikko.dat";
 static const char DefaultLevelSet[] = "default.set";
@@ -47,7 +47,7 @@ static std::string InstalledDataFolder() {
     std::string beside = FolderBesideExecutable(exe, TIKKO_DATA_FROM_EXECUTABLE);
     if (HoldsResourceFile(beside)) return beside;
   }
-  return HoldsResourceFile(TIKKO_DATA_FOLDER) ? TIKKO_DATA_FOLDER : "";
+  return HoldsResourceFile(InstalledDataPath) ? InstalledDataPath : "";
 }
 
 static bool SameFolder(const std::string& a, const std::string& b) {

@@ -23,23 +23,28 @@ mkdir -p "$ELSEWHERE" "$USER_HOME"
 
 cmake --install "$TIKKO_BUILD_DIR" --prefix "$PREFIX" >"$E2E_WORK/install.log" 2>&1 ||
   e2e_fail "install failed: $(cat "$E2E_WORK/install.log")"
-for f in games/tikko bin/tikko-run bin/tikko-levels bin/tikko-solve \
+for f in games/tikko games/tikko-run games/tikko-levels games/tikko-solve \
          share/games/tikko/tikko.dat share/games/tikko/default.set share/games/tikko/gamehelp.hlp \
          share/games/tikko/edithelp.hlp share/games/tikko/back1.pcx share/games/tikko/tile1.pcx \
          share/man/man6/tikko.6.gz share/man/man1/tikko-run.1.gz share/man/man1/tikko-levels.1.gz \
-         share/man/man1/tikko-solve.1.gz share/applications/org.example.MrTikko.desktop \
-         share/metainfo/org.example.MrTikko.metainfo.xml share/doc/tikko/LICENSE \
+         share/man/man1/tikko-solve.1.gz share/applications/$TIKKO_APP_ID.desktop \
+         share/metainfo/$TIKKO_APP_ID.metainfo.xml share/doc/tikko/copyright \
+         share/doc/tikko/changelog.gz share/doc/tikko/changelog.Debian.gz \
          share/doc/tikko/README.md share/doc/tikko/screenshot.png; do
   [ -f "$PREFIX/$f" ] || e2e_fail "the install has no $f"
 done
 for size in 16 32 48 64 128 256; do
   [ -f "$PREFIX/share/icons/hicolor/${size}x$size/apps/tikko.png" ] || e2e_fail "no $size-pixel icon"
 done
-desktop-file-validate "$PREFIX/share/applications/org.example.MrTikko.desktop" >"$E2E_WORK/v.log" 2>&1 ||
+desktop-file-validate "$PREFIX/share/applications/$TIKKO_APP_ID.desktop" >"$E2E_WORK/v.log" 2>&1 ||
   e2e_fail "desktop entry: $(cat "$E2E_WORK/v.log")"
-appstreamcli validate --no-net "$PREFIX/share/metainfo/org.example.MrTikko.metainfo.xml" \
+# Offline, pedantic, and without a warning or a pedantic remark.
+appstreamcli validate --pedantic --no-net "$PREFIX/share/metainfo/$TIKKO_APP_ID.metainfo.xml" \
   >"$E2E_WORK/v.log" 2>&1 || e2e_fail "metainfo: $(cat "$E2E_WORK/v.log")"
-grep -q "<release version=\"$TIKKO_VERSION\"" "$PREFIX/share/metainfo/org.example.MrTikko.metainfo.xml" ||
+! grep -E '^[EWP]: ' "$E2E_WORK/v.log" || e2e_fail "metainfo: $(cat "$E2E_WORK/v.log")"
+grep -q "<id>$TIKKO_APP_ID</id>" "$PREFIX/share/metainfo/$TIKKO_APP_ID.metainfo.xml" ||
+  e2e_fail "the metainfo does not carry the app id $TIKKO_APP_ID"
+grep -q "<release version=\"$TIKKO_VERSION\"" "$PREFIX/share/metainfo/$TIKKO_APP_ID.metainfo.xml" ||
   e2e_fail "the metainfo does not name version $TIKKO_VERSION"
 for page in man6/tikko.6 man1/tikko-run.1 man1/tikko-levels.1 man1/tikko-solve.1; do
   warnings=$(LC_ALL=C MANWIDTH=80 man --warnings -l "$PREFIX/share/man/$page.gz" 2>&1 >/dev/null)
@@ -64,16 +69,17 @@ for option in --help --version; do
   [ $? = 0 ] || e2e_fail "tikko $option did not exit with 0"
   case $option in
     --help) [ "${out%%$'\n'*}" = "usage: tikko [FILE.set] [/cmap] [/clearbest]" ] || e2e_fail "help: $out" ;;
-    --version) [ "$out" = "tikko (Mr. Tikko) $TIKKO_VERSION" ] || e2e_fail "version: $out" ;;
+    --version) [ "$out" = "tikko (Mr. Tikko) $TIKKO_VERSION"$'\n'"Home page: $TIKKO_HOMEPAGE"$'\n'"Report bugs: $TIKKO_BUG_TRACKER" ] ||
+                 e2e_fail "version: $out" ;;
   esac
 done
 [ ! -e "$CONFIG" ] && [ ! -e "$DATA" ] || e2e_fail "--help or --version made the user's folders"
 
 # The installed tools answer too.
 for tool in tikko-run tikko-levels tikko-solve; do
-  [ "$("$PREFIX/bin/$tool" --version)" = "$tool (Mr. Tikko) $TIKKO_VERSION" ] || e2e_fail "$tool --version"
-  "$PREFIX/bin/$tool" --help | grep -q "^usage: $tool" || e2e_fail "$tool --help"
-  err=$("$PREFIX/bin/$tool" --bogus 2>&1 >/dev/null)
+  [ "$("$PREFIX/games/$tool" --version | head -n 1)" = "$tool (Mr. Tikko) $TIKKO_VERSION" ] || e2e_fail "$tool --version"
+  "$PREFIX/games/$tool" --help | grep -q "^usage: $tool" || e2e_fail "$tool --help"
+  err=$("$PREFIX/games/$tool" --bogus 2>&1 >/dev/null)
   [ $? = 3 ] && [ "${err%%$'\n'*}" = "$tool: unknown option '--bogus'" ] || e2e_fail "$tool --bogus: $err"
 done
 

@@ -52,7 +52,8 @@ TEST(ToolConventions, HelpAndVersionOnStandardOutput) {
     for (const char* option : {"--version", "-V"}) {
       ToolOutput version = RunToolCommand(tool.path, option, " 2>/dev/null");
       EXPECT_EQ(version.exitCode, 0) << tool.name;
-      EXPECT_EQ(version.text, std::string(tool.name) + " (Mr. Tikko) " TIKKO_VERSION "\n");
+      EXPECT_EQ(version.text, std::string(tool.name) + " (Mr. Tikko) " TIKKO_VERSION
+                                  "\nHome page: " TIKKO_HOMEPAGE "\nReport bugs: " TIKKO_BUG_TRACKER "\n");
     }
   }
 }

@@ -38,8 +38,9 @@ const ToolInfo Tool = {
     "  -o, --output=FILE  dump: write to FILE instead of standard output\n"
     "  -h, --help         print this help\n"
     "  -V, --version      print the version\n"
-    "Exit code 0 done, 1 a file could not be written or a check failed, 3 bad usage\n"
-    "(an output that is one of the inputs too) or an unreadable source.\n",
+    "Exit code 0 done, 1 a set could not be read, a file or the standard output could\n"
+    "not be written, the source does not parse or a check failed, 3 bad usage (an\n"
+    "output that is the input too) or an unreadable source.\n",
     3, 1};
 const int ExitBadUsage = Tool.badUsage;
 

@@ -1,32 +1,13 @@
-// A small PNG encoder (RGBA, stored deflate blocks) and an XPM writer.
+// A small PNG encoder (palette pictures compressed through zlib) and an XPM
+// writer.
 #include "iconfiles.h"
 
 #include <allegro.h>
+#include <zlib.h>
+
 #include <cstdio>
 
 namespace {
-
-uint32_t Crc32(const uint8_t* data, size_t size, uint32_t crc = 0) {
-  static uint32_t table[256];
-  if (table[1] == 0)
-    for (uint32_t n = 0; n < 256; n++) {
-      uint32_t c = n;
-      for (int k = 0; k < 8; k++) c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-      table[n] = c;
-    }
-  crc = ~crc;
-  for (size_t i = 0; i < size; i++) crc = table[(crc ^ data[i]) & 0xFF] ^ (crc >> 8);
-  return ~crc;
-}
-
-uint32_t Adler32(const std::vector<uint8_t>& data) {
-  uint32_t a = 1, b = 0;
-  for (uint8_t byte : data) {
-    a = (a + byte) % 65521;
-    b = (b + a) % 65521;
-  }
-  return (b << 16) | a;
-}
 
 void PutBig32(std::vector<uint8_t>* out, uint32_t value) {
   for (int shift = 24; shift >= 0; shift -= 8) out->push_back(static_cast<uint8_t>(value >> shift));
@@ -37,25 +18,16 @@ void PutChunk(std::vector<uint8_t>* out, const char* type, const std::vector<uin
   size_t start = out->size();
   out->insert(out->end(), type, type + 4);
   out->insert(out->end(), body.begin(), body.end());
-  PutBig32(out, Crc32(out->data() + start, out->size() - start));
+  PutBig32(out, static_cast<uint32_t>(crc32(0, out->data() + start, static_cast<uInt>(out->size() - start))));
 }
 
-// A zlib stream of stored deflate blocks of at most 65535 bytes each.
-std::vector<uint8_t> StoredZlib(const std::vector<uint8_t>& data) {
-  std::vector<uint8_t> out = {0x78, 0x01};
-  size_t at = 0;
-  do {
-    size_t length = data.size() - at > 65535 ? 65535 : data.size() - at;
-    bool last = at + length == data.size();
-    out.push_back(last ? 1 : 0);
-    out.push_back(static_cast<uint8_t>(length));
-    out.push_back(static_cast<uint8_t>(length >> 8));
-    out.push_back(static_cast<uint8_t>(~length));
-    out.push_back(static_cast<uint8_t>(~length >> 8));
-    out.insert(out.end(), data.begin() + at, data.begin() + at + length);
-    at += length;
-  } while (at < data.size());
-  PutBig32(&out, Adler32(data));
+// The rows as one zlib stream at zlib's best compression: the same bytes
+// every run, for the same library. Empty when zlib fails (out of memory).
+std::vector<uint8_t> Compressed(const std::vector<uint8_t>& data) {
+  uLongf size = compressBound(data.size());
+  std::vector<uint8_t> out(size);
+  if (compress2(out.data(), &size, data.data(), data.size(), Z_BEST_COMPRESSION) != Z_OK) return {};
+  out.resize(size);
   return out;
 }
 
@@ -65,23 +37,34 @@ uint8_t Level(unsigned char sixBits) { return static_cast<uint8_t>(sixBits * 255
 }  // namespace
 
 std::vector<uint8_t> EncodePng(BITMAP* picture, const PaletteColour* palette, bool transparentZero) {
+  // One palette index a pixel, each row after its filter byte (none: the
+  // even areas of pixel art compress best unfiltered).
+  // The palette stops at the last colour the picture uses.
   std::vector<uint8_t> rows;
+  rows.reserve(static_cast<size_t>(picture->w + 1) * picture->h);
+  int colourCount = 1;
   for (int y = 0; y < picture->h; y++) {
-    rows.push_back(0);  // no filter
+    rows.push_back(0);
     for (int x = 0; x < picture->w; x++) {
       int index = getpixel(picture, x, y);
-      const PaletteColour& c = palette[index];
-      rows.insert(rows.end(), {Level(c.r), Level(c.g), Level(c.b),
-                               static_cast<uint8_t>(transparentZero && index == 0 ? 0 : 255)});
+      rows.push_back(static_cast<uint8_t>(index));
+      if (index >= colourCount) colourCount = index + 1;
     }
   }
+  std::vector<uint8_t> data = Compressed(rows);
+  if (data.empty()) return {};
   std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   std::vector<uint8_t> header;
   PutBig32(&header, static_cast<uint32_t>(picture->w));
   PutBig32(&header, static_cast<uint32_t>(picture->h));
-  header.insert(header.end(), {8, 6, 0, 0, 0});  // 8 bits, RGBA, deflate, no filter set, no interlace
+  header.insert(header.end(), {8, 3, 0, 0, 0});  // 8 bits, palette, deflate, filters, no interlace
   PutChunk(&png, "IHDR", header);
-  PutChunk(&png, "IDAT", StoredZlib(rows));
+  std::vector<uint8_t> colours;
+  for (int i = 0; i < colourCount; i++)
+    colours.insert(colours.end(), {Level(palette[i].r), Level(palette[i].g), Level(palette[i].b)});
+  PutChunk(&png, "PLTE", colours);
+  if (transparentZero) PutChunk(&png, "tRNS", {0});  // colour 0 clear, the rest opaque
+  PutChunk(&png, "IDAT", data);
   PutChunk(&png, "IEND", {});
   return png;
 }

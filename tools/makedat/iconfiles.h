@@ -12,8 +12,8 @@
 struct BITMAP;
 
 // The PNG file of an 8-bit picture: colour 0 transparent when
-// transparentZero, every other colour from the palette. Stored (not
-// compressed) deflate blocks keep the encoder small.
+// transparentZero, every other colour from the palette; compressed by zlib,
+// the same bytes from run to run. Empty when it cannot be made.
 std::vector<uint8_t> EncodePng(BITMAP* picture, const PaletteColour* palette, bool transparentZero);
 
 // XPM source text "static const char* const NAME[]", colour 0 "None".

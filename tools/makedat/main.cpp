@@ -115,6 +115,10 @@ static int WritePng(const std::string& path, BITMAP* picture, const PaletteColou
                     bool transparentZero) {
   std::vector<uint8_t> png = EncodePng(picture, palette, transparentZero);
   destroy_bitmap(picture);
+  if (png.empty()) {
+    std::fprintf(stderr, "tikko-makedat: cannot compress %s\n", path.c_str());
+    return -1;
+  }
   return WriteBytes(path, png.data(), png.size());
 }
 

@@ -172,7 +172,8 @@ int DoAction(const ToolInfo& tool, int action) {
     fputs(tool.usage, stdout);
     fputs(tool.help, stdout);
   } else {
-    printf("%s (Mr. Tikko) %s\n", tool.name, TIKKO_VERSION);
+    printf("%s (Mr. Tikko) %s\nHome page: %s\nReport bugs: %s\n", tool.name, TIKKO_VERSION,
+           TIKKO_HOMEPAGE, TIKKO_BUG_TRACKER);
   }
   return 0;
 }
