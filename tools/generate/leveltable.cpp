@@ -22,7 +22,7 @@ const ToolInfo Tool = {
     "needs, its actions, whether it needs them and the boards the solver examined.\n"
     "  -h, --help     print this help\n"
     "  -V, --version  print the version\n",
-    3, 1};
+    3, 4};
 
 std::string Tools(const LevelRecord& level) {
   std::string out;

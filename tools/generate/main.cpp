@@ -36,7 +36,7 @@ const ToolInfo Tool = {
     "  -h, --help     print this help\n"
     "  -V, --version  print the version\n"
     "TEMPLATE.lvl \"-\" reads the template from the standard input.\n",
-    3, 1};
+    3, 4};
 
 bool IsCellToken(const char* word) {
   int code = 0;
