@@ -1,7 +1,10 @@
 // The tools' argument reader: where options may stand, their values and ranges.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -170,6 +173,55 @@ TEST(ToolArgs, NumbersInRange) {
   EXPECT_FALSE(ParseWhole("2147483648", 0, 2147483647, &whole));
   EXPECT_FALSE(ParseWhole("99999999999999999999999", 0, 2147483647, &whole));
   EXPECT_FALSE(ParseWhole("+1", 0, 10, &whole));
+}
+
+// Standard input is read to its end, and refused past the limit a file of
+// the same kind would have.
+TEST(ToolArgs, StandardInputKeepsTheLimit) {
+  struct {
+    std::string input;
+    long long limit;
+    int answer;
+  } cases[] = {
+      {"", 10, 0}, {"0123456789", 10, 0}, {"0123456789A", 10, -1}, {std::string(200000, 'x'), 200000, 0},
+      {std::string(200001, 'x'), 200000, -1},
+  };
+  int kept = dup(STDIN_FILENO);
+  for (const auto& c : cases) {
+    // A file stands in for the pipe, so the writer never waits for a reader.
+    FILE* file = tmpfile();
+    ASSERT_NE(file, nullptr);
+    fwrite(c.input.data(), 1, c.input.size(), file);
+    rewind(file);
+    dup2(fileno(file), STDIN_FILENO);
+    std::vector<unsigned char> bytes;
+    EXPECT_EQ(ReadInput("-", c.limit, &bytes), c.answer) << c.input.size();
+    EXPECT_EQ(bytes.size(), c.answer == 0 ? c.input.size() : 0u);
+    fclose(file);
+  }
+  dup2(kept, STDIN_FILENO);
+  close(kept);
+  EXPECT_EQ(InputName("-"), "standard input");
+  EXPECT_EQ(InputName("a.lvl"), "a.lvl");
+}
+
+// The same file by name or link is one file; a missing output, another file
+// or two streams that are no regular files are not.
+TEST(ToolArgs, SameFileByDeviceAndInode) {
+  std::string base = "/tmp/toolargs_same_" + std::to_string(getpid());
+  std::string file = base + ".lvl", other = base + ".set", link = base + "_link.lvl";
+  fclose(fopen(file.c_str(), "w"));
+  fclose(fopen(other.c_str(), "w"));
+  ASSERT_EQ(symlink(file.c_str(), link.c_str()), 0);
+  EXPECT_TRUE(IsSameFile(file.c_str(), file.c_str()));
+  EXPECT_TRUE(IsSameFile(file.c_str(), link.c_str()));
+  EXPECT_TRUE(IsSameFile(link.c_str(), file.c_str()));
+  EXPECT_FALSE(IsSameFile(file.c_str(), other.c_str()));
+  EXPECT_FALSE(IsSameFile(file.c_str(), (base + "_missing").c_str()));
+  EXPECT_FALSE(IsSameFile("/tmp", "/tmp"));  // a folder is no file to destroy
+  unlink(link.c_str());
+  unlink(file.c_str());
+  unlink(other.c_str());
 }
 
 }  // namespace
