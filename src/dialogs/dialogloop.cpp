@@ -4,11 +4,6 @@
 #include "dialogs/dialogs.h"
 #include "system/present.h"
 
-void RestWhileIdle() {
-  PresentCanvas();
-  rest(10);
-}
-
 int RunDialog(DIALOG* dialog, int focus) {
   DIALOG_PLAYER* player = init_dialog(dialog, focus);
   if (!player) return -1;

@@ -5,6 +5,8 @@
 
 #include <allegro.h>
 
+#include "system/input.h"
+
 typedef int (*RectHook)(int x1, int y1, int x2, int y2, int fg, int bg);
 typedef int (*TextHook)(int x, int y, int colour, int textBg, const char* s, int centre);
 typedef int (*ObjectHook)(DIALOG* d);
@@ -51,11 +53,6 @@ int SkinAlert3(const char* s1, const char* s2, const char* s3, const char* b1,
 int SkinAlert(const char* s1, const char* s2, const char* s3, const char* b1,
               const char* b2, int c1, int c2);
 int ShowHelp(const char* filename, const char* title);
-
-// Gives the processor away while a loop has nothing to do: long enough for
-// the resting game to cost next to nothing, short enough that the loop still
-// looks at the keys and the mouse about a hundred times a second.
-void RestWhileIdle();
 
 // do_dialog as the library runs it, but resting between passes (the
 // library's own loop never waits and keeps a core busy while a dialog is

@@ -111,9 +111,9 @@ void CanonicalisePathText() {
 
 void Restart(int item) {
   object_message(&SelectorDialog[item], MSG_START, 0);
-  scare_mouse();
+  HidePointer();
   object_message(&SelectorDialog[item], MSG_DRAW, 0);
-  unscare_mouse();
+  ShowPointer();
 }
 
 // Lists the path's folder afresh and shows it, with the path field.

@@ -5,6 +5,7 @@
 #include "system/gamefolders.h"
 #include "system/pcxcheck.h"
 #include "dialogs/widgetkit.h"
+#include "system/input.h"
 #include "system/present.h"
 
 enum HelpItem { HelpWindow, HelpTitleBar, HelpTitleShadow, HelpTitle, HelpView, HelpOk, HelpItemCount };
@@ -68,9 +69,9 @@ static void ScrollTo(DIALOG* d, const BITMAP* picture, int top) {
   top = Clamp(top, 0, LastTop(d, picture));
   if (top == d->d1) return;
   d->d1 = top;
-  scare_mouse();
+  HidePointer();
   DrawHelpView(d, picture);
-  unscare_mouse();
+  ShowPointer();
 }
 
 // The new first row after a key (before clamping); 0 when the key does not
@@ -118,9 +119,9 @@ static void HoldOnPicture(DIALOG* d, const BITMAP* picture) {
       if (d->d1 > 0) d->d1 -= 2;
     }
     PresentAndRetrace();
-    scare_mouse();
+    HidePointer();
     DrawHelpView(d, picture);
-    unscare_mouse();
+    ShowPointer();
   }
 }
 

@@ -11,6 +11,7 @@
 #include "dialogs/widgetkit.h"
 #include "dialogs/choosers.h"
 #include "system/globals.h"
+#include "system/input.h"
 #include "system/present.h"
 #include "system/settings.h"
 
@@ -81,9 +82,9 @@ void SetSelected(int item, int on) {
 unsigned char IsSelected(int item) { return (OptionsDialog[item].flags & D_SELECTED) ? 1 : 0; }
 
 void RedrawWholeDialog() {
-  scare_mouse();
+  HidePointer();
   broadcast_dialog_message(MSG_DRAW, 0);
-  unscare_mouse();
+  ShowPointer();
 }
 
 // A level set chosen here is the one used from now on and the one kept.

@@ -12,15 +12,15 @@ int PopupSkinDialog(DIALOG* dialog, int focus) {
   int h = dialog->h + 1;
   BITMAP* saved = create_bitmap(w, h);
   if (saved) {
-    scare_mouse_area(x, y, w, h);
+    HidePointerOver(x, y, w, h);
     blit(screen, saved, x, y, 0, 0, w, h);
-    unscare_mouse();
+    ShowPointer();
   }
   int result = RunDialog(dialog, focus);
   if (saved) {
-    scare_mouse_area(x, y, w, h);
+    HidePointerOver(x, y, w, h);
     blit(saved, screen, 0, 0, x, y, w, h);
-    unscare_mouse();
+    ShowPointer();
     destroy_bitmap(saved);
   }
   return result;

@@ -1,11 +1,12 @@
 // Boxes, labels, buttons, callback buttons and check boxes of the skinned dialogs.
 #include "dialogs/widgetkit.h"
+#include "system/input.h"
 #include "system/present.h"
 
 void RedrawItem(DIALOG* d) {
-  scare_mouse();
+  HidePointer();
   object_message(d, MSG_DRAW, 0);
-  unscare_mouse();
+  ShowPointer();
 }
 
 void IdleDialog() {

@@ -51,6 +51,6 @@ void RunResultsDialog() {
   ResultsDialog[ResultsPicture].dp = ResBitmap(ResResultsBackdrop);
   SetMouseCursor(ResPointerNormal);
   // A key pressed while the machine was still running must not close it unseen.
-  clear_keybuf();
+  ForgetWaitingKeys();
   RunDialog(ResultsDialog, -1);
 }

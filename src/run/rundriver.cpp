@@ -52,9 +52,9 @@ int FrameLoop() {
   for (;;) {
     if (paused) paused = Pause(&last);
     // Closing the window stops the run as a key would.
-    if (mouse_b || CloseButtonPressed) return 0;
-    if (keypressed()) {
-      int key = readkey();
+    if (ButtonsDown() || CloseButtonPressed) return 0;
+    int key = ReadWaitingKey();
+    if (key) {
       int scancode = key >> 8;
       int change = SpeedChangeOfKey(key);
       if (change != 0) {
@@ -109,8 +109,7 @@ int SpeedChangeOfKey(int key) {
 }
 
 int WaitPauseKey() {
-  while (!keypressed()) RestWhileIdle();
-  return (readkey() >> 8) == KEY_P;
+  return (WaitForKey() >> 8) == KEY_P;
 }
 
 int BeginRun(const LevelRecord* level) {
@@ -134,7 +133,7 @@ int RunMachine(const LevelRecord* level, RunOutcome* outcome) {
     if (outcome) *outcome = OutcomeOfRun(nullptr, -1, 0);
     return 0;
   }
-  scare_mouse();
+  HidePointer();
   int ended = FrameLoop();
   if (outcome) *outcome = OutcomeOfRun(&ScreenRun, ended, ended == 0);
   int result = ended > 0;
@@ -145,7 +144,7 @@ int RunMachine(const LevelRecord* level, RunOutcome* outcome) {
     ShowFrame();
   }
   ResetPointerRange();
-  unscare_mouse();
+  ShowPointer();
   EndRun();
   if (SpeedSaveFailed)
     SkinAlert("Unable to save the settings.", SettingsFileName, nullptr, "OK", nullptr, 13, 0);

@@ -5,6 +5,7 @@
 #include "core/board/layout.h"
 
 #include "system/globals.h"
+#include "system/input.h"
 #include "system/present.h"
 #include "core/resources/resources.h"
 #include "system/settings.h"
@@ -58,7 +59,7 @@ void DrawCover(int x, int width) {
 }  // namespace
 
 void DrawScreenFrame() {
-  scare_mouse();
+  HidePointer();
   drawing_mode(DRAW_MODE_COPY_PATTERN, BorderTile, 0, 0);
   floodfill(screen, 1, 1, 0);
   drawing_mode(DRAW_MODE_TRANS, nullptr, 0, 0);
@@ -69,7 +70,7 @@ void DrawScreenFrame() {
       hline(screen, l.from, l.pos, l.to, l.colour);
   }
   solid_mode();
-  unscare_mouse();
+  ShowPointer();
 }
 
 void DrawPart(BITMAP* bitmap, int px, int py, int code) {
@@ -84,29 +85,29 @@ void DrawPart(BITMAP* bitmap, int px, int py, int code) {
 
 void DrawCell(const BoardScreen& board, int x, int y) {
   int px = BoardLeft + CellSize * x, py = BoardTop + CellSize * y;
-  scare_mouse();
+  HidePointer();
   blit(BoardBackdrop, screen, CellSize * x, CellSize * y, px, py, CellSize, CellSize);
   DrawPart(screen, px, py, board.level->board[CellIndex(x, y)]);
-  unscare_mouse();
+  ShowPointer();
 }
 
 void DrawBoard(const BoardScreen& board) {
-  scare_mouse();
+  HidePointer();
   for (int y = 0; y < BoardRows; ++y)
     for (int x = 0; x < BoardColumns; ++x) DrawCell(board, x, y);
-  unscare_mouse();
+  ShowPointer();
 }
 
 void DrawHighlight(BITMAP* bitmap, int px, int py) {
   int hide = bitmap == screen;
-  if (hide) scare_mouse();
+  if (hide) HidePointer();
   drawing_mode(DRAW_MODE_TRANS, nullptr, 0, 0);
   hline(bitmap, px + 1, py, px + 30, HighlightColour);
   hline(bitmap, px + 1, py + 31, px + 30, HighlightColour);
   vline(bitmap, px, py + 1, py + 30, HighlightColour);
   vline(bitmap, px + 31, py + 1, py + 30, HighlightColour);
   solid_mode();
-  if (hide) unscare_mouse();
+  if (hide) ShowPointer();
 }
 
 int RowLook(const BoardScreen& board, int row) { return LookOfRowState(board.panelRowState[row]); }
@@ -116,15 +117,15 @@ void DrawSideButton(int row, int look) {
   if (look == LookState1) strip = ResPanelStripState1;
   if (look == LookHover) strip = ResPanelStripHover;
   if (look == LookBlank) sy = BlankLookY;
-  scare_mouse();
+  HidePointer();
   blit(ResBitmap(strip), screen, 0, sy, SidePanelX, SlotY(row), SlotSize, SlotSize);
-  unscare_mouse();
+  ShowPointer();
 }
 
 void DrawSidePanel(const BoardScreen& board) {
-  scare_mouse();
+  HidePointer();
   for (int row = 0; row < PanelRows; ++row) DrawSideButton(row, RowLook(board, row));
-  unscare_mouse();
+  ShowPointer();
 }
 
 void DrawToolFigures(const BoardScreen& board, BITMAP* bitmap, int slot) {
@@ -133,7 +134,7 @@ void DrawToolFigures(const BoardScreen& board, BITMAP* bitmap, int slot) {
   int oy = bitmap == SidePanelBitmap ? PanelTop : 0;
   int hide = bitmap == screen;
   int kind = ToolPages[board.toolPage][slot];
-  if (hide) scare_mouse();
+  if (hide) HidePointer();
   blit(Background(), bitmap, ToolFigureX, SlotY(slot), ToolFigureX - ox, SlotY(slot) - oy,
        SlotSize / 2, SlotSize);
   if (kind <= LastToolKind) {
@@ -151,7 +152,7 @@ void DrawToolFigures(const BoardScreen& board, BITMAP* bitmap, int slot) {
       masked_blit(ResBitmap(ResActionIcons), bitmap, ActionIconSize * allowance.action, 0, IconX - ox,
                   SlotSize * slot + PanelTop + IconDy - oy, ActionIconSize, ActionIconSize);
   }
-  if (hide) unscare_mouse();
+  if (hide) ShowPointer();
 }
 
 void RedrawKindFigures(const BoardScreen& board, int kind) {
@@ -186,19 +187,19 @@ void ComposeToolBar(const BoardScreen& board) {
 
 void DrawToolSlot(const BoardScreen& board, int slot) {
   int kind = ToolPages[board.toolPage][slot];
-  scare_mouse();
+  HidePointer();
   blit(Background(), screen, ToolIconX, SlotY(slot), ToolIconX, SlotY(slot), SlotSize, SlotSize);
   if (kind != 0) DrawToolPart(board, screen, ToolIconX, SlotY(slot), kind);
   if (kind != 0 && kind == board.selectedTool) DrawHighlight(screen, ToolIconX, SlotY(slot));
-  unscare_mouse();
+  ShowPointer();
 }
 
 void DrawUnmarkedSlot(const BoardScreen& board, int slot, int kind) {
   int y = SlotY(slot);
-  scare_mouse();
+  HidePointer();
   blit(Background(), screen, ToolIconX, y, ToolIconX, y, SlotSize, SlotSize);
   DrawToolPart(board, screen, ToolIconX, y, kind);
-  unscare_mouse();
+  ShowPointer();
 }
 
 int UnhighlightSelectedTool(const BoardScreen& board) {
@@ -217,10 +218,10 @@ void ShowToolPage(const BoardScreen& board) {
   PlayScreenSound(SndCoverOpen);
   for (int off = 0; off <= 48; off += SlideStep) {
     PresentAndRetrace();
-    scare_mouse();
+    HidePointer();
     if (off > 0) blit(SidePanelBitmap, screen, SlotSize, 0, ToolIconX, PanelTop, off, PanelHeight);
     DrawCover(ToolIconX + off, 47 - off);
-    unscare_mouse();
+    ShowPointer();
   }
 }
 
@@ -230,14 +231,14 @@ static void SlideCoverIn(int last, int left, int width) {
   PlayScreenSound(SndCoverClose);
   for (int off = 0; off <= last; off += SlideStep) {
     PresentAndRetrace();
-    scare_mouse();
+    HidePointer();
     DrawCover(623 - off, off);
-    unscare_mouse();
+    ShowPointer();
   }
   PresentAndRetrace();
-  scare_mouse();
+  HidePointer();
   DrawCover(left, width);
-  unscare_mouse();
+  ShowPointer();
 }
 
 void HideToolBar() {
@@ -246,9 +247,9 @@ void HideToolBar() {
 }
 
 void HidePanel() {
-  scare_mouse();
+  HidePointer();
   blit(screen, SidePanelBitmap, SidePanelX, PanelTop, 0, 0, PanelWidth, PanelHeight);
-  unscare_mouse();
+  ShowPointer();
   SlideCoverIn(76, SidePanelX, PanelWidth);
 }
 
@@ -256,10 +257,10 @@ void ShowPanel() {
   PlayScreenSound(SndCoverOpen);
   for (int off = 0; off <= 80; off += SlideStep) {
     PresentAndRetrace();
-    scare_mouse();
+    HidePointer();
     if (off > 0) blit(SidePanelBitmap, screen, 0, 0, SidePanelX, PanelTop, off, PanelHeight);
     DrawCover(SidePanelX + off, 79 - off);
-    unscare_mouse();
+    ShowPointer();
   }
 }
 

@@ -9,15 +9,17 @@
 #include "core/board/boardcommands.h"
 
 // The menus answer the ModeMenuChoice they were closed on; for MenuLoadLevel
-// *levelIndex is the level of the set to show.
+// *levelIndex is the level of the set to show. What the editor's menu did to
+// the level shown (a save, a new name) it puts in *answer for AfterModal.
 int PlayMenu(const BoardScreen& board, int* levelIndex);
 // "Levels...": the level chosen to go to, or -1 to stay (or for `shown`,
 // the level shown).
 int PlayLevelsDialog(int shown);
-int EditorMenu(BoardScreen* board, int* levelIndex);
+int EditorMenu(const BoardScreen& board, int* levelIndex, ModalAnswer* answer);
 
-// The shown level's name, edited; the dialog's end renames the level.
-void LevelOptionsDialog(BoardScreen* board);
+// The shown level's name, edited: the name the dialog closed on (however it
+// closed) goes into answer's name, for AfterModal to rename the level.
+void LevelOptionsDialog(const BoardScreen& board, ModalAnswer* answer);
 // Edits the name and author of the level set being edited and writes them at
 // once, whichever way the dialog is closed.
 void LevelSetOptionsDialog();
@@ -38,14 +40,11 @@ void PartOptionsDialog(int kind, const LevelRecord* level, ModalAnswer* answer);
 // Answers 1 when a solution was shown on the board (which must be drawn
 // again), 0 when not.
 int CheckLevelCommand(const BoardScreen& board);
-// Ctrl+T and the editor menu's "Test as Player": the level edited played as
-// play mode plays it, then the editor again with the level as it was.
-void TestAsPlayerCommand(BoardScreen* board);
 
-// Writes board's level over its place in the level set being edited and
-// notes it saved; a write that fails says so. Answers 0 on success, -1 on
-// failure.
-int SaveCurrentLevel(BoardScreen* board);
+// Writes board's level over its place in the level set being edited; a write
+// that fails says so. A save that worked is noted in *answer (saved, and the
+// level as the set holds it now). Answers 0 on success, -1 on failure.
+int SaveCurrentLevel(const BoardScreen& board, ModalAnswer* answer);
 // Answers result; when it is not 0 (a write of the level set at path failed)
 // the designer is told first, and everything in memory stays as it is.
 int ReportSaveResult(int result, const char* path);

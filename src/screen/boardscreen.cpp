@@ -9,11 +9,13 @@
 #include "screen/gameclock.h"
 #include "screen/unsavedwork.h"
 #include "core/board/runend.h"
+#include "core/board/unsavedwork.h"
 #include "core/board/keyplay.h"
 #include "screen/playprogress.h"
 #include "results/results.h"
 #include "system/ending.h"
 #include "system/globals.h"
+#include "system/input.h"
 #include "system/present.h"
 #include "system/settings.h"
 #include "system/windowtitle.h"
@@ -122,9 +124,14 @@ void BoardScreenLoop(BoardScreen* board) {
     ToolBarMouse(board, input);
     NoteEdit(board);
     if (board->leaveRequested) leave = 1;
-    // Closing the window leaves the screen as "Exit to Main Menu" does,
-    // unsaved changes asked about first.
-    if (CloseButtonPressed && ConfirmClosingWindow(board)) leave = 1;
+    // Closing the window leaves the screen as "Exit to Main Menu" does (a
+    // test as player back to the editor first), unsaved changes asked about.
+    if (CloseButtonPressed) {
+      if (board->testing) CarryOut(board, EndTest(board));
+      ModalAnswer answer = AnswerOf(0);
+      if (ConfirmClosingWindow(*board, &answer)) leave = 1;
+      CarryOut(board, AfterModal(board, {ModalSave, 0, 0}, answer));
+    }
     ShowEditorTitle(*board);
     ShowLevelInTitle(*board);
     // Idle passes give the processor away for a moment; while a button is
@@ -153,7 +160,7 @@ int EnterBoardScreen(int playMode, int levelIndex, int startMinutes) {
   if (playMode) HintsUsed = 0;
   if (playMode) NoteProgressReached(levelIndex, startMinutes, CheatFlag);
   ShowChange(Board, change);
-  NoteLevelSaved(&Board);
+  NoteLevelAsStored(&Board);
   if (!playMode) OfferKeptWork(&Board);
   SetWorkKeeper(KeepBoardWork);
   BoardScreenLoop(&Board);

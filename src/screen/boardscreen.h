@@ -10,7 +10,7 @@
 #include "core/board/layout.h"
 #include "core/board/toolrules.h"
 #include "core/model/model.h"
-#include "screen/boardinput.h"
+#include "core/board/boardinput.h"
 
 // Entry and loop.
 int EnterBoardScreen(int playMode, int levelIndex, int startMinutes);

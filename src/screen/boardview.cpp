@@ -4,10 +4,12 @@
 #include "dialogs/dialogs.h"
 #include "dialogs/options.h"
 #include "core/resources/resources.h"
+#include "results/results.h"
 #include "run/rundriver.h"
 #include "screen/boarddraw.h"
 #include "screen/boardmenus.h"
 #include "screen/boardscreen.h"
+#include "screen/gameclock.h"
 #include "screen/hintview.h"
 #include "screen/runendview.h"
 #include "screen/testasplayer.h"
@@ -17,6 +19,7 @@
 #include "system/globals.h"
 #include "system/present.h"
 #include "system/screenshot.h"
+#include "system/settings.h"
 
 namespace {
 
@@ -27,13 +30,13 @@ int SlotY(int slot) { return PanelTop + SlotSize * slot; }
 // The frame, the panel kept by StepKeepPanel and the board, as after Options
 // (the backdrop and the border tile may have changed).
 void RedrawScreen(const BoardScreen& board) {
-  scare_mouse();
+  HidePointer();
   PresentAndRetrace();
   blit(ResBitmap(ResScreenBackground), screen, 0, 0, 0, 0, ScreenWidth, ScreenHeight);
   DrawScreenFrame();
   DrawBoard(board);
   blit(SidePanelBitmap, screen, 0, 0, SidePanelX, PanelTop, PanelWidth, PanelHeight);
-  unscare_mouse();
+  ShowPointer();
 }
 
 void DrawWholeScreen(const BoardScreen& board) {
@@ -79,13 +82,17 @@ void ShowStep(const BoardScreen& board, const BoardStep& step) {
     case StepPointer: SetMouseCursor(step.a); break;
     case StepSound: PlayScreenSound(step.a); break;
     case StepIgnoreHeld: IgnoreHeldButtons(); break;
-    case StepHideMouse: scare_mouse(); break;
-    case StepShowMouse: unscare_mouse(); break;
+    case StepHideMouse: HidePointer(); break;
+    case StepShowMouse: ShowPointer(); break;
     case StepRunEndMark: DrawRunEndMark(step.a); break;
     case StepRunEndLine: DrawRunEndLine(RunEndText(step.a)); break;
     case StepEraseRunEnd: EraseRunEndLine(); break;
     case StepPointerTo: PlacePointer(step.a, step.b); break;
     case StepHintLine: DrawRunEndLine(HintText(step.a)); break;
+    case StepHintTaken:
+      AddClockPenalty(step.a);
+      HintsUsed++;
+      break;
     default: break;
   }
 }
@@ -93,38 +100,39 @@ void ShowStep(const BoardScreen& board, const BoardStep& step) {
 // The level a menu chose, read afresh: of the set shown, or, in a test as
 // player, the editor's level as it stands.
 LevelRecord* ReadChosenLevel(const BoardScreen& board, int index) {
-  return board.testing ? CopyOfTestedLevel() : ReadLevel(LevelSetPath, index);
+  return board.testing ? CopyOfEditedLevel(board) : ReadLevel(LevelSetPath, index);
 }
 
-int RunModeMenu(BoardScreen* board, ModalAnswer* answer) {
+int RunModeMenu(const BoardScreen& board, ModalAnswer* answer) {
   int index = -1;
-  int choice = board->playMode ? PlayMenu(*board, &index) : EditorMenu(board, &index);
+  int choice = board.playMode ? PlayMenu(board, &index) : EditorMenu(board, &index, answer);
   if (choice != MenuLoadLevel) return choice;
-  answer->level = ReadChosenLevel(*board, index);
+  answer->level = ReadChosenLevel(board, index);
   answer->levelIndex = index;
   // A level that cannot be read leaves the one shown as it is.
   return answer->level ? MenuLoadLevel : MenuStay;
 }
 
-int RunModal(BoardScreen* board, const ModalStep& step, ModalAnswer* answer) {
+int RunModal(const BoardScreen& board, const ModalStep& step, ModalAnswer* answer) {
   LevelRecord** next = &answer->level;
   switch (step.kind) {
     case ModalRun: {
       RunOutcome outcome = {RunEndStopped, -1};
-      int solved = RunMachine(board->level, &outcome);
+      int solved = RunMachine(board.level, &outcome);
       answer->runEnd = outcome.end;
       answer->runEndCell = outcome.cell;
       return solved;
     }
     case ModalLevelDone: {
-      ModalAnswer answer = AskAfterSolvedLevel(*board);
+      ModalAnswer answer = AskAfterSolvedLevel(board);
       *next = answer.level;
       return answer.result;
     }
     case ModalModeMenu:
       return RunModeMenu(board, answer);
     case ModalHint:
-      HintCommand(board);
+      answer->hint = SearchHint(board);
+      answer->switches = {1, CheatFlag, Settings.AllowExtraTools, Settings.AllowAllTools};
       return 0;
     case ModalHelp:
       if (step.arg)
@@ -136,16 +144,16 @@ int RunModal(BoardScreen* board, const ModalStep& step, ModalAnswer* answer) {
       RunOptions(1);
       return 0;
     case ModalPartOptions:
-      PartOptionsDialog(step.arg, board->level, answer);
+      PartOptionsDialog(step.arg, board.level, answer);
       return 0;
     case ModalSave:
-      return SaveCurrentLevel(board);
+      return SaveCurrentLevel(board, answer);
     case ModalScreenshot:
       return SaveScreenShot("shot_ed.pcx");
     case ModalCheckLevel:
-      return CheckLevelCommand(*board);
+      return CheckLevelCommand(board);
     case ModalTestAsPlayer:
-      TestAsPlayerCommand(board);
+      StartTestAsPlayer(board, answer);
       return 0;
     default:
       return 0;
@@ -158,7 +166,7 @@ void ShowChange(const BoardScreen& board, const BoardChange& change) {
   for (int i = 0; i < change.count; ++i) ShowStep(board, change.steps[i]);
 }
 
-ModalAnswer RunModalStep(BoardScreen* board, const ModalStep& step) {
+ModalAnswer RunModalStep(const BoardScreen& board, const ModalStep& step) {
   ModalAnswer answer = AnswerOf(0);
   answer.result = RunModal(board, step, &answer);
   answer.x = CanvasMouseX();
@@ -172,6 +180,6 @@ int CarryOut(BoardScreen* board, BoardChange change) {
     if (change.leave) return 1;
     if (change.modal.kind == ModalNone) return 0;
     ModalStep step = change.modal;
-    change = AfterModal(board, step, RunModalStep(board, step));
+    change = AfterModal(board, step, RunModalStep(*board, step));
   }
 }

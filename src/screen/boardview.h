@@ -9,8 +9,9 @@
 // Draws the steps of a change on the screen; board is the record as the
 // command left it, and the steps draw nothing of it they do not name.
 void ShowChange(const BoardScreen& board, const BoardChange& change);
-// Runs a modal step and answers what it came to, with the pointer as it ended.
-ModalAnswer RunModalStep(BoardScreen* board, const ModalStep& step);
+// Runs a modal step on the record as shown and answers what it came to, with
+// the pointer as it ended; only AfterModal acts on the answer.
+ModalAnswer RunModalStep(const BoardScreen& board, const ModalStep& step);
 // Shows a change, runs its modal step, shows what follows from its answer,
 // and so on until a change asks for no modal step. Answers 1 when the
 // screen must be left.

@@ -2,7 +2,6 @@
 // a sign that it is busy and Escape stops it; then the answer in a message
 // box whose "Show" button puts a fewest-part solution on the board until the
 // next key or click. The level itself never changes.
-#include <atomic>
 #include <cstdio>
 #include <string>
 #include <thread>
@@ -14,7 +13,9 @@
 #include "screen/boarddraw.h"
 #include "core/board/layout.h"
 #include "screen/dialogkit.h"
+#include "screen/workerwait.h"
 #include "system/globals.h"
+#include "system/input.h"
 
 namespace {
 
@@ -39,9 +40,9 @@ DIALOG Sign[] = {
 // the seconds gone by, so that a long check visibly lives.
 void DrawSign(int seconds) {
   snprintf(SignText, sizeof SignText, "Checking the level... %d s", seconds);
-  scare_mouse();
+  HidePointer();
   for (DIALOG* d = Sign; d->proc != nullptr; d++) object_message(d, MSG_DRAW, 0);
-  unscare_mouse();
+  ShowPointer();
 }
 
 // The solver leaves one core to the game's own loop, so that Escape and the
@@ -54,45 +55,34 @@ int CheckThreads() {
 // Runs the check on a worker thread; answers false when Escape (or the
 // window's close button) stopped it.
 bool RunCheck(const LevelRecord* level, EditorCheck* check) {
-  std::atomic<bool> cancel(false), done(false);
-  std::thread worker([&] {
-    CheckLevelAsPlayed(level, CheckThreads(), &cancel, check);
-    done = true;
-  });
   BITMAP* under = create_bitmap(UnderWidth, UnderHeight);
-  scare_mouse();
+  HidePointer();
   if (under) blit(screen, under, UnderX, UnderY, 0, 0, UnderWidth, UnderHeight);
-  unscare_mouse();
-  long begun = TickCounter;
+  ShowPointer();
   int shown = -1;
-  clear_keybuf();
-  while (!done) {
-    int seconds = static_cast<int>((TickCounter - begun) / TicksPerSecond);
-    if (seconds != shown) DrawSign(shown = seconds);
-    if (keypressed() && (readkey() >> 8) == KEY_ESC) cancel = true;
-    if (CloseButtonPressed) cancel = true;
-    RestWhileIdle();
-  }
-  worker.join();
-  scare_mouse();
+  bool finished = RunWorker(
+      [&](const std::atomic<bool>* cancel) { CheckLevelAsPlayed(level, CheckThreads(), cancel, check); },
+      [&](long ticks) {
+        int seconds = static_cast<int>(ticks / TicksPerSecond);
+        if (seconds != shown) DrawSign(shown = seconds);
+      });
+  HidePointer();
   if (under) blit(under, screen, 0, 0, UnderX, UnderY, UnderWidth, UnderHeight);
-  unscare_mouse();
+  ShowPointer();
   if (under) destroy_bitmap(under);
-  return !cancel;
+  return finished;
 }
 
 // The solution over the board until a key or a click.
 void ShowSolution(const SolveResult& solution) {
-  scare_mouse();
+  HidePointer();
   for (int i = 0; i < solution.partCount; i++) {
     const SolvePlacement& p = solution.parts[i];
     DrawPart(screen, BoardLeft + CellSize * p.column, BoardTop + CellSize * p.row, p.code);
   }
-  unscare_mouse();
-  clear_keybuf();
-  while (mouse_b) RestWhileIdle();
-  while (!keypressed() && !mouse_b && !CloseButtonPressed) RestWhileIdle();
-  if (keypressed()) readkey();
+  ShowPointer();
+  ForgetWaitingKeys();
+  WaitForKeyOrClick();
 }
 
 }  // namespace

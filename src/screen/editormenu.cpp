@@ -41,8 +41,8 @@ DIALOG EditorMenuDialog[] = {
 
 // A new level at the end of the set becomes the level edited. When it cannot
 // be written the level being edited stays.
-int AppendNewLevel(BoardScreen* board, int* levelIndex) {
-  if (!ConfirmLeavingLevel(board)) return MenuStay;
+int AppendNewLevel(const BoardScreen& board, int* levelIndex, ModalAnswer* answer) {
+  if (!ConfirmLeavingLevel(board, answer)) return MenuStay;
   LevelRecord* level = NewLevel();
   if (level == nullptr) return MenuStay;
   int result = ReportSaveResult(AppendLevel(level, LevelSetPath), LevelSetPath);
@@ -72,48 +72,48 @@ void SaveAsNewSet(const BoardScreen& board, const char* path) {
 }
 
 // Editing goes on in the set that was open before, whatever was chosen.
-void SaveLevelAs(BoardScreen* board) {
+void SaveLevelAs(const BoardScreen& board, ModalAnswer* answer) {
   char* path = ChooseLevelSet();
   if (path != nullptr) {
     // A file that is no level set (a picture, a text) is never written into.
     if (!FileExists(path))
-      SaveAsNewSet(*board, path);
+      SaveAsNewSet(board, path);
     else if (IsLevelSetFile(path))
-      SaveIntoExistingSet(*board, path);
+      SaveIntoExistingSet(board, path);
     else
       ReportSaveResult(LevelSetNotASet, path);
     free(path);
   }
-  NoteLevelSaved(board);  // Save Level As may have written this very level
+  NoteLevelSaved(board, answer);  // Save Level As may have written this very level
 }
 
-int SelectAnotherLevel(BoardScreen* board, int* levelIndex) {
-  int index = SelectLevelDialog(0, LevelSetPath, board->levelIndex);
-  if (index < 0 || index == board->levelIndex || !ConfirmLeavingLevel(board)) return MenuStay;
+int SelectAnotherLevel(const BoardScreen& board, int* levelIndex, ModalAnswer* answer) {
+  int index = SelectLevelDialog(0, LevelSetPath, board.levelIndex);
+  if (index < 0 || index == board.levelIndex || !ConfirmLeavingLevel(board, answer)) return MenuStay;
   *levelIndex = index;
   return MenuLoadLevel;
 }
 
 }  // namespace
 
-int EditorMenu(BoardScreen* board, int* levelIndex) {
+int EditorMenu(const BoardScreen& board, int* levelIndex, ModalAnswer* answer) {
   switch (RunBoardDialog(EditorMenuDialog, -1)) {
     case AppendItem:
-      return AppendNewLevel(board, levelIndex);
+      return AppendNewLevel(board, levelIndex, answer);
     case SaveItem:
-      SaveCurrentLevel(board);
+      SaveCurrentLevel(board, answer);
       break;
     case SaveAsItem:
-      SaveLevelAs(board);
+      SaveLevelAs(board, answer);
       return MenuRedrawBoard;
     case RevertItem:
       if (!ConfirmRevert(board)) break;
-      *levelIndex = board->levelIndex;
+      *levelIndex = board.levelIndex;
       return MenuLoadLevel;
     case SelectItem:
-      return SelectAnotherLevel(board, levelIndex);
+      return SelectAnotherLevel(board, levelIndex, answer);
     case LevelOptionsItem:
-      LevelOptionsDialog(board);
+      LevelOptionsDialog(board, answer);
       break;
     case LevelSetOptionsItem:
       LevelSetOptionsDialog();
@@ -123,7 +123,7 @@ int EditorMenu(BoardScreen* board, int* levelIndex) {
     case TestAsPlayerItem:
       return MenuTestAsPlayer;
     case ExitItem:
-      return ConfirmLeavingLevel(board) ? MenuLeave : MenuStay;
+      return ConfirmLeavingLevel(board, answer) ? MenuLeave : MenuStay;
     default:
       break;  // OK or Escape
   }

@@ -2,11 +2,13 @@
 #ifndef TIKKO_SCREEN_HINTVIEW_H
 #define TIKKO_SCREEN_HINTVIEW_H
 
-// Searches the hint while the screen stays live ("Thinking..." below the
-// board, Escape stops it), then carries it out and tells what it did. A
-// hint that placed or took back a part adds five minutes to the play clock.
 #include "core/board/boardstate.h"
+#include "core/board/hintchoice.h"
 
-void HintCommand(BoardScreen* board);
+// Searches the hint for the board as shown while the screen stays live
+// ("Thinking..." below the board, Escape stops it) and answers what it
+// chose; the board screen's commands carry it out. Outside play mode:
+// HintNone.
+HintChoice SearchHint(const BoardScreen& board);
 
 #endif

@@ -55,13 +55,14 @@ DIALOG SelectDialog[] = {
 
 }  // namespace
 
-void LevelOptionsDialog(BoardScreen* board) {
+void LevelOptionsDialog(const BoardScreen& board, ModalAnswer* answer) {
   char name[LevelNameSize];
-  snprintf(name, sizeof name, "%s", board->level->name);
+  snprintf(name, sizeof name, "%s", board.level->name);
   LevelNameDialog[LevelNameField].dp = name;
   RunBoardDialog(LevelNameDialog, LevelNameField);
   LevelNameDialog[LevelNameField].dp = nullptr;
-  RenameLevel(board, name);
+  answer->renamed = 1;
+  snprintf(answer->name, sizeof answer->name, "%s", name);
 }
 
 void LevelSetOptionsDialog() {

@@ -49,8 +49,8 @@ void ReportUnreadableSet(const char* path) { ReportPathProblem("Unable to read t
 
 void ReportEmptySet(const char* path) { ReportPathProblem("This level set has no levels.", path); }
 
-int SaveCurrentLevel(BoardScreen* board) {
-  int result = ReportSaveResult(WriteLevel(board->level, LevelSetPath, board->levelIndex), LevelSetPath);
-  if (result == 0) NoteLevelSaved(board);
+int SaveCurrentLevel(const BoardScreen& board, ModalAnswer* answer) {
+  int result = ReportSaveResult(WriteLevel(board.level, LevelSetPath, board.levelIndex), LevelSetPath);
+  if (result == 0) NoteLevelSaved(board, answer);
   return result;
 }

@@ -9,12 +9,12 @@
 #include "core/model/levelset.h"
 #include "core/model/recovery.h"
 #include "dialogs/closebutton.h"
-#include "screen/boardinput.h"
 #include "screen/boardmenus.h"
 #include "screen/boardview.h"
 #include "screen/dialogkit.h"
 #include "screen/testasplayer.h"
 #include "system/globals.h"
+#include "system/input.h"
 #include "system/windowtitle.h"
 
 namespace {
@@ -44,25 +44,36 @@ int AskToSave(const BoardScreen& board) {
 
 }  // namespace
 
-void NoteLevelSaved(BoardScreen* board) {
-  if (board->level == nullptr || board->playMode) return;
-  LevelRecord* stored = ReadLevel(LevelSetPath, board->levelIndex);
+LevelRecord* ReadStoredLevel(const BoardScreen& board) {
+  if (board.level == nullptr || board.playMode) return nullptr;
+  return ReadLevel(LevelSetPath, board.levelIndex);
+}
+
+void NoteLevelSaved(const BoardScreen& board, ModalAnswer* answer) {
+  if (board.level == nullptr || board.playMode) return;
+  if (answer->stored != nullptr) FreeLevel(answer->stored);
+  answer->saved = 1;
+  answer->stored = ReadStoredLevel(board);
+}
+
+void NoteLevelAsStored(BoardScreen* board) {
+  LevelRecord* stored = ReadStoredLevel(*board);
   NoteSavedLevel(board, stored);
   if (stored != nullptr) FreeLevel(stored);
 }
 
-int ConfirmLeavingLevel(BoardScreen* board) {
-  if (!HasUnsavedChanges(board)) return 1;
-  int answer = AskToSave(*board);
-  if (answer != AnswerFirst) return answer == AnswerSecond;
-  int saved = SaveCurrentLevel(board) == 0;
-  RestorePointer(*board);
+int ConfirmLeavingLevel(const BoardScreen& board, ModalAnswer* answer) {
+  if (!HasUnsavedChanges(&board)) return 1;
+  int asked = AskToSave(board);
+  if (asked != AnswerFirst) return asked == AnswerSecond;
+  int saved = SaveCurrentLevel(board, answer) == 0;
+  RestorePointer(board);
   return saved;
 }
 
-int ConfirmRevert(BoardScreen* board) {
-  if (!HasUnsavedChanges(board)) return 1;
-  return AskEditor(*board, "Revert to the saved level?", "Your changes will be lost.", "Revert",
+int ConfirmRevert(const BoardScreen& board) {
+  if (!HasUnsavedChanges(&board)) return 1;
+  return AskEditor(board, "Revert to the saved level?", "Your changes will be lost.", "Revert",
                    "Cancel", nullptr, 0) == AnswerFirst;
 }
 
@@ -82,7 +93,7 @@ void OfferKeptWork(BoardScreen* board) {
     int answer = AskEditor(*board, line.c_str(), nullptr, "Restore", "Discard", nullptr, 'd');
     if (answer == AnswerFirst) {
       if (i != board->levelIndex) CarryOut(board, LoadLevel(board, ReadLevel(LevelSetPath, i), i));
-      NoteLevelSaved(board);
+      NoteLevelAsStored(board);
       CarryOut(board, RestoreLevel(board, kept));
     }
     // Escape (or the close button) leaves the question for the next time.
@@ -92,18 +103,18 @@ void OfferKeptWork(BoardScreen* board) {
   }
 }
 
-int ConfirmClosingWindow(BoardScreen* board) {
+int ConfirmClosingWindow(const BoardScreen& board, ModalAnswer* answer) {
   // A signal asks nobody: the work is kept for the next opening of the set.
   if (EndingSignal()) {
-    KeepUnsavedWork(board);
+    KeepUnsavedWork(&board);
     return 1;
   }
-  if (!HasUnsavedChanges(board)) return 1;
+  if (!HasUnsavedChanges(&board)) return 1;
   // The question is a dialog like any other: it would close at once, and
   // on the Escape the close button put into the keyboard buffer.
   CloseButtonPressed = 0;
-  clear_keybuf();
-  int go = ConfirmLeavingLevel(board);
+  ForgetWaitingKeys();
+  int go = ConfirmLeavingLevel(board, answer);
   if (go) CloseButtonPressed = 1;
   return go;
 }

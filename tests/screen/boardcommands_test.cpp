@@ -3,7 +3,7 @@
 // answers, in the order the screen takes them.
 #include <gtest/gtest.h>
 
-#include <iterator>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -544,6 +544,117 @@ TEST_F(BoardCommands, KeyboardPlay) {
   EXPECT_EQ(board->selectedTool, 2);
   PressCursorKey(board.get(), CursorShiftTab, 0, 0, NoSwitches);
   EXPECT_EQ(board->toolPage, 3);
+}
+
+// The hint's modal step answers its choice; AfterModal carries it out as the
+// player's clicks would, on the cell it names and no other, and counts it
+// only when the board changed.
+TEST_F(BoardCommands, TheHintsAnswerIsCarriedOut) {
+  const int a = CellIndex(3, 4), b = CellIndex(6, 2), c = CellIndex(9, 9);
+  const std::string A = std::to_string(a), B = std::to_string(b);
+  struct Case {
+    const char* what;
+    HintChoice hint;
+    std::string want;
+    int wantA, wantB, wantC;  // the cells' codes after it
+    int wantCount;            // tools of kind 2 left
+  } cases[] = {
+      {"a part placed", {HintPlace, KindFirstCode[2] + 1, 9, 9},
+       "figures 2, cell " + std::to_string(c) + ", hide, end-mark " + std::to_string(c) +
+           ", hint-line 0, show, hint-taken 300, pointer 3, ignore",
+       KindFirstCode[2], KindFirstCode[2], KindFirstCode[2] + 1, 0},
+      {"the second of the player's parts taken back", {HintTakeBack, 0, 6, 2},
+       "figures 2, cell " + B + ", hide, end-mark " + B + ", hint-line 1, show, hint-taken 300, pointer 3, ignore",
+       KindFirstCode[2], CodeEmpty, CodeEmpty, 2},
+      {"the first taken back", {HintTakeBack, 0, 3, 4},
+       "figures 2, cell " + A + ", hide, end-mark " + A + ", hint-line 1, show, hint-taken 300, pointer 3, ignore",
+       CodeEmpty, KindFirstCode[2], CodeEmpty, 2},
+      {"nothing to do: only the line", {HintUnsolvable, 0, 0, 0}, "hide, hint-line 3, show, pointer 3, ignore",
+       KindFirstCode[2], KindFirstCode[2], CodeEmpty, 1},
+      {"no hint asked for", {HintNone, 0, 0, 0}, "pointer 3, ignore", KindFirstCode[2], KindFirstCode[2],
+       CodeEmpty, 1},
+  };
+  for (const Case& t : cases) {
+    SCOPED_TRACE(t.what);
+    LevelRecord* level = NewLevel();
+    level->tools[2].count = 3;
+    EnterPlay(level);
+    board->selectedTool = NoTool;
+    for (int cell : {a, b}) {
+      board->level->board[cell] = KindFirstCode[2];  // the player's two parts
+      board->level->tools[2].count--;
+    }
+    ModalAnswer answer = AnswerOf(0);
+    answer.hint = t.hint;
+    EXPECT_EQ(Describe(AfterModal(board.get(), {ModalHint, 0, 0}, answer)), t.want);
+    EXPECT_EQ(board->level->board[a], t.wantA);
+    EXPECT_EQ(board->level->board[b], t.wantB);
+    EXPECT_EQ(board->level->board[c], t.wantC);
+    EXPECT_EQ(board->level->tools[2].count, t.wantCount);
+  }
+}
+
+// Test as Player is a state of the one record: the editor's record waits
+// aside, and every way out of the test (Escape, the menu's "Back to the
+// editor", the solved level's box) brings it back as it was.
+TEST_F(BoardCommands, ATestAsPlayerEndsBackInTheEditorAsItWas) {
+  const BoardKey escape = {KeyEscape, 0, 27, 0};
+  struct Case {
+    const char* what;
+    ModalStep step;  // how the test ends (ModalNone: Escape)
+    int result;
+  } cases[] = {
+      {"Escape", {ModalNone, 0, 0}, 0},
+      {"the menu's Back to the editor", {ModalModeMenu, 0, 0}, MenuLeave},
+      {"the solved level's box", {ModalLevelDone, 0, 0}, LevelDoneFinished},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PointAtBoard(board.get(), ClickAt(Px(3), Px(4), ButtonLeft), NoSwitches);
+    NoteEdit(board.get());
+    board->selectedTool = 5;
+    LevelRecord* edited = board->level;
+    ModalAnswer start = AnswerOf(0);
+    start.level = NewLevel();
+    *start.level = *edited;
+    EXPECT_EQ(Describe(AfterModal(board.get(), {ModalTestAsPlayer, 0, 0}, start)),
+              "pointer 3, screen, page, panel, ignore") << "the copy gives no tool";
+    EXPECT_EQ(board->playMode, 1);
+    EXPECT_EQ(board->testing, 1);
+    ASSERT_NE(board->aside, nullptr);
+    EXPECT_EQ(board->aside->level, edited);
+    EXPECT_EQ(Describe(PressKey(board.get(), {KeyT, 0, 20, 0})), "") << "no test within the test";
+    BoardChange end = c.step.kind == ModalNone ? PressKey(board.get(), escape)
+                                               : AfterModal(board.get(), c.step, AnswerOf(c.result));
+    EXPECT_EQ(Describe(end), "hide, screen, bar, panel, mark-slot 4, show, pointer 1, ignore");
+    EXPECT_EQ(board->playMode, 0);
+    EXPECT_EQ(board->testing, 0);
+    EXPECT_EQ(board->aside, nullptr);
+    EXPECT_EQ(board->level, edited);
+    EXPECT_EQ(board->selectedTool, 5);
+    EXPECT_EQ(board->level->board[CellIndex(3, 4)], KindFirstCode[1]);
+    EXPECT_EQ(Describe(PressKey(board.get(), escape)), "") << "Escape in the editor does nothing";
+  }
+}
+
+// A save's answer is noted: the level counts as saved as the set holds it.
+TEST_F(BoardCommands, ASavesAnswerIsNoted) {
+  PointAtBoard(board.get(), ClickAt(Px(3), Px(4), ButtonLeft), NoSwitches);
+  ASSERT_TRUE(HasUnsavedChanges(board.get()));
+  AfterModal(board.get(), {ModalSave, 0, 0}, AnswerOf(-1));
+  EXPECT_TRUE(HasUnsavedChanges(board.get())) << "a save that failed notes nothing";
+  ModalAnswer saved = AnswerOf(0);
+  saved.saved = 1;
+  saved.stored = NewLevel();
+  *saved.stored = *board->level;
+  AfterModal(board.get(), {ModalSave, 0, 0}, saved);
+  EXPECT_FALSE(HasUnsavedChanges(board.get()));
+  ModalAnswer renamed = AnswerOf(MenuStay);
+  renamed.renamed = 1;
+  strcpy(renamed.name, "Renamed");
+  AfterModal(board.get(), {ModalModeMenu, 0, 0}, renamed);
+  EXPECT_STREQ(board->level->name, "Renamed");
+  EXPECT_TRUE(HasUnsavedChanges(board.get())) << "a new name is a change";
 }
 
 }  // namespace

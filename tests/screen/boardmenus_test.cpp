@@ -20,6 +20,7 @@
 #include "screen/boardscreen.h"
 #include "screen/boardview.h"
 #include "screen/gameclock.h"
+#include "screen/unsavedwork.h"
 #include "system/globals.h"
 #include "core/progress/password.h"
 
@@ -138,7 +139,7 @@ TEST_F(EditorDialogs, RestartOfALevelThatCannotBeReadStays) {
   const int Space = KeyCode(KEY_SPACE, ' ');
   Board.playMode = 1;
   FeedDialogKeys({Tab, Space});
-  ModalAnswer answer = RunModalStep(&Board, {ModalModeMenu, 0, 0});
+  ModalAnswer answer = RunModalStep(Board, {ModalModeMenu, 0, 0});
   Board.playMode = 0;
   EXPECT_EQ(MenuStay, answer.result);
   EXPECT_EQ(nullptr, answer.level);
@@ -227,14 +228,20 @@ TEST_F(EditorDialogs, SelectLevelOnAnEmptySetOffersOnlyTheAppendRow) {
 }
 
 TEST_F(EditorDialogs, LevelNameIsTakenHoweverTheDialogCloses) {
+  // The dialog answers the name; the screen's command after the menu renames.
+  auto rename = [this] {
+    ModalAnswer answer = AnswerOf(MenuStay);
+    LevelOptionsDialog(Board, &answer);
+    AfterModal(&Board, {ModalModeMenu, 0, 0}, answer);
+  };
   strcpy(level.name, "Old");
   FeedDialogKeys({Char('X'), Escape});
-  LevelOptionsDialog(&Board);
+  rename();
   EXPECT_STREQ("OldX", level.name);
   std::vector<int> keys(45, Char('y'));
   keys.push_back(Enter);
   FeedDialogKeys(keys);
-  LevelOptionsDialog(&Board);
+  rename();
   EXPECT_EQ(std::string("OldX") + std::string(35, 'y'), level.name) << "39 characters at most";
 }
 
@@ -258,13 +265,45 @@ TEST_F(EditorDialogs, LevelSetOptionsOfAMissingSetShowNothing) {
   EXPECT_EQ(-1, access(path.c_str(), F_OK)) << "no file made";
 }
 
+// The question before unsaved changes are lost: the screen goes on only when
+// nothing would be lost, above all not when the save it asked for failed.
+TEST_F(EditorDialogs, UnsavedChangesAreLeftOnlyWhenSavedOrDiscarded) {
+  struct Case {
+    const char* what;
+    bool changed, setWritable;
+    std::vector<int> keys;
+    int wantGo, wantSaved;
+  } cases[] = {
+      {"nothing changed: no question", false, true, {}, 1, 0},
+      {"Save, and it worked", true, true, {Enter}, 1, 1},
+      {"Save, and it failed: the message, then stay", true, false, {Enter, Enter}, 0, 0},
+      {"Discard", true, true, {Char('d')}, 1, 0},
+      {"Cancel", true, true, {Escape}, 0, 0},
+  };
+  MakeSet({"Only"});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ReplaceString(&LevelSetPath, c.setWritable ? path.c_str() : "/tmp/editordialogs-no-such-folder/levels.set");
+    strcpy(level.name, "Before");
+    Board.saved = level;
+    if (c.changed) strcpy(level.name, "After");
+    FeedDialogKeys(c.keys);
+    ModalAnswer answer = AnswerOf(0);
+    EXPECT_EQ(c.wantGo, ConfirmLeavingLevel(Board, &answer) != 0);
+    EXPECT_EQ(c.wantSaved, answer.saved);
+    if (answer.stored) FreeLevel(answer.stored);
+  }
+}
+
 TEST_F(EditorDialogs, AFailedSaveSaysSoWithTheSetsName) {
   // The set's folder does not exist: nothing can be written there.
   std::string missing = "/tmp/editordialogs-no-such-folder/levels.set";
   ReplaceString(&LevelSetPath, missing.c_str());
   strcpy(level.name, "Kept");
   FeedDialogKeys({Enter});
-  EXPECT_EQ(-1, SaveCurrentLevel(&Board));
+  ModalAnswer answer = AnswerOf(0);
+  EXPECT_EQ(-1, SaveCurrentLevel(Board, &answer));
+  EXPECT_EQ(0, answer.saved) << "nothing to note as saved";
   EXPECT_STREQ("Unable to save the level set.", static_cast<const char*>(AlertDialog[AlertLine1].dp));
   EXPECT_EQ(missing, static_cast<const char*>(AlertDialog[AlertLine1 + 1].dp));
   EXPECT_STREQ("OK", static_cast<const char*>(AlertDialog[AlertButton1].dp));
@@ -276,8 +315,13 @@ TEST_F(EditorDialogs, ASaveThatWorksShowsNothing) {
   MakeSet({"Only"});
   strcpy(level.name, "Saved");
   AlertDialog[AlertLine1].dp = nullptr;
-  EXPECT_EQ(0, SaveCurrentLevel(&Board));
+  ModalAnswer answer = AnswerOf(0);
+  EXPECT_EQ(0, SaveCurrentLevel(Board, &answer));
   EXPECT_EQ(nullptr, AlertDialog[AlertLine1].dp);
+  EXPECT_EQ(1, answer.saved);
+  ASSERT_NE(nullptr, answer.stored) << "the level as the set holds it now";
+  EXPECT_STREQ("Saved", answer.stored->name);
+  FreeLevel(answer.stored);
   LevelRecord* saved = ReadLevel(path.c_str(), 0);
   ASSERT_NE(nullptr, saved);
   EXPECT_STREQ("Saved", saved->name);

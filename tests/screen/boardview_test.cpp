@@ -89,8 +89,6 @@ struct ViewCase {
   std::function<void(BoardScreen*, const Show&)> act;  // the commands, each change shown
 };
 
-BoardScreen Aside;  // the editor's record during a test as player
-
 const ViewCase Cases[] = {
     {"a click in the editor places a part: its cell and outline", 0, nullptr,
      [](BoardScreen* b, const Show& show) {
@@ -165,13 +163,11 @@ const ViewCase Cases[] = {
      }},
     {"the hint places a part", 1, nullptr,
      [](BoardScreen* b, const Show& show) {
-       int changed = 0;
-       show(ApplyHint(b, {HintPlace, KindFirstCode[2], 7, 7}, NoSwitches, &changed));
+       show(ApplyHint(b, {HintPlace, KindFirstCode[2], 7, 7}, NoSwitches));
      }},
     {"the hint has nothing to place", 1, nullptr,
      [](BoardScreen* b, const Show& show) {
-       int changed = 0;
-       show(ApplyHint(b, {HintUnsolvable, 0, 0, 0}, NoSwitches, &changed));
+       show(ApplyHint(b, {HintUnsolvable, 0, 0, 0}, NoSwitches));
      }},
     {"dropping the tool", 0, nullptr, [](BoardScreen* b, const Show& show) { show(PressKey(b, Key(KeyW))); }},
     {"the keyboard's cursor moves on", 1, [](BoardScreen* b) { b->boardHover = {-1, 3, 3}; },
@@ -182,10 +178,9 @@ const ViewCase Cases[] = {
     {"the end of a test as player", 0,
      [](BoardScreen* b) {
        b->selectedTool = KindHazard;
-       Aside = *b;
        StartTest(b, NewLevel());
      },
-     [](BoardScreen* b, const Show& show) { show(EndTest(b, &Aside)); }},
+     [](BoardScreen* b, const Show& show) { show(EndTest(b)); }},
 };
 
 class BoardView : public ::testing::Test {

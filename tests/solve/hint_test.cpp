@@ -84,6 +84,29 @@ TEST(Hint, AWrongPartIsTakenBack) {
   EXPECT_GT(takenBack, 0) << "some turn of the curve is in no solution";
 }
 
+// Of several parts of the player's, the one that no solution keeps is taken
+// back, wherever the others lie: a part of another kind off the runner's
+// path comes first on the board, a wrong turn on its row second.
+TEST(Hint, OfSeveralPartsTheOneInTheWayIsTakenBack) {
+  int checked = 0;
+  for (int code = 1; code <= 4; code++) {
+    SCOPED_TRACE(code);
+    PlayLevel alone(2);
+    alone.PlayerPuts(code, 5, 3);
+    if (alone.Hint().kind != HintTakeBack) continue;  // this turn can be part of a solution
+    PlayLevel play(2);
+    play.level.board[CellIndex(0, 0)] = KindFirstCode[2];  // its one tool, given and placed
+    play.level.tools[2].count = 0;
+    play.PlayerPuts(code, 5, 3);
+    HintChoice hint = play.Hint();
+    EXPECT_EQ(HintTakeBack, hint.kind);
+    EXPECT_EQ(5, hint.column);
+    EXPECT_EQ(3, hint.row);
+    checked++;
+  }
+  EXPECT_GT(checked, 0);
+}
+
 TEST(Hint, UnsolvableStoppedAndAlreadySolved) {
   PlayLevel noExit(2, false);
   EXPECT_EQ(HintUnsolvable, noExit.Hint().kind);

@@ -3,7 +3,9 @@
 #include "core/board/boardcommands.h"
 
 #include <cstdio>
+#include <new>
 
+#include "core/board/hint.h"
 #include "core/board/layout.h"
 #include "core/board/partrules.h"
 #include "core/board/playtools.h"
@@ -231,6 +233,7 @@ BoardChange AfterRun(BoardScreen* board, const ModalAnswer& answer) {
 BoardChange AfterLevelDone(BoardScreen* board, const ModalAnswer& answer) {
   BoardChange change = NoChange();
   if (answer.result == LevelDoneFinished) {
+    if (board->testing) return EndTest(board);  // "Back to the editor"
     change.leave = 1;
     return change;
   }
@@ -306,15 +309,27 @@ BoardChange EnterScreen(BoardScreen* board, int playMode, LevelRecord* level, in
 }
 
 BoardChange StartTest(BoardScreen* board, LevelRecord* copy) {
+  if (!copy) return NoChange();
+  BoardScreen* editor = board->testing ? nullptr : new (std::nothrow) BoardScreen(*board);
+  if (!editor) {
+    FreeLevel(copy);
+    return NoChange();
+  }
   board->level = nullptr;  // the editor's level belongs to the record kept aside
   BoardChange change = EnterScreen(board, 1, copy, board->levelIndex);
   board->testing = 1;
+  board->aside = editor;
+  // The click that chose the test is no click on the board.
+  Add(&change, StepIgnoreHeld);
   return change;
 }
 
-BoardChange EndTest(BoardScreen* board, const BoardScreen* editor) {
+BoardChange EndTest(BoardScreen* board) {
+  BoardScreen* editor = board->aside;
+  if (!editor) return NoChange();
   if (board->level) FreeLevel(board->level);
   *board = *editor;
+  delete editor;
   // The editor as it was, its tool in hand highlighted again.
   BoardChange change = NoChange();
   Add(&change, StepHideMouse);
@@ -334,6 +349,7 @@ BoardChange EndTest(BoardScreen* board, const BoardScreen* editor) {
 }
 
 BoardChange LeaveScreen(BoardScreen* board) {
+  EndTest(board);  // a test as player still on: the editor's record back first
   BoardChange change = NoChange();
   if (board->level) FreeLevel(board->level);
   board->level = nullptr;
@@ -460,8 +476,7 @@ BoardChange PressKey(BoardScreen* board, const BoardKey& key) {
       if (board->playMode || key.character != (key.name == KeyK ? CtrlK : CtrlT)) return change;
       return WithNormalPointer(key.name == KeyK ? ModalCheckLevel : ModalTestAsPlayer);
     case KeyEscape:
-      change.leave = board->testing;  // back to the editor
-      return change;
+      return EndTest(board);  // back to the editor from a test; else nothing
     default:
       return change;  // every other key does nothing
   }
@@ -513,9 +528,18 @@ constexpr struct {
     {MenuTestAsPlayer, ModalTestAsPlayer},
 };
 
+// A save the step made: the level as its set holds it now is noted.
+void TakeSave(BoardScreen* board, const ModalAnswer& answer) {
+  if (answer.saved) NoteSavedLevel(board, answer.stored);
+  if (answer.stored) FreeLevel(answer.stored);
+}
+
 BoardChange AfterMenu(BoardScreen* board, const ModalAnswer& answer) {
   BoardChange change = NoChange();
+  TakeSave(board, answer);
+  if (answer.renamed) RenameLevel(board, answer.name);
   if (answer.result == MenuLeave) {
+    if (board->testing) return EndTest(board);  // "Back to the editor"
     change.leave = 1;
     return change;
   }
@@ -562,15 +586,17 @@ BoardChange AfterModal(BoardScreen* board, const ModalStep& step, const ModalAns
       Add(&change, StepShowMouse);
       return AfterDialog(board, change);
     case ModalHelp:
-    case ModalHint:
       return AfterDialog(board, change);
+    case ModalHint:
+      return AfterDialog(board, ApplyHint(board, answer.hint, answer.switches));
     case ModalCheckLevel:
       // A solution shown over the board goes again, as after a run.
       if (answer.result) AfterRunSteps(board, answer, 0, &change);
       return AfterDialog(board, change);
     case ModalTestAsPlayer:
-      return change;  // EndTest drew the editor again
+      return StartTest(board, answer.level);
     case ModalSave:
+      TakeSave(board, answer);
       RestorePointer(board, &change);  // after the message of a save that failed
       return change;
     default:
@@ -599,5 +625,6 @@ ModalAnswer AnswerOf(int result) {
   answer.result = result;
   answer.runEnd = RunEndStopped;
   answer.runEndCell = -1;
+  answer.hint.kind = HintNone;
   return answer;
 }

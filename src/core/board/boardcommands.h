@@ -16,6 +16,7 @@
 
 #include "core/board/boardinput.h"
 #include "core/board/boardstate.h"
+#include "core/board/hintchoice.h"
 #include "core/board/toolrules.h"
 
 // One drawing step of a change; `a` and `b` as each kind says.
@@ -49,6 +50,7 @@ enum BoardStepKind {
   StepEraseRunEnd,    // the line is taken away
   StepPointerTo,      // a, b: the mouse pointer is put on that screen pixel
   StepHintLine,       // a: HintKind; the line telling what the hint did
+  StepHintTaken,      // a: seconds; a hint changed the board: counted, and the seconds added to the play clock
   StepKindCount,
 };
 
@@ -69,7 +71,7 @@ constexpr StepKindFacts StepKinds[] = {
     {StepRedrawScreen, "redraw", 0},   {StepPointer, "pointer", 1},         {StepSound, "sound", 1},
     {StepIgnoreHeld, "ignore", 0},     {StepHideMouse, "hide", 0},          {StepShowMouse, "show", 0},
     {StepRunEndMark, "end-mark", 1},   {StepRunEndLine, "end-line", 1},     {StepEraseRunEnd, "end-erase", 0},
-    {StepPointerTo, "pointer-to", 2},  {StepHintLine, "hint-line", 1},
+    {StepPointerTo, "pointer-to", 2},  {StepHintLine, "hint-line", 1},      {StepHintTaken, "hint-taken", 1},
 };
 
 // Every table row i is of kind i, and every kind has its row.
@@ -99,8 +101,8 @@ enum BoardModalKind {
   ModalSave,         // the level written over its place in the set
   ModalScreenshot,   // the screen saved to a picture file
   ModalCheckLevel,   // the solver's answer on the level edited; answer 1 when the board was drawn over
-  ModalTestAsPlayer, // the level edited played as play mode plays it
-  ModalHint,         // the play menu's Hint: one part of a solution placed, or why not
+  ModalTestAsPlayer, // the level edited played as play mode plays it; answer the copy to play
+  ModalHint,         // the play menu's Hint: answer the part to place or take back, or why none
   ModalKindCount,
 };
 
@@ -154,10 +156,16 @@ struct ModalAnswer {
   int runEndCell;
   int partCount, partAction;  // ModalPartOptions: the count and action the dialog closed on
   int levelIndex;             // MenuLoadLevel: the index of `level` in its set
+  HintChoice hint;            // ModalHint: what to do (HintNone: nothing)
+  ToolRules switches;         // ModalHint: the game's tool switches it is carried out with
+  int saved;                  // a save (or the menu's) wrote the level: `stored` is it as its set holds it
+  LevelRecord* stored;        // owned by the screen now; null: the level as shown counts as saved
+  int renamed;                // the menu's Level Options closed on `name`
+  char name[LevelNameSize];
 };
 
 // An answer that says only `result`: no level, the pointer at (0, 0), a run
-// stopped on no cell.
+// stopped on no cell, no hint, no save.
 ModalAnswer AnswerOf(int result);
 
 constexpr int MaxBoardSteps = 32;
@@ -217,12 +225,12 @@ BoardChange LeaveScreen(BoardScreen* board);
 // at the new level. A null level: as EnterScreen.
 BoardChange LoadLevel(BoardScreen* board, LevelRecord* level, int index);
 
-// Test as Player: the record (the editor's, kept aside by the caller, which
-// owns its level from now on) shows `copy` of the edited level in play mode,
-// testing. EndTest frees the copy and puts the editor's record back, drawn
-// afresh.
+// Test as Player: the editor's record is kept aside (in `aside`, with its
+// level and undo history) and the record shows `copy` of the edited level in
+// play mode, testing. EndTest frees the copy and puts the editor's record
+// back, drawn afresh. A copy that could not be made (null) starts nothing.
 BoardChange StartTest(BoardScreen* board, LevelRecord* copy);
-BoardChange EndTest(BoardScreen* board, const BoardScreen* editor);
+BoardChange EndTest(BoardScreen* board);
 
 // Every way of choosing or dropping a tool: the old selection loses its
 // highlight, the pointer follows (PointerNoTool while no tool is held), the

@@ -93,10 +93,11 @@ const char* HintText(int kind) {
   return Texts[kind];
 }
 
-BoardChange ApplyHint(BoardScreen* board, const HintChoice& hint, ToolRules switches, int* changed) {
-  *changed = 0;
+BoardChange ApplyHint(BoardScreen* board, const HintChoice& hint, ToolRules switches) {
   BoardChange change = {};
   change.modal.kind = ModalNone;
+  if (hint.kind == HintNone || !board->level) return change;
+  int changed = 0;
   int cell = -1;
   BoardEdit edit = {board->level, board->lockMask, switches};
   edit.rules.playMode = 1;
@@ -111,13 +112,13 @@ BoardChange ApplyHint(BoardScreen* board, const HintChoice& hint, ToolRules swit
     if (out.figuresKind >= 0 && change.count < MaxBoardSteps)
       change.steps[change.count++] = {StepFigures, out.figuresKind, 0};
     cell = CellIndex(hint.column, hint.row);
-    *changed = board->level->board[cell] != CodeEmpty;
+    changed = board->level->board[cell] != CodeEmpty;
   } else if (hint.kind == HintTakeBack && IsInsideBoard(hint.column, hint.row)) {
     ClickOutcome out = ClickCell(&edit, NoTool, hint.column, hint.row, ButtonLeft);
     if (out.figuresKind >= 0 && change.count < MaxBoardSteps)
       change.steps[change.count++] = {StepFigures, out.figuresKind, 0};
     cell = CellIndex(hint.column, hint.row);
-    *changed = board->level->board[cell] == CodeEmpty;
+    changed = board->level->board[cell] == CodeEmpty;
   }
   if (cell >= 0 && change.count < MaxBoardSteps) change.steps[change.count++] = {StepDrawCell, cell, 0};
   BoardChange line = ShowRunEnd(board, 0, cell);
@@ -129,5 +130,6 @@ BoardChange ApplyHint(BoardScreen* board, const HintChoice& hint, ToolRules swit
   }
   board->lineKind = StepHintLine;
   board->lineArg = hint.kind;
+  if (changed && change.count < MaxBoardSteps) change.steps[change.count++] = {StepHintTaken, HintPenaltySeconds, 0};
   return change;
 }

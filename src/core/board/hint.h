@@ -9,22 +9,9 @@
 
 #include "core/board/boardcommands.h"
 #include "core/board/boardstate.h"
+#include "core/board/hintchoice.h"
 #include "core/board/toolrules.h"
 #include "core/model/model.h"
-
-enum HintKind {
-  HintPlace,       // put `code` on (column, row): a part of a fewest-part solution
-  HintTakeBack,    // take the player's part on (column, row) back
-  HintSolved,      // the board as it is solves the level: nothing to add
-  HintUnsolvable,  // no solution with the level's tools
-  HintGaveUp,      // no answer within the time
-  HintCancelled,   // the player stopped it
-};
-
-struct HintChoice {
-  int kind;  // HintKind
-  int code, column, row;
-};
 
 // The hint for a level as play mode holds it (prepared for play, the
 // player's parts on the board, `lock` marking the level's own parts): the
@@ -41,8 +28,8 @@ const char* HintText(int kind);
 
 // Carries the hint out on the board as the player's clicks would (placing
 // spends the tool, taking back refunds it), marks its cell and shows its
-// line; the other kinds only show their line. `changed` is set to 1 when
-// the board changed.
-BoardChange ApplyHint(BoardScreen* board, const HintChoice& hint, ToolRules switches, int* changed);
+// line; the other kinds only show their line, HintNone not even that. A hint
+// that changed the board ends with StepHintTaken.
+BoardChange ApplyHint(BoardScreen* board, const HintChoice& hint, ToolRules switches);
 
 #endif
