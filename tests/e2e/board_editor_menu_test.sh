@@ -99,9 +99,9 @@ if e2e_piece revert; then
   e2e_wait_region_change selected $PLACED_CELL 10 || e2e_fail "no part was placed"
   editor_menu_command $EDITOR_REVERT
   board_park_pointer
-  # The part is an unsaved change: Discard lets the revert go on.
+  # The part is an unsaved change: the question confirms the revert, Enter answers Revert.
   e2e_wait_region_change selected 240 216 160 48 10 || e2e_fail "Revert to Saved asked nothing"
-  e2e_key d
+  e2e_key Return
   e2e_wait_region_equal selected $BOARD 10 || e2e_fail "Revert to Saved did not restore the level"
 
   # A right click on tool-bar slot 2 (curve kind 3) sets its count and action.
