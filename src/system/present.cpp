@@ -6,8 +6,6 @@
 // routine has to report its changes.
 #include "system/present.h"
 
-#include <allegro/internal/aintern.h>
-
 #include <cstdio>
 #include <cstdlib>
 
@@ -15,6 +13,7 @@
 #include "core/display/canvasplacement.h"
 #include "system/ending.h"
 #include "system/globals.h"
+#include "system/libraryinternals.h"
 #include "system/settings.h"
 
 namespace {
@@ -46,8 +45,7 @@ volatile int SwitchKeyHeld = 0;
 void PointScreenAtCanvas() {
   screen = Canvas;
   gui_set_screen(Canvas);
-  gfx_driver->w = CanvasWidth;
-  gfx_driver->h = CanvasHeight;
+  SetLibraryScreenSize(CanvasWidth, CanvasHeight);
 }
 
 int (*NextKeyFilter)(int key, int* scancode) = nullptr;  // the filter this one comes before
@@ -312,7 +310,7 @@ int OpenCanvasDisplay(int lostExitCode) {
     FullScreen = 0;
   }
   if (TakeMode() != 0) return -1;
-  _add_exit_func(GiveScreenBack, "GiveScreenBack");
+  AddLibraryExitRoutine(GiveScreenBack, "GiveScreenBack");
   enable_hardware_cursor();
   LOCK_FUNCTION(OnKey);
   LOCK_VARIABLE(SwitchAsked);
@@ -327,7 +325,7 @@ int OpenCanvasDisplay(int lostExitCode) {
 
 void CloseCanvasDisplay() {
   if (!RealScreen) return;
-  _remove_exit_func(GiveScreenBack);
+  RemoveLibraryExitRoutine(GiveScreenBack);
   keyboard_ucallback = NextKeyFilter;
   show_mouse(nullptr);
   gui_set_screen(nullptr);

@@ -6,10 +6,7 @@
 #include <allegro.h>
 
 #include "core/resources/datacheck.h"
-
-// Library objects for contents the reader accepted, ended by a DAT_END entry
-// and released with unload_datafile; nullptr when memory runs out.
-DATAFILE* BuildDatafile(const DatafileContents& contents);
+#include "system/libraryinternals.h"  // BuildDatafile
 // Reads a datafile, packed or not, from a regular file; nullptr when it is
 // missing, not a regular file, too large, refused by the reader, or memory
 // runs out.
