@@ -1,6 +1,6 @@
 // The level generator: scattering is reproducible and keeps to free cells,
 // and a proposal is solved by its solution with as few parts as asked, needs
-// what it says, and needs every action it sets.
+// what it says, and needs its actions.
 #include <gtest/gtest.h>
 
 #include <string>

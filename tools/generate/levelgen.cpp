@@ -1,5 +1,6 @@
 #include "levelgen.h"
 
+#include <cstring>
 #include <map>
 
 #include "core/run/runpath.h"
@@ -74,11 +75,14 @@ bool Propose(const LevelRecord& level, const GenerateOptions& options, LevelSour
     if (level.tools[kind].count == 0) continue;
     if (Outcome(level, options, kind, runs, &other) == SolveNone) found.needs.push_back(kind);
   }
-  for (int kind = 0; kind < ToolKindCount; kind++) {
-    if (level.tools[kind].action == 0) continue;
-    LevelRecord plain = level;
-    plain.tools[kind].action = 0;
-    if (Outcome(plain, options, 0, runs, &other) != SolveNone) return false;
+  // A level that sets actions needs them: without any, it takes more parts
+  // or cannot be solved.
+  LevelRecord plain = level;
+  ClearActions(&plain);
+  if (std::memcmp(&plain, &level, sizeof plain) != 0) {
+    int outcome = Outcome(plain, options, 0, runs, &other);
+    if (outcome == SolveGaveUp || (outcome == SolveSolved && other.partCount <= result.partCount))
+      return false;
   }
   *proposal = found;
   return true;

@@ -1,7 +1,8 @@
 // Proposes levels: a template level gets a few parts scattered on free
 // cells, and the solver keeps the boards whose fewest solution has at least
-// a given number of parts and needs every action the level sets, noting the
-// tool kinds it cannot do without. The designer still chooses, names and orders them.
+// a given number of parts and needs its actions (without any it takes more
+// parts or cannot be solved), noting the tool kinds it cannot do without. The
+// designer still chooses, names and orders them.
 #ifndef TIKKO_TOOLS_LEVELGEN_H
 #define TIKKO_TOOLS_LEVELGEN_H
 

@@ -1,8 +1,8 @@
 // tikko-generate TEMPLATE.lvl INDEX --scatter TOKEN... [--min-parts N]
-//                [--tries N] [--from T] [--seed S] [--seconds S]
+//                [--tries N] [--from T] [--seed S] [--seconds S] [--unique] [--spare N] [--tighten N]
 // Scatters the named cell tokens on free cells of the template's level INDEX,
 // tries the given number of boards and prints, as level source, every one
-// whose fewest solution has at least N parts and needs every action it has,
+// whose fewest solution has at least N parts and needs its actions,
 // with the scattered parts it can do without taken away again. The boards
 // examined are noted in a comment above each.
 #include <cstdio>
