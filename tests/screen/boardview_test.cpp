@@ -126,6 +126,14 @@ const ViewCase Cases[] = {
        NoteEdit(b);
      },
      [](BoardScreen* b, const Show& show) { show(PressKey(b, Key(KeyZ, 26))); }},
+    {"undo with the pointer on the tool bar: its outline kept", 0,
+     [](BoardScreen* b) {
+       PointAtBoard(b, ClickAt(Inside(4), Inside(4), ButtonLeft), NoSwitches);
+       NoteEdit(b);
+       b->boardHover.inside = 0;
+       b->toolHover = {-1, 3, 0};
+     },
+     [](BoardScreen* b, const Show& show) { show(PressKey(b, Key(KeyZ, 26))); }},
     {"part options: the slot's count and action", 0, nullptr,
      [](BoardScreen* b, const Show& show) {
        ModalAnswer answer = AnswerOf(0);

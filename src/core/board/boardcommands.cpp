@@ -449,9 +449,11 @@ BoardChange PressKey(BoardScreen* board, const BoardKey& key) {
         Add(&change, StepHideMouse);
         Add(&change, StepDrawBoard);
         Add(&change, StepShowToolBar);
-        // The cell under the pointer (the keyboard's cursor) keeps its outline.
+        // The cell under the pointer (the keyboard's cursor) keeps its
+        // outline, and so does a tool-bar slot under it.
         const HoverMark& hover = board->boardHover;
         if (hover.inside) MarkHover(board, RegionBoard, hover.a, hover.b, &change);
+        if (board->toolHover.inside) MarkHover(board, RegionToolBar, board->toolHover.a, 0, &change);
         Add(&change, StepShowMouse);
       }
       return change;
