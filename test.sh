@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Builds everything and runs all tests: unit and whole-program tests, then the
-# unit tests again under AddressSanitizer and UndefinedBehaviorSanitizer, and
-# the fuzzers for a bounded time each.
+# unit tests again under AddressSanitizer and UndefinedBehaviorSanitizer, the
+# threaded whole-program tests under ThreadSanitizer, and the fuzzers for a
+# bounded time each.
 #
-# After the main build, three lanes run side by side, each with a log of its
+# After the main build, four lanes run side by side, each with a log of its
 # own that is shown when the lane ends: the main build's tests, the sanitizer
-# build and its unit tests, and the fuzz build with its fuzzers (all fuzzers
-# at once). On a machine of fewer than 8 cores the lanes run one after the
-# other, so the whole-program tests never share two cores with a fuzzer;
+# build and its unit tests, the ThreadSanitizer build and its tests, and the
+# fuzz build with its fuzzers (all fuzzers at once). On a machine of fewer
+# than 8 cores the lanes run one after the other, so the whole-program tests
+# never share two cores with a fuzzer;
 # otherwise the fuzz build, being small, is made while the main build runs.
 set -eu
 cd "$(dirname "$0")"
@@ -56,6 +58,26 @@ sanitizer_tests() {
     ctest --output-on-failure -j"$jobs" -L unit --timeout 600
 }
 
+# The game under ThreadSanitizer, through the whole-program tests that run
+# the library's threads, the hint's and Check Level's workers, full-screen
+# switches and the close button. A report anywhere fails the lane.
+tsan_e2e="e2e_(hint_test|editor_check_level_test_(solvable|escape)|busy_full_screen_test_check|close_button_test|window_scale_test)"
+tsan_tests() {
+  cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTIKKO_TSAN=ON "$werror" >/dev/null &&
+    cmake --build build-tsan -j"$jobs" --target tikko tikko-data default_levels tikko-levels \
+      e2e_dat_entry e2e_make_password e2e_close_window e2e_grab_pointer e2e_capture_screen \
+      e2e_region_diff e2e_pointer_size || return 1
+  local reports=$PWD/build-tsan/tsan-reports
+  rm -rf "$reports" && mkdir -p "$reports" || return 1
+  (cd build-tsan && TSAN_OPTIONS="log_path=$reports/report" \
+    ctest --output-on-failure -j"$jobs" --timeout 600 -R "$tsan_e2e") || return 1
+  if ls "$reports"/report.* >/dev/null 2>&1; then
+    cat "$reports"/report.*
+    return 1
+  fi
+  echo "no ThreadSanitizer reports"
+}
+
 # fuzz_run TARGET CORPUS [LIBFUZZER OPTIONS...]: one fuzzer for the bounded
 # time; crash inputs go to the build folder, never into the sources.
 fuzz_run() {
@@ -94,8 +116,8 @@ lane() {
   ( "$2" ) >"$logs/$1.log" 2>&1
 }
 
-lanes=(main_tests sanitizer_tests fuzzers)
-[ $have_fuzzers = 1 ] || lanes=(main_tests sanitizer_tests)
+lanes=(main_tests sanitizer_tests tsan_tests fuzzers)
+[ $have_fuzzers = 1 ] || lanes=(main_tests sanitizer_tests tsan_tests)
 failed=()
 if [ $side_by_side = 1 ]; then
   pids=()

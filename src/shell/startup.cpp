@@ -27,7 +27,8 @@
 #include "system/windowicon.h"
 #include "system/windowtitle.h"
 
-static void TickTimer() { TickCounter = TickCounter + 1; }
+// On the library's timer thread.
+static void TickTimer() { TickCounter.fetch_add(1, std::memory_order_relaxed); }
 END_OF_STATIC_FUNCTION(TickTimer)
 
 static int Fail(const char* line, int code) {

@@ -7,7 +7,7 @@
 #include "core/resources/resources.h"
 #include "system/present.h"
 
-volatile int TickCounter = 0;
+std::atomic<int> TickCounter(0);
 DATAFILE* ResourceFile = nullptr;
 COLOR_MAP ColorMap;
 PALETTE GamePalette;

@@ -4,7 +4,9 @@
 
 #include <allegro.h>
 
-extern volatile int TickCounter;  // +1 every 1/60 s from the end of start-up
+#include <atomic>
+
+extern std::atomic<int> TickCounter;  // +1 every 1/60 s from the end of start-up
 extern DATAFILE* ResourceFile;
 extern COLOR_MAP ColorMap;
 extern PALETTE GamePalette;

@@ -38,8 +38,8 @@ int DrawnPointerW = 0, DrawnPointerH = 0;  // its size as drawn, whatever the pi
 
 // F11 and Alt+Enter ask for a switch from the keyboard's thread; the switch is
 // made at the next present. A held key asks once.
-volatile int SwitchAsked = 0;
-volatile int SwitchKeyHeld = 0;
+std::atomic<int> SwitchAsked(0);
+std::atomic<int> SwitchKeyHeld(0);
 
 // The library's dialogs, `SCREEN_W` and `SCREEN_H` all see the canvas's size.
 void PointScreenAtCanvas() {
@@ -341,6 +341,9 @@ void PresentCanvas() {
     SwitchAsked = 0;
     SwitchFullScreen();
   }
+  // The library's thread copies the screen to the display under the lock
+  // that acquiring the screen takes, so it never reads a half-drawn row.
+  acquire_bitmap(RealScreen);
   PixelArea area = {0, 0, CanvasWidth, CanvasHeight};
   if (WholeCanvasDue)
     ShowWholeCanvas();
@@ -351,6 +354,7 @@ void PresentCanvas() {
   if (changed) ShowArea(area);
   RepairWhereCursorWas();
   DrawOwnPointer(changed);
+  release_bitmap(RealScreen);
 }
 
 void PresentAndRetrace() {
