@@ -60,6 +60,10 @@ int ShowHelp(const char* filename, const char* title);
 // none, and a new dialog would rest 40 ms in its first pass). Closing the
 // window ends the dialog as Escape would (answer -1).
 int RunDialog(DIALOG* dialog, int focus);
+// The same, calling afterPass with the dialog's player after each pass (for
+// what must happen outside a widget, such as a message box that gives the
+// focus back).
+int RunDialogWith(DIALOG* dialog, int focus, void (*afterPass)(DIALOG_PLAYER* player));
 
 // popup_dialog for skinned dialogs: the window item paints one column and one
 // row more than its w and h, so that much more of the screen is saved and

@@ -5,8 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "dialogs/dialogs.h"
 #include "system/present.h"
@@ -43,7 +46,11 @@ DIALOG SelectorDialog[SelItemCount + 1] = {
 };
 
 FileList Listing;
+std::vector<std::string> ShownNames;  // the listing as the font draws it
 const char* ListedExtensions = nullptr;
+// A listing failed: its alert comes after the pass of the dialog that
+// listed, where the path field can be given the focus back.
+int DiskErrorPending = 0;
 Place Places[PlaceCountMax];
 int PlaceCount = 0;
 int ListNesting = 0;
@@ -55,7 +62,21 @@ char* ListEntry(int index, int* size) {
     *size = Listing.count;
     return nullptr;
   }
-  return index < Listing.count ? Listing.names[index] : nullptr;
+  return index < static_cast<int>(ShownNames.size()) ? const_cast<char*>(ShownNames[index].c_str()) : nullptr;
+}
+
+// The ranges of characters the dialog's font has.
+std::vector<CharacterRange> FontCharacters() {
+  std::vector<CharacterRange> ranges;
+  int count = get_font_ranges(font);
+  for (int i = 0; i < count; i++) ranges.push_back({get_font_range_begin(font, i), get_font_range_end(font, i)});
+  return ranges;
+}
+
+void NameTheListing() {
+  std::vector<CharacterRange> characters = FontCharacters();
+  ShownNames.clear();
+  for (int i = 0; i < Listing.count; i++) ShownNames.push_back(ShownName(Listing.names[i], characters));
 }
 
 char* PlaceEntry(int index, int* size) {
@@ -71,9 +92,12 @@ int IsFolder(const char* path) {
   return stat(path, &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-// Adds a place when folder is an absolute path to a folder that fits.
-void AddPlace(const char* label, const char* folder) {
-  if (!folder || folder[0] != '/' || !IsFolder(folder)) return;
+// Adds a place when folder is an absolute path to a folder that fits, by its
+// real path, so that a path typed under it is seen to be there.
+void AddPlace(const char* label, const char* given) {
+  if (!given || given[0] != '/' || !IsFolder(given)) return;
+  char real[PATH_MAX];
+  const char* folder = realpath(given, real) ? real : given;
   size_t length = strlen(folder);
   int slash = folder[length - 1] != '/';
   if (length + slash + 1 > SelectorPathSize) return;
@@ -116,10 +140,36 @@ void Restart(int item) {
   ShowPointer();
 }
 
-// Lists the path's folder afresh and shows it, with the path field.
+// Lists the path's folder afresh and shows it, with the path field and the
+// place it is under.
 void RestartListAndPath() {
   Restart(SelFiles);
   Restart(SelPath);
+  Restart(SelPlaces);
+}
+
+// The object under the pointer, as the dialog manager finds it.
+int ObjectUnderMouse(DIALOG* dialog) {
+  int found = -1;
+  for (int i = 0; dialog[i].proc; i++) {
+    const DIALOG& d = dialog[i];
+    if (gui_mouse_x() >= d.x && gui_mouse_y() >= d.y && gui_mouse_x() < d.x + d.w &&
+        gui_mouse_y() < d.y + d.h && !(d.flags & (D_HIDDEN | D_DISABLED)) &&
+        !(object_message(&dialog[i], MSG_WANTMOUSE, 0) & D_DONTWANTMOUSE))
+      found = i;
+  }
+  return found;
+}
+
+// "Disk error", after the pass that listed. The pointer may rest over the
+// list when the alert closes; the dialog manager would hand the list the
+// focus for it, and typing would go nowhere, so the path field keeps it.
+void TellDiskError(DIALOG_PLAYER* player) {
+  if (!DiskErrorPending) return;
+  DiskErrorPending = 0;
+  alert(get_config_text("Disk error"), nullptr, nullptr, get_config_text("OK"), nullptr, 13, 0);
+  offer_focus(SelectorDialog, SelPath, &player->focus_obj, TRUE);
+  player->mouse_obj = ObjectUnderMouse(SelectorDialog);
 }
 
 // Replaces the file-name part of the path with name, when the result fits.
@@ -167,14 +217,15 @@ int PathEditProc(int msg, DIALOG* d, int c) {
 
 int FileListProc(int msg, DIALOG* d, int c) {
   if (msg == MSG_START) {
-    if (ListFolder(&Listing, PathText(), ListedExtensions) != 0)
-      alert(get_config_text("Disk error"), nullptr, nullptr, get_config_text("OK"), nullptr, 13, 0);
+    if (ListFolder(&Listing, PathText(), ListedExtensions) != 0) DiskErrorPending = 1;
+    NameTheListing();
     d->d1 = 0;
     d->d2 = 0;
     return D_O_K;
   }
   if (msg == MSG_END) {
     FreeFileList(&Listing);
+    ShownNames.clear();
     return D_O_K;
   }
   int before = d->d1;
@@ -236,7 +287,8 @@ int SelectFile(const char* title, char* path, const char* extensions) {
   }
   centre_dialog(SelectorDialog);
   set_dialog_color(SelectorDialog, gui_fg_color, gui_bg_color);
-  int closedBy = RunDialog(SelectorDialog, SelPath);
+  DiskErrorPending = 0;
+  int closedBy = RunDialogWith(SelectorDialog, SelPath, TellDiskError);
   if (closedBy < 0 || closedBy == SelCancel) return 0;
   const char* slash = strrchr(path, '/');
   const char* name = slash ? slash + 1 : path;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -89,6 +90,35 @@ TEST_F(FileSelectorTest, AFolderThatIsNotThereListsNothingWithoutAnAlert) {
   EXPECT_EQ(Run("nowhere/deeper/x.set", {Escape, Enter}), 0);
 }
 
+// A folder that cannot be read gives the "Disk error" alert; once it is
+// closed, typing goes on into the path field. The folder is locked against
+// an ordinary user, who runs the selector in a child process.
+TEST_F(FileSelectorTest, ThePathFieldKeepsTheFocusAfterADiskError) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs a user to become";
+  ASSERT_EQ(mkdir("locked", 0000), 0);
+  ASSERT_EQ(chmod(folder_.c_str(), 0755), 0);
+  fflush(nullptr);
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const uid_t nobody = 65534;
+    if (setgid(nobody) != 0 || setuid(nobody) != 0) _exit(2);
+    std::vector<int> keys;
+    for (char c : std::string("locked/")) keys.push_back(KeyCode(c == '/' ? KEY_SLASH : KEY_L, c));
+    keys.push_back(Enter);                   // enters the folder: the alert
+    keys.push_back(KeysPause);
+    keys.push_back(Enter);                   // closes the alert
+    keys.push_back(KeyCode(KEY_X, 'x'));     // typed into the path field
+    keys.push_back(Escape);
+    Run("", keys);
+    _exit(std::string(path_) == folder_ + "/locked/x" ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the typed x did not reach the path field";
+}
+
 TEST_F(FileSelectorTest, EnterOnAFolderEntersItAndTheDialogStays) {
   EXPECT_EQ(Run("sub", {Enter, Escape}), 0);
   EXPECT_EQ(std::string(path_), folder_ + "/sub/");
@@ -101,6 +131,16 @@ TEST_F(FileSelectorTest, ThePlacesListGoesToTheRootAndBackToTheGameFolder) {
   EXPECT_EQ(std::string(path_), "/");
   EXPECT_EQ(Run("/", {Tab, Tab, KeyCode(KEY_END), Enter, Escape}), 0);
   EXPECT_EQ(std::string(path_), folder_ + "/");
+}
+
+// A typed path that leads out of the game folder lights the place it is
+// under: Enter on the places list then takes that place ("/"), not "Game".
+TEST_F(FileSelectorTest, ThePlacesListLightsThePlaceATypedPathIsUnder) {
+  const int Tab = KeyCode(KEY_TAB, '\t');
+  std::vector<int> keys(folder_.size() + 1, KeyCode(KEY_BACKSPACE, 8));
+  for (int key : {KeyCode(KEY_SLASH, '/'), Enter, Tab, Tab, Enter, Escape}) keys.push_back(key);
+  EXPECT_EQ(Run("", keys), 0);
+  EXPECT_EQ(std::string(path_), "/");
 }
 
 TEST_F(FileSelectorTest, AnEmptyPathStartsInTheWorkingFolder) {

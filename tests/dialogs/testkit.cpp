@@ -47,6 +47,10 @@ int dialogPolls = 0;
 int ScriptKeyPressed() {
   if (active_dialog == nullptr || active_dialog == mouseDriver) return 0;
   if (++dialogPolls < 4) return 0;
+  if (keyAt < dialogKeys.size() && dialogKeys[keyAt] == KeysPause) {
+    keyAt++;
+    return 0;
+  }
   return keyAt < dialogKeys.size();
 }
 std::vector<int> firstKeyShot;

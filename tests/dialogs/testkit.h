@@ -24,6 +24,10 @@ void PlayMouse(const std::vector<MouseStep>& steps);
 void StopMouse();
 
 // Key codes (scancode << 8 | character) that a running dialog reads in turn.
+// KeysPause in the list is no key: the first look for a key there finds none,
+// so the library's alert, which empties the key buffer as it opens, leaves
+// the keys after it for itself.
+constexpr int KeysPause = -1;
 void FeedDialogKeys(const std::vector<int>& keys);
 
 inline int KeyCode(int scancode, int ch = 0) { return (scancode << 8) | ch; }

@@ -2,7 +2,10 @@
 # The file selector, opened by the Level Editor button: Escape cancels and
 # changes nothing; a double click on a folder enters it and one on a file
 # confirms it; a bare name typed into the path field gets ".set" and becomes a
-# new level set named "No Name" by "Anonymous", open in the editor.
+# new level set named "No Name" by "Anonymous", open in the editor. A folder
+# that cannot be read shows "Disk error"; closed with a click that leaves the
+# pointer over the list, the path field still takes the typing, and the
+# places list lights "/", which the typed path is under.
 . "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 mkdir "$E2E_WORK/levels" "$E2E_WORK/levels/deeper"
@@ -80,4 +83,36 @@ tail -c +81 "$E2E_WORK/mine.set" | head -c 80 | tr -d '\0' | grep -qx 'Anonymous
 # The header and the one new, empty level a new set starts with.
 [ "$(stat -c %s "$E2E_WORK/mine.set")" = $((160 + 1328)) ] || e2e_fail "the new set has the wrong size"
 e2e_capture editor_new
+kill "$GAME_PID"
+e2e_wait_exit 15
+
+# A folder even root may not read (where the system has one).
+UNREADABLE=/proc/1/map_files/
+if [ -d "$UNREADABLE" ] && ! ls "$UNREADABLE" >/dev/null 2>&1; then
+  e2e_start_at_menu
+  open_selector selector_disk
+  e2e_click $PATH_FIELD_END
+  e2e_key End
+  for i in $(seq 1 $((${#E2E_WORK} + 12))); do e2e_key BackSpace; done
+  DISPLAY=$E2E_DISPLAY xdotool type --delay 80 "$UNREADABLE"
+  e2e_move 634 474
+  e2e_capture typed_disk
+  e2e_key Return
+  e2e_wait_region_change typed_disk 264 208 112 62 10 || e2e_fail "no Disk error for $UNREADABLE"
+  sleep 0.3
+  e2e_click 318 255   # OK, over the file list
+  closed() { e2e_capture now && [ "$(e2e_region_diff typed_disk now 264 208 112 62)" -lt 2000 ]; }
+  e2e_wait_for 10 closed || e2e_fail "the Disk error box did not close"
+  sleep 0.5
+  e2e_capture before_xyz
+  DISPLAY=$E2E_DISPLAY xdotool type --delay 80 "xyz"
+  e2e_wait_region_change before_xyz 184 186 272 12 10 || e2e_fail "typing after Disk error went nowhere"
+  e2e_capture after_xyz
+  # The places list (208, 206 on the screen): "/" lit, as it was not before.
+  [ "$(e2e_region_diff selector_disk after_xyz 376 206 80 30)" -gt 0 ] || e2e_fail "the places list still lights Game"
+  e2e_move 40 40
+  sleep 0.3
+  e2e_key Escape
+  e2e_wait_region_equal menu 0 0 640 480 10 || e2e_fail "Escape did not go back to the menu"
+fi
 e2e_pass

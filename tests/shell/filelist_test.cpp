@@ -263,3 +263,30 @@ TEST(CanonicalPath, AResultThatDoesNotFitLeavesTheBufferAlone) {
 }
 
 }  // namespace
+
+// A name in the list: UTF-8 characters the font has become its characters,
+// anything else one "?" each.
+TEST(ShownName, TheFontsOwnCharactersAndOneQuestionMarkForEachOther) {
+  const std::vector<CharacterRange> ascii = {{32, 126}};
+  const std::vector<CharacterRange> latin = {{32, 126}, {160, 255}};
+  struct Case {
+    const char* name;
+    const std::vector<CharacterRange>* font;
+    const char* shown;
+  } cases[] = {
+      {"plain.set", &ascii, "plain.set"},
+      {"gr\xc3\xbc\xc3\x9f" "e.set", &ascii, "gr??e.set"},
+      {"gr\xc3\xbc\xc3\x9f" "e.set", &latin, "gr\xfc\xdf" "e.set"},
+      {"\xe2\x82\xac" "5", &latin, "?5"},                     // U+20AC: past one byte
+      {"\xf0\x9f\x98\x80!", &latin, "?!"},                    // four bytes, one character
+      {"caf\xe9.set", &latin, "caf?.set"},                    // Latin-1, not UTF-8
+      {"\xc3", &latin, "?"},                                  // cut short
+      {"\xc0\xaf", &latin, "??"},                             // overlong "/"
+      {"\xed\xa0\x80", &latin, "???"},                        // a surrogate
+      {"\x80x", &latin, "?x"},                                // a stray continuation byte
+      {"new\nline", &latin, "new?line"},                      // a control character
+      {"\xc2\x85", &latin, "?"},                              // U+0085, not in the font
+      {"", &ascii, ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.shown, ShownName(c.name, *c.font)) << c.name;
+}

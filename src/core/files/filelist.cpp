@@ -210,3 +210,46 @@ int CanonicalPath(const char* text, const char* workingFolder, char* out, int si
   free(result);
   return fits ? 0 : -1;
 }
+
+namespace {
+
+// The length of the UTF-8 character at text (1..4) and its code in *code,
+// or 0 when the bytes there are no UTF-8 character: a stray continuation
+// byte, a cut sequence, an overlong form, a surrogate or a code past
+// U+10FFFF.
+int Utf8Character(const unsigned char* text, int* code) {
+  unsigned char lead = text[0];
+  int length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 0;
+  if (length == 0) return 0;
+  static const int LeadBits[] = {0, 0x7f, 0x1f, 0x0f, 0x07};
+  static const int Smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+  int value = lead & LeadBits[length];
+  for (int i = 1; i < length; i++) {
+    if ((text[i] & 0xc0) != 0x80) return 0;
+    value = (value << 6) | (text[i] & 0x3f);
+  }
+  if (value < Smallest[length] || value > 0x10ffff || (value >= 0xd800 && value <= 0xdfff)) return 0;
+  *code = value;
+  return length;
+}
+
+bool FontHas(const std::vector<CharacterRange>& font, int code) {
+  for (const CharacterRange& range : font)
+    if (code >= range.first && code <= range.last) return true;
+  return false;
+}
+
+}  // namespace
+
+std::string ShownName(const char* name, const std::vector<CharacterRange>& font) {
+  std::string shown;
+  const unsigned char* at = reinterpret_cast<const unsigned char*>(name);
+  while (*at) {
+    int code = 0;
+    int length = Utf8Character(at, &code);
+    bool drawn = length > 0 && code >= 32 && code < 256 && FontHas(font, code);
+    shown += drawn ? static_cast<char>(code) : '?';
+    at += length > 0 ? length : 1;
+  }
+  return shown;
+}

@@ -5,6 +5,9 @@
 #ifndef TIKKO_SHELL_FILELIST_H
 #define TIKKO_SHELL_FILELIST_H
 
+#include <string>
+#include <vector>
+
 constexpr int SelectorPathSize = 256;  // path buffers: 255 characters and the NUL
 constexpr int FileListLimit = 2048;    // names listed at most
 
@@ -47,5 +50,15 @@ int AddDefaultExtension(char* path, int size, const char* extensions);
 // (or a last "." or "..") keeps the result a folder ending with "/".
 // Answers 0, or -1 when the result would not fit (out then unchanged).
 int CanonicalPath(const char* text, const char* workingFolder, char* out, int size);
+
+// The characters a font can draw, as ranges of character codes.
+struct CharacterRange {
+  int first, last;
+};
+
+// A name as the list shows it in 8-bit text: each UTF-8 character that the
+// font has, with a code below 256, as that one byte; every other character,
+// and every byte that is not part of a UTF-8 character, as one "?".
+std::string ShownName(const char* name, const std::vector<CharacterRange>& font);
 
 #endif
