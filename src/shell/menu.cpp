@@ -133,7 +133,7 @@ static void TellFilesInMemory() {
   ShownPath(Folders.unusableFolder.c_str(), folder, sizeof folder);
   std::string why = "Unable to use the data folder (" + Folders.whyUnusable + "):";
   blit(MenuPicture, screen, 0, 0, 0, 0, MenuPicture->w, MenuPicture->h);
-  SkinAlert(why.c_str(), folder, NothingKeptLine, "OK", nullptr, 13, 0);
+  SkinAlert(why.c_str(), folder, LostAtEndLine, "OK", nullptr, 13, 0);
 }
 
 int RunMainMenu() {

@@ -68,7 +68,7 @@ static void CopyDefaultLevelSet(const std::string& dataFolder) {
 // be used, so that nothing lands in the folder it was started in. It and
 // everything in it go when the game ends.
 static std::string MemoryFolder;
-const char NothingKeptLine[] = "Nothing this game saves is kept after it ends.";
+const char LostAtEndLine[] = "What the game saves in its own folder is lost when it ends.";
 
 static void RemoveFolderAndFiles(const std::string& folder) {
   if (DIR* listing = opendir(folder.c_str())) {
@@ -142,7 +142,7 @@ static void KeepFilesInMemory(const std::string& folder, int error) {
   Folders.unusableFolder = folder.empty() ? "$HOME/.local/share/tikko" : folder;
   Folders.whyUnusable = folder.empty() ? "neither XDG_DATA_HOME nor HOME names a folder" : strerror(error);
   printf("Unable to use the data folder %s: %s.\n%s\n", Folders.unusableFolder.c_str(),
-         Folders.whyUnusable.c_str(), NothingKeptLine);
+         Folders.whyUnusable.c_str(), LostAtEndLine);
   fflush(stdout);
   if (MakeMemoryFolder() != 0) return;
   Folders.inMemory = 1;

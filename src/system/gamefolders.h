@@ -22,7 +22,7 @@ struct GameFolders {
   std::string whyUnusable;     // why, as the system says it
 };
 extern GameFolders Folders;
-extern const char NothingKeptLine[];  // said with why
+extern const char LostAtEndLine[];  // said with why
 
 // Decides the folders. When running from installed data it makes the user's
 // data folder, works in it, and gives it a copy of the default level set

@@ -137,7 +137,7 @@ for data in "$E2E_WORK/datafile" "$E2E_WORK/$(printf 'd%.0s' $(seq 5000))"; do
   rc=$?
   [ "$rc" = 2 ] || e2e_fail "with an unusable data folder the game ended with $rc: $(cat "$GAME_OUT")"
   grep -q "^Unable to use the data folder .*: .*\.$" "$GAME_OUT" || e2e_fail "no word of the data folder: $(cat "$GAME_OUT")"
-  grep -qxF "Nothing this game saves is kept after it ends." "$GAME_OUT" || e2e_fail "no word that nothing is kept"
+  grep -qxF "What the game saves in its own folder is lost when it ends." "$GAME_OUT" || e2e_fail "no word that nothing is kept"
   [ -z "$(ls -A "$ELSEWHERE")" ] || e2e_fail "the game wrote into the folder it started in: $(ls -A "$ELSEWHERE")"
   [ -z "$(ls -A "$E2E_WORK/runtime")" ] || e2e_fail "the folder in memory stayed: $(ls -AR "$E2E_WORK/runtime")"
 done
