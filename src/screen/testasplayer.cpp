@@ -1,6 +1,6 @@
 // Playing the level edited without leaving the editor: the editor's whole
-// record waits aside (in the board screen's record) while a copy of its level
-// is played, and comes back untouched, undo history and all.
+// record waits aside (the board screen's record points to it) while a copy of
+// its level is played, and comes back untouched, undo history and all.
 #include "screen/testasplayer.h"
 
 #include "core/board/layout.h"
@@ -20,9 +20,11 @@ LevelRecord* CopyOfEditedLevel(const BoardScreen& board) {
 const BoardScreen* EditedBoard(const BoardScreen* board) { return board->aside ? board->aside : board; }
 
 void StartTestAsPlayer(const BoardScreen& board, ModalAnswer* answer) {
+  static BoardScreen editor;  // static: it holds the editor's undo history
   if (board.playMode || board.level == nullptr) return;
   StartClock(0);
   answer->level = CopyOfEditedLevel(board);
+  answer->aside = &editor;
 }
 
 ModalAnswer TestedLevelSolved() {

@@ -617,11 +617,13 @@ TEST_F(BoardCommands, ATestAsPlayerEndsBackInTheEditorAsItWas) {
     ModalAnswer start = AnswerOf(0);
     start.level = NewLevel();
     *start.level = *edited;
+    auto editor = std::make_unique<BoardScreen>();
+    start.aside = editor.get();
     EXPECT_EQ(Describe(AfterModal(board.get(), {ModalTestAsPlayer, 0, 0}, start)),
               "pointer 3, screen, page, panel, ignore") << "the copy gives no tool";
     EXPECT_EQ(board->playMode, 1);
     EXPECT_EQ(board->testing, 1);
-    ASSERT_NE(board->aside, nullptr);
+    EXPECT_EQ(board->aside, editor.get());
     EXPECT_EQ(board->aside->level, edited);
     EXPECT_EQ(Describe(PressKey(board.get(), {KeyT, 0, 20, 0})), "") << "no test within the test";
     BoardChange end = c.step.kind == ModalNone ? PressKey(board.get(), escape)

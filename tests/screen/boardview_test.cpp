@@ -186,7 +186,8 @@ const ViewCase Cases[] = {
     {"the end of a test as player", 0,
      [](BoardScreen* b) {
        b->selectedTool = KindHazard;
-       StartTest(b, NewLevel());
+       static BoardScreen editor;
+       StartTest(b, NewLevel(), &editor);
      },
      [](BoardScreen* b, const Show& show) { show(EndTest(b)); }},
 };

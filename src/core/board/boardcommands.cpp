@@ -3,7 +3,6 @@
 #include "core/board/boardcommands.h"
 
 #include <cstdio>
-#include <new>
 
 #include "core/board/hint.h"
 #include "core/board/layout.h"
@@ -308,13 +307,14 @@ BoardChange EnterScreen(BoardScreen* board, int playMode, LevelRecord* level, in
   return change;
 }
 
-BoardChange StartTest(BoardScreen* board, LevelRecord* copy) {
+BoardChange StartTest(BoardScreen* board, LevelRecord* copy, BoardScreen* storage) {
   if (!copy) return NoChange();
-  BoardScreen* editor = board->testing ? nullptr : new (std::nothrow) BoardScreen(*board);
-  if (!editor) {
+  if (!storage || board->testing) {
     FreeLevel(copy);
     return NoChange();
   }
+  BoardScreen* editor = storage;
+  *editor = *board;
   board->level = nullptr;  // the editor's level belongs to the record kept aside
   BoardChange change = EnterScreen(board, 1, copy, board->levelIndex);
   board->testing = 1;
@@ -329,7 +329,6 @@ BoardChange EndTest(BoardScreen* board) {
   if (!editor) return NoChange();
   if (board->level) FreeLevel(board->level);
   *board = *editor;
-  delete editor;
   // The editor as it was, its tool in hand highlighted again.
   BoardChange change = NoChange();
   Add(&change, StepHideMouse);
@@ -596,7 +595,7 @@ BoardChange AfterModal(BoardScreen* board, const ModalStep& step, const ModalAns
       if (answer.result) AfterRunSteps(board, answer, 0, &change);
       return AfterDialog(board, change);
     case ModalTestAsPlayer:
-      return StartTest(board, answer.level);
+      return StartTest(board, answer.level, answer.aside);
     case ModalSave:
       TakeSave(board, answer);
       RestorePointer(board, &change);  // after the message of a save that failed

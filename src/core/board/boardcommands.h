@@ -156,6 +156,7 @@ struct ModalAnswer {
   int runEndCell;
   int partCount, partAction;  // ModalPartOptions: the count and action the dialog closed on
   int levelIndex;             // MenuLoadLevel: the index of `level` in its set
+  BoardScreen* aside;         // ModalTestAsPlayer: where the editor's record waits (`level`: the copy)
   HintChoice hint;            // ModalHint: what to do (HintNone: nothing)
   ToolRules switches;         // ModalHint: the game's tool switches it is carried out with
   int saved;                  // a save (or the menu's) wrote the level: `stored` is it as its set holds it
@@ -225,11 +226,14 @@ BoardChange LeaveScreen(BoardScreen* board);
 // at the new level. A null level: as EnterScreen.
 BoardChange LoadLevel(BoardScreen* board, LevelRecord* level, int index);
 
-// Test as Player: the editor's record is kept aside (in `aside`, with its
-// level and undo history) and the record shows `copy` of the edited level in
-// play mode, testing. EndTest frees the copy and puts the editor's record
-// back, drawn afresh. A copy that could not be made (null) starts nothing.
-BoardChange StartTest(BoardScreen* board, LevelRecord* copy);
+// Test as Player: the editor's record is kept in `storage` (with its level
+// and undo history; the record's `aside` points there) and the record shows
+// `copy` of the edited level in play mode, testing. EndTest frees the copy
+// and puts the editor's record back, drawn afresh. Without a copy or a
+// storage nothing starts. The storage is the caller's and outlives the test,
+// so a thread that saves the editor's work as the game ends never reads
+// freed memory.
+BoardChange StartTest(BoardScreen* board, LevelRecord* copy, BoardScreen* storage);
 BoardChange EndTest(BoardScreen* board);
 
 // Every way of choosing or dropping a tool: the old selection loses its

@@ -35,7 +35,7 @@ struct BoardScreen {
   int runEndShown;                     // the line of the last run's end is on the screen
   int runEndCell;                      // the cell it marks, -1 none
   int lineKind, lineArg;               // the drawing step of that line and its argument
-  BoardScreen* aside;                  // testing: the editor's record, owned; else null
+  BoardScreen* aside;                  // testing: the editor's record, waiting; else null
 };
 
 #endif
