@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <cstring>
+#include <string>
 
 #include "core/board/hint.h"
 #include "core/board/toolrules.h"
@@ -105,6 +106,36 @@ TEST(Hint, OfSeveralPartsTheOneInTheWayIsTakenBack) {
     checked++;
   }
   EXPECT_GT(checked, 0);
+}
+
+// When taking back either of two parts allows a solution, the one whose
+// taking back leaves the fewer parts to place goes: a first curve that turns
+// the runner down on (5, 3) needs one more part, a curve on (5, 7) that then
+// turns it away, taken back instead, leaves two.
+TEST(Hint, OfTwoPartsInTheWayTheOneLeavingFewerPartsIsTakenBack) {
+  int checked = 0;
+  for (int first = 1; first <= 4; first++)
+    for (int away = 1; away <= 4; away++) {
+      PlayLevel play(3);
+      play.PlayerPuts(first, 5, 3);
+      play.PlayerPuts(away, 5, 7);
+      unsigned char keep[BoardCells] = {};
+      SolveResult result;
+      keep[CellIndex(5, 3)] = keep[CellIndex(5, 7)] = 1;
+      if (play.Solve(keep, &result) != SolveNone) continue;
+      keep[CellIndex(5, 7)] = 0;
+      if (play.Solve(keep, &result) != SolveSolved || result.partCount != 1) continue;
+      keep[CellIndex(5, 3)] = 0;
+      keep[CellIndex(5, 7)] = 1;
+      if (play.Solve(keep, &result) != SolveSolved || result.partCount != 2) continue;
+      SCOPED_TRACE(std::to_string(first) + " then " + std::to_string(away));
+      HintChoice hint = play.Hint();
+      EXPECT_EQ(HintTakeBack, hint.kind);
+      EXPECT_EQ(5, hint.column);
+      EXPECT_EQ(7, hint.row);
+      checked++;
+    }
+  EXPECT_GT(checked, 0) << "some pair of turns is such a case";
 }
 
 TEST(Hint, UnsolvableStoppedAndAlreadySolved) {
