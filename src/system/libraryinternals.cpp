@@ -15,9 +15,13 @@
 // - The real screen is given back before the library shuts its graphics
 //   down: a routine on its internal exit list (_add_exit_func) does it,
 //   also when the program ends through exit().
+// - The full-screen window is named, classed and given the icon by the game
+//   (the library does so for its managed window only), through the display
+//   and windows of its X record (`_xwin`, xalleg.h), under its lock.
 #include "system/libraryinternals.h"
 
 #include <allegro/internal/aintern.h>
+#include <xalleg.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -180,6 +184,13 @@ DATAFILE* BuildDatafile(const DatafileContents& contents) {
   }
   return data;
 }
+
+LibraryWindows LockLibraryWindows() {
+  XLOCK();
+  return {_xwin.display, _xwin.wm_window, _xwin.fs_window};
+}
+
+void UnlockLibraryWindows() { XUNLOCK(); }
 
 void AddLibraryExitRoutine(void (*routine)(), const char* name) { _add_exit_func(routine, name); }
 

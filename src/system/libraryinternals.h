@@ -5,6 +5,7 @@
 #define TIKKO_SYSTEM_LIBRARYINTERNALS_H
 
 #include <allegro.h>
+#include <X11/Xlib.h>
 
 #include "core/resources/datacheck.h"
 
@@ -19,5 +20,16 @@ void RemoveLibraryExitRoutine(void (*routine)());
 
 // SCREEN_W, SCREEN_H and the library's dialogs see a screen of this size.
 void SetLibraryScreenSize(int width, int height);
+
+// The library's X display and its windows: the managed one and the full-screen
+// one (0 while there is none). LockLibraryWindows takes the lock the library's
+// own thread holds around its Xlib calls, and answers null displays before
+// the library opened one; UnlockLibraryWindows gives it back.
+struct LibraryWindows {
+  Display* display;
+  Window managed, fullScreen;
+};
+LibraryWindows LockLibraryWindows();
+void UnlockLibraryWindows();
 
 #endif

@@ -15,6 +15,7 @@
 #include "system/globals.h"
 #include "system/libraryinternals.h"
 #include "system/settings.h"
+#include "system/windowtitle.h"
 
 namespace {
 
@@ -208,6 +209,7 @@ int SetMode(int full, const CanvasPlacement& place) {
   RealScreen = screen;
   Place = place;
   FullScreen = full;
+  NameNewWindows();
   return 0;
 }
 

@@ -7,8 +7,13 @@
 // The window's class ("tikko", "Tikko"); before the library starts, which
 // creates the window.
 void NameTheWindow();
-// The window's title: the text as it stands, or "Mr. Tikko" for none. Every
-// title goes through here; the window changes only when the text does.
+// The window's title: the text as it stands, or "Mr. Tikko" for none; in
+// UTF-8 as _NET_WM_NAME (core/display/titletext.h), in ASCII as WM_NAME,
+// control characters dropped. Every title goes through here; the window
+// changes only when the text does.
 void SetWindowTitle(const char* title);
+// After a graphics mode is set: the new window (the full-screen one with the
+// managed window's class and icon) shows the title.
+void NameNewWindows();
 
 #endif

@@ -9,11 +9,13 @@ namespace {
 
 constexpr size_t LongestTitlePart = 60;
 
+// Cut after a whole character: a UTF-8 sequence is never split.
 std::string TitlePart(const char* text) {
   std::string part;
-  for (const char* p = text; *p != '\0' && part.size() < LongestTitlePart; p++) {
+  for (const char* p = text; *p != '\0'; p++) {
     unsigned char c = static_cast<unsigned char>(*p);
-    part += c < 32 || c >= 127 ? '?' : static_cast<char>(c);
+    if (part.size() >= LongestTitlePart && (c & 0xC0) != 0x80) break;
+    part += static_cast<char>(c);
   }
   return part;
 }

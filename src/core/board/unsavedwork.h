@@ -16,8 +16,8 @@ int HasUnsavedChanges(const BoardScreen* board);
 
 // "*First Steps - default.set - Mr. Tikko Level Editor": the mark first while
 // there are unsaved changes, the set by its file name (what follows the last
-// "/"), names cut to a length a title bar holds, bytes outside printable
-// ASCII shown as "?".
+// "/"), names cut to a length a title bar holds; the window shows them as
+// core/display/titletext.h says.
 std::string EditorWindowTitle(const char* setPath, const char* levelName, int unsaved);
 
 #endif
