@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -293,6 +294,48 @@ TEST_F(SafeFileTest, ReadOnlyFilesAreLeftAsTheyAre) {
     }
   }
   EXPECT_EQ(EntryCount(), 14);  // nothing left beside them
+}
+
+// A file kept aside before it is replaced stays whole under its new name,
+// the last one kept; through a link the linked file is kept, the link stays.
+// The lock of a read-merge-replace lies beside the linked file and holds
+// another writer off while it is held.
+TEST_F(SafeFileTest, KeptAsideAndLockedBesideTheFileItself) {
+  ASSERT_EQ(mkdir(Path("elsewhere").c_str(), 0700), 0);
+  Put(Path("elsewhere/p.txt"), "first damaged");
+  ASSERT_EQ(symlink("elsewhere/p.txt", Path("p.txt").c_str()), 0);
+  EXPECT_EQ(KeepAside(Path("p.txt").c_str(), ".damaged"), 0);
+  EXPECT_EQ(ReplaceFileWith(Path("p.txt").c_str(), "new", 3), 0);
+  EXPECT_EQ(Get(Path("elsewhere/p.txt.damaged")), "first damaged");
+  EXPECT_EQ(Get(Path("p.txt")), "new");
+  Put(Path("elsewhere/p.txt"), "second damaged");
+  EXPECT_EQ(KeepAside(Path("p.txt").c_str(), ".damaged"), 0);
+  EXPECT_EQ(Get(Path("elsewhere/p.txt.damaged")), "second damaged");
+  struct stat info;
+  ASSERT_EQ(lstat(Path("p.txt").c_str(), &info), 0);
+  EXPECT_TRUE(S_ISLNK(info.st_mode));
+  EXPECT_EQ(KeepAside(Path("missing").c_str(), ".damaged"), -1);
+  ASSERT_EQ(chmod(Path("elsewhere/p.txt").c_str(), 0444), 0);
+  EXPECT_EQ(KeepAside(Path("p.txt").c_str(), ".damaged"), -1) << "a read-only file is not saved over";
+
+  FileLock lock;
+  ASSERT_EQ(LockBeside(Path("p.txt").c_str(), &lock), 0);
+  std::string lockPath = Path("elsewhere/.p.txt.lock");
+  ASSERT_EQ(IsRegularFile(lockPath.c_str()), 1);
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    int fd = open(lockPath.c_str(), O_RDONLY);
+    _exit(fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) != 0 ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the lock did not hold";
+  Unlock(&lock);
+  EXPECT_EQ(lock.fd, -1);
+  int fd = open(lockPath.c_str(), O_RDONLY);
+  EXPECT_EQ(flock(fd, LOCK_EX | LOCK_NB), 0) << "the lock was not let go";
+  close(fd);
 }
 
 // A killed writer leaves at most one new file per file.

@@ -338,12 +338,11 @@ namespace {
 // The file a lock is taken on: beside the file itself (a link's end), since
 // the file is replaced and its own lock would go with the old one.
 std::string LockPathOf(const char* path) {
-  char target[ReplacementPathBytes];
   char resolved[PATH_MAX];
   struct stat info;
   const char* file = path;
   if (lstat(path, &info) == 0 && S_ISLNK(info.st_mode) && realpath(path, resolved)) file = resolved;
-  if (strlen(file) >= sizeof target) return "";
+  if (strlen(file) >= ReplacementPathBytes) return "";
   return BesideWithMark(file, LockMark);
 }
 
