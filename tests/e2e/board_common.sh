@@ -95,17 +95,7 @@ board_park_pointer() { e2e_move 634 474; }
 
 # The pointer rests outside the board, the panel and the tool bar, so that
 # two captures of a quiet screen agree.
-board_wait_steady() {
-  local name=$1 limit=${2:-20}
-  local deadline=$((SECONDS + limit))
-  while [ "$SECONDS" -lt "$deadline" ]; do
-    if e2e_capture "$name" && sleep 0.4 && e2e_capture board_steady_b &&
-       cmp -s "$E2E_WORK/$name.rgb" "$E2E_WORK/board_steady_b.rgb"; then
-      return 0
-    fi
-  done
-  return 1
-}
+board_wait_steady() { e2e_wait_steady "$1" "${2:-20}"; }
 
 # The board screen differs from the menu all over its tool bar; the tool bar
 # has slid in completely once the screen is steady. The pointer rests on the
@@ -120,7 +110,7 @@ board_open_screen() {
     if [ "$chooser" = 1 ]; then
       # The level-set chooser starts on the current set: Enter takes it.
       e2e_wait_region_change board_menu 168 160 305 161 10 || continue
-      sleep 0.3
+      e2e_wait_steady board_chooser 10
       e2e_key Return
     fi
     if e2e_wait_region_change board_menu 576 16 48 448 10; then
@@ -136,8 +126,7 @@ board_open_editor() { board_open_screen 307 386 1; }
 
 board_play_stays_in_menu() {
   e2e_capture menu
-  e2e_move 316 165
-  sleep 0.3
+  e2e_rest_pointer 316 165
   e2e_click 316 165
   board_park_pointer
   e2e_wait_region_change menu 200 200 240 80 20 || e2e_fail "Play! on $1 said nothing"
@@ -190,13 +179,19 @@ board_capture_surely() {
   e2e_fail "no screenshot $1"
 }
 
+BOARD_ROW_5="16 176 512 32"
+
+# A paused run at rest on board row 5, kept as capture NAME.
+board_wait_paused() { e2e_wait_steady "$1" 15 $BOARD_ROW_5 || e2e_fail "the paused run did not come to rest"; }
+
 # In a paused run along board row 5: P lets one frame run; prints how many
 # pixels the runner moved between captures BEFORE and AFTER.
 board_step_frame() {
   board_capture_surely "$2"
   e2e_key p
-  sleep 0.5
-  board_capture_surely "$3"
+  # A frame that moved nothing is told by the count below.
+  e2e_wait_region_change "$2" $BOARD_ROW_5 5
+  board_wait_paused "$3"
   local a b
   a=$(board_runner_right "$1" "$2"); b=$(board_runner_right "$1" "$3")
   # A picture tool that failed once on a loaded machine is asked again.

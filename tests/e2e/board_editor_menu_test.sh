@@ -64,7 +64,7 @@ if e2e_piece append; then
 
   # Level Options renames the shown level; S writes the name into its record.
   editor_menu_command $EDITOR_LEVEL_OPTIONS
-  sleep 0.5
+  e2e_wait_steady level_options 10
   DISPLAY=$E2E_DISPLAY xdotool type --delay 80 "Z"
   e2e_key Return
   board_park_pointer
@@ -74,7 +74,7 @@ if e2e_piece append; then
 
   # Level Set Options: name and author are on disk at once, without S.
   editor_menu_command $EDITOR_SET_OPTIONS
-  sleep 0.5
+  e2e_wait_steady set_options 10
   DISPLAY=$E2E_DISPLAY xdotool type --delay 80 "Q"
   e2e_key Tab
   DISPLAY=$E2E_DISPLAY xdotool type --delay 80 "R"
@@ -84,7 +84,7 @@ if e2e_piece append; then
 
   # Select Level loads the first level again.
   editor_menu_command $EDITOR_SELECT
-  sleep 0.5
+  e2e_wait_steady select_level 10
   e2e_key Up Return
   board_park_pointer
   e2e_wait_region_equal first $BOARD 10 || e2e_fail "Select Level did not load the first level"
@@ -106,11 +106,10 @@ if e2e_piece revert; then
 
   # A right click on tool-bar slot 2 (curve kind 3) sets its count and action.
   board_wait_steady reverted || e2e_fail "no rest after reverting"
-  e2e_move 592 80
-  sleep 0.3
+  e2e_rest_pointer 592 80
   e2e_click 592 80 3
   e2e_wait_region_change reverted 204 92 233 297 10 || e2e_fail "no part options for the slot"
-  sleep 0.3
+  e2e_wait_steady part_options 10
   e2e_key BackSpace 7 Tab End Return
   board_park_pointer
   e2e_wait_region_change reverted 608 80 16 32 10 || e2e_fail "the slot's count and action did not change"
@@ -143,7 +142,7 @@ if e2e_piece saveas; then
 
   save_as other
   e2e_wait_region_change chooser 204 108 233 265 10 || e2e_fail "no choice of a level of the existing set"
-  sleep 0.5
+  e2e_wait_steady level_choice 10
   e2e_key End Return
   board_park_pointer
   e2e_wait_for 10 file_size_of other.set $((160 + 3 * 1328)) || e2e_fail "the existing set did not get one level more"

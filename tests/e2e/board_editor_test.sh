@@ -51,7 +51,7 @@ board_park_pointer
 board_wait_steady before_shot || e2e_fail "no rest before the screenshot"
 e2e_key ctrl+alt+s
 e2e_wait_file shot_ed.pcx 10 || e2e_fail "Ctrl+Alt+S wrote no shot_ed.pcx"
-sleep 0.5
+e2e_wait_out 0.5  # the level must not be saved as well
 code_is 6 6 0 || e2e_fail "Ctrl+Alt+S saved the level"
 size=$(identify -format '%wx%h' "$E2E_WORK/shot_ed.pcx" 2>/dev/null)
 [ "$size" = 640x480 ] || e2e_fail "shot_ed.pcx is $size, not 640x480"

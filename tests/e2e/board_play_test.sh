@@ -39,7 +39,7 @@ cp "$E2E_WORK/board_entry.rgb" "$E2E_WORK/entry.rgb"
 # The idle board screen yields the processor.
 if e2e_piece idle; then
   ticks0=$(awk '{print $14 + $15}' "/proc/$GAME_PID/stat")
-  sleep 5
+  sleep 5  # the interval measured, not a wait
   ticks1=$(awk '{print $14 + $15}' "/proc/$GAME_PID/stat")
   share=$(( (ticks1 - ticks0) * 100 / (5 * $(getconf CLK_TCK)) ))
   echo "idle processor share: $share % of one core"

@@ -24,22 +24,21 @@ cp "$E2E_WORK/board_entry.rgb" "$E2E_WORK/entry.rgb"
 # Speed factor 8, then paused: the picture stands still, and one frame
 # (normally one tick) moves the runner 8 pixels.
 e2e_key p KP_Add KP_Add KP_Add p
-sleep 0.5
-e2e_capture paused_a
-sleep 1
+board_wait_paused paused_a
+e2e_wait_out 1  # the paused run must not go on
 e2e_capture paused_b
 board_region_same paused_a paused_b $BOARD || e2e_fail "the run went on while paused"
 fast=$(step_frame paused_b fast_step)
 echo "one frame at speed factor 8: $fast pixels"
 [ "$fast" -ge 6 ] || e2e_fail "keypad + did not speed the run up ($fast pixels a frame)"
-sleep 0.5
+e2e_wait_out 0.5  # nor after its one frame
 e2e_capture fast_still
 board_region_same fast_step fast_still $BOARD || e2e_fail "the run went on after one frame"
 
 # Another key ends the pause and is swallowed; keypad - three times goes back
 # to factor 1.
 e2e_key a KP_Subtract KP_Subtract KP_Subtract p
-sleep 0.5
+board_wait_paused slow_rest
 slow=$(step_frame slow_a slow_step)
 echo "one frame at speed factor 1: $slow pixels"
 [ "$slow" -ge 1 ] && [ "$slow" -le 3 ] || e2e_fail "keypad - did not slow the run ($slow pixels)"
@@ -56,7 +55,7 @@ size=$(identify -format '%wx%h' "$E2E_WORK/shot.pcx" 2>/dev/null)
 # Any other key stops a run long before the runner reaches the edge.
 board_wait_steady before_stop || e2e_fail "no rest after the run"
 e2e_key p
-sleep 1
+e2e_wait_region_change before_stop $BOARD_ROW_5 10 || e2e_fail "P did not start the run"
 e2e_key x
 board_wait_steady stopped 15 || e2e_fail "no rest after stopping the run"
 board_region_same entry stopped $BOARD || e2e_fail "the board changed after the stopped run"
@@ -64,10 +63,11 @@ board_region_same entry stopped 544 16 80 448 || e2e_fail "the panel did not com
 
 # A mouse press stops the run; held on past the run's end, it places nothing.
 e2e_key p
-sleep 1
+e2e_wait_region_change stopped $BOARD_ROW_5 10 || e2e_fail "P did not start the second run"
 e2e_move "$(board_cell_x 8)" "$(board_cell_y 8)"
 DISPLAY=$E2E_DISPLAY xdotool mousedown 1
-sleep 1.5
+e2e_wait_region_equal entry 544 16 80 448 15 || e2e_fail "the mouse press did not stop the run"
+e2e_wait_out 0.5  # held on after the run's end, the button must place nothing
 DISPLAY=$E2E_DISPLAY xdotool mouseup 1
 board_park_pointer
 board_wait_steady clicked 15 || e2e_fail "no rest after the click that stopped the run"
@@ -78,9 +78,9 @@ board_region_same entry clicked 544 16 80 448 || e2e_fail "the panel did not com
 e2e_key p KP_Add KP_Add KP_Add x
 board_wait_steady after_fast 15 || e2e_fail "no rest after the fast run"
 e2e_key p
-sleep 0.3
+e2e_wait_region_change after_fast $BOARD_ROW_5 10 || e2e_fail "P did not start the next run"
 e2e_key p
-sleep 0.5
+board_wait_paused kept_rest
 kept=$(step_frame kept_a kept_b)
 echo "first frame of the next run: $kept pixels"
 [ "$kept" -ge 6 ] || e2e_fail "the next run did not keep the chosen speed ($kept pixels a frame)"
@@ -94,7 +94,7 @@ cfg_speed() { sed -n 's/^GameSpeed *= *//p' "$E2E_WORK/tik.cfg" | tr -d '\r'; }
 rm -f "$E2E_WORK/tik.cfg"
 e2e_key F2
 e2e_wait_region_change after_kept 88 72 465 60 10 || e2e_fail "F2 did not open Options"
-sleep 0.5
+e2e_wait_steady options 10
 e2e_key Return
 e2e_wait_file tik.cfg 10 || e2e_fail "Options wrote no tik.cfg"
 [ "$(cfg_speed)" = 3 ] || e2e_fail "Options showed GameSpeed $(cfg_speed), not the 3 the keys chose"

@@ -44,8 +44,7 @@ board_region_same board_entry placed 144 144 96 32 && e2e_fail "no part was plac
 e2e_key ctrl+z ctrl+z ctrl+z
 e2e_wait_region_equal board_entry 16 16 512 448 10 || e2e_fail "three undos did not take the parts away"
 e2e_key s
-sleep 1
-saved_as "$E2E_WORK/original.set" || e2e_fail "the level saved after the undos is not the original"
+e2e_wait_for 10 saved_as "$E2E_WORK/original.set" || e2e_fail "the level saved after the undos is not the original"
 
 # Ctrl+Y brings the first curve back; plain Z and Y do nothing.
 e2e_key ctrl+y z y

@@ -26,7 +26,7 @@ for try in 1 2 3; do
   e2e_press_at 316 217 "$try"; e2e_move 300 229
   e2e_wait_region_change menu 204 188 233 105 10 && break
 done
-sleep 0.3
+e2e_wait_steady password_dialog 10
 DISPLAY=$E2E_DISPLAY xdotool type --delay 80 "$password"
 e2e_key Return
 board_park_pointer

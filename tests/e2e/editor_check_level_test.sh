@@ -54,7 +54,7 @@ start_check() {
 }
 select_level() {
   editor_menu_command $EDITOR_SELECT
-  sleep 0.5
+  e2e_wait_steady select_level 10
   local i
   for i in $(seq 1 "$1"); do e2e_key Down; done
   e2e_key Return
@@ -84,7 +84,7 @@ show_solution() {
   e2e_key space
   board_back "after the solution"
   e2e_key s
-  sleep 1
+  e2e_wait_out 1  # S must not write the set
   cmp -s "$E2E_WORK/check.set" "$E2E_WORK/check_before.set" || e2e_fail "S after Show changed the set"
 }
 
@@ -106,7 +106,7 @@ if e2e_piece unsolvable; then
   [ $((SECONDS - CHECK_BEGUN)) -lt 90 ] || e2e_fail "the proof took $((SECONDS - CHECK_BEGUN)) s"
   # No "Show" button: S does nothing while the answer is up.
   e2e_key s
-  sleep 1
+  e2e_wait_out 1
   e2e_capture after_s
   board_region_same answer after_s 16 16 512 448 || e2e_fail "S acted on the answer without a solution"
   e2e_key Return
@@ -116,7 +116,7 @@ fi
 if e2e_piece slow; then
   select_level 2
   start_check e2e_key ctrl+k
-  sleep 3
+  e2e_wait_out 3  # the sign must stay while the solver works
   e2e_capture busy
   board_region_same before_check busy $SIGN_AREA && e2e_fail "no sign while the solver works"
   wait_answer 40 || e2e_fail "no answer came to rest"
@@ -128,11 +128,11 @@ fi
 if e2e_piece escape; then
   select_level 2
   start_check e2e_key ctrl+k
-  sleep 1
   e2e_key Escape
   board_back "after Escape"
   # A check left running would answer after its 10 seconds.
-  while [ $((SECONDS - CHECK_BEGUN)) -lt 13 ]; do sleep 0.5; done
+  left=$((CHECK_BEGUN + 13 - SECONDS))
+  [ "$left" -le 0 ] || e2e_wait_out "$left"
   board_wait_steady stopped || e2e_fail "no rest after Escape"
   board_region_same before_check stopped 16 16 512 448 || e2e_fail "an answer showed after Escape"
 fi

@@ -8,13 +8,12 @@ e2e_start_xvfb
 e2e_start_game fresh.set
 e2e_wait_window 60
 e2e_wait_menu 60
-e2e_move 40 40
-sleep 0.3
+e2e_rest_pointer 40 40
 e2e_capture menu
 
 e2e_click 307 386
 e2e_wait_region_change menu 168 160 305 161 10 || e2e_fail "no level-set chooser"
-sleep 0.3
+e2e_wait_steady chooser 10
 e2e_key Return
 e2e_wait_file fresh.set 15 || e2e_fail "no level set created"
 grep -q 'No Name' "$E2E_WORK/fresh.set" && grep -q 'Anonymous' "$E2E_WORK/fresh.set" ||
@@ -32,12 +31,11 @@ cp "$E2E_WORK/default.set" "$E2E_WORK/.mine.set"
 e2e_start_game .mine.set
 e2e_wait_window 60
 e2e_wait_menu 60
-e2e_move 40 40
-sleep 0.3
+e2e_rest_pointer 40 40
 e2e_capture menu
 e2e_click 307 386
 e2e_wait_region_change menu 168 160 305 161 10 || e2e_fail "no level-set chooser"
-sleep 0.3
+e2e_wait_steady chooser 10
 e2e_key Return
 e2e_wait_region_change menu 576 16 48 448 15 || e2e_fail "the editor did not show the dot-named set"
 cmp -s "$E2E_WORK/default.set" "$E2E_WORK/.mine.set" || e2e_fail "the dot-named set was changed"

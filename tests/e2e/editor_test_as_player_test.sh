@@ -89,12 +89,11 @@ if e2e_piece solve; then
   board_wait_steady one_curve || e2e_fail "no rest after the curve"
   e2e_click "$(board_cell_x 9)" "$(board_cell_y 9)"
   board_park_pointer
-  sleep 1
+  e2e_wait_out 1  # the second click must place nothing
   board_wait_steady still_one || e2e_fail "no rest after the second click"
   board_region_same one_curve still_one 304 304 32 32 || e2e_fail "a second curve was placed"
   e2e_key p
   e2e_wait_region_change still_one $EDITOR_BOX_AREA 60 || e2e_fail "no solved-level box"
-  sleep 1
   board_wait_steady solved_box 30 || e2e_fail "the solved-level box did not come to rest"
   e2e_key Return
   back_in_editor
@@ -116,7 +115,7 @@ if e2e_piece menu; then
   # The play menu's last command goes back to the editor.
   e2e_key F1
   e2e_wait_region_change testing 204 140 233 201 10 || e2e_fail "F1 showed no play menu"
-  sleep 0.5
+  e2e_wait_steady play_menu 10
   e2e_press_at 320 277
   back_in_editor
   saved_as_edited

@@ -92,7 +92,7 @@ if e2e_piece revert; then
   # Nothing left to lose: Revert asks nothing.
   editor_menu_command $EDITOR_REVERT
   board_park_pointer
-  sleep 1
+  e2e_wait_out 1  # nothing must be asked
   board_wait_steady quiet || e2e_fail "no rest after the second revert"
   board_region_same reverted quiet $EDITOR_BOX_AREA || e2e_fail "a level without changes was asked about"
 fi
@@ -101,7 +101,7 @@ if e2e_piece select; then
   editor_place 8 8
   board_wait_steady placed || e2e_fail "no rest after placing"
   editor_menu_command $EDITOR_SELECT
-  sleep 0.5
+  e2e_wait_steady select_level 10
   e2e_key Down Return
   board_park_pointer
   e2e_wait_region_change placed $EDITOR_BOX_AREA 10 || e2e_fail "choosing another level asked nothing"
@@ -114,7 +114,7 @@ if e2e_piece close; then
   editor_place 8 8
   ask e2e_close_window
   answer Escape
-  sleep 1
+  e2e_wait_out 1  # Cancel must not end the game
   kill -0 "$GAME_PID" 2>/dev/null || e2e_fail "the game ended although Cancel was chosen"
   unchanged || e2e_fail "Cancel wrote the set"
   ask e2e_close_window

@@ -32,8 +32,7 @@ double_click() {
 
 open_selector() {
   e2e_click_until_change menu $EDITOR_BUTTON $SELECTOR || e2e_fail "the file selector did not open"
-  sleep 0.5
-  e2e_capture "$1"
+  e2e_wait_steady "$1" 10 || e2e_fail "the file selector did not come to rest"
 }
 
 listing() { (cd "$E2E_WORK" && find . -name '*.rgb' -prune -o -name '*.png' -prune -o -print | sort); }
@@ -45,8 +44,7 @@ before=$(listing)
 # Escape cancels: the menu comes back and no file is made or changed.
 open_selector selector_start
 # With the pointer off the buttons when the menu comes back, none is lit.
-e2e_move 40 40
-sleep 0.3
+e2e_rest_pointer 40 40
 e2e_key Escape
 e2e_wait_region_equal menu 0 0 640 480 10 || e2e_fail "Escape did not go back to the menu"
 [ "$(listing)" = "$before" ] || e2e_fail "cancelling changed the folder"
@@ -56,8 +54,7 @@ cmp -s "$E2E_WORK/default.set" "$TIKKO_GAME_DIR/default.set" || e2e_fail "cancel
 open_selector selector_again
 double_click $LIST_X "$(row_y 1)"
 e2e_wait_region_change selector_again 184 206 176 99 10 || e2e_fail "the folder was not entered"
-sleep 0.5
-e2e_capture selector_levels
+e2e_wait_steady selector_levels 10 || e2e_fail "the folder's list did not come to rest"
 double_click $LIST_X "$(row_y 2)"
 e2e_move 634 474
 e2e_wait_region_change menu 576 16 48 448 15 || e2e_fail "a double click on a file did not confirm it"

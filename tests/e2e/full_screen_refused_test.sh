@@ -22,7 +22,9 @@ DISPLAY=$E2E_DISPLAY "$TIKKO_E2E_TOOLS/e2e_grab_pointer" 60 >"$E2E_WORK/grab.txt
 GRAB_PID=$!
 e2e_wait_for 10 grep -q grabbed "$E2E_WORK/grab.txt" || e2e_fail "the pointer could not be held"
 e2e_key F11
-sleep 3
+# The full screen must not open, nor the game end: nothing shows when the
+# game has given up trying, so the attempt is waited out.
+e2e_wait_out 3
 kill -0 "$GAME_PID" 2>/dev/null || e2e_fail "the game ended when the full screen was refused"
 full_screen_window && e2e_fail "a full screen opened though the pointer was held"
 e2e_wait_window 10
@@ -39,8 +41,7 @@ e2e_start_game
 e2e_wait_window 60
 e2e_wait_menu 60
 e2e_capture menu
-e2e_move 620 520
-sleep 0.3
+e2e_rest_pointer 620 520
 e2e_click 620 520
 e2e_wait_region_change menu 100 100 1000 700 10 || e2e_fail "Best Times did not open"
 e2e_key F11

@@ -31,8 +31,7 @@ says_unreadable() {
   e2e_capture menu
   e2e_click_until_change menu "$2" "$3" 168 160 305 161 || e2e_fail "$1: nothing opened"
   if [ "${4:-0}" = 1 ]; then
-    sleep 0.3
-    e2e_capture chooser
+    e2e_wait_steady chooser 10
     e2e_key Return
     e2e_wait_region_change chooser 168 160 305 161 10 || e2e_fail "$1: the chooser stayed"
   fi

@@ -36,7 +36,7 @@ e2e_start_at_menu
 board_open_play
 board_region_same plain board_entry $BACKDROP || e2e_fail "back#x was not read as the picture"
 e2e_key h
-sleep 1
+e2e_wait_out 1  # help from a FIFO must show nothing and hang nothing
 board_wait_steady after_help || e2e_fail "no rest after H"
 board_region_same board_entry after_help 0 0 640 480 || e2e_fail "H on a FIFO changed the screen"
 kill -0 "$GAME_PID" 2>/dev/null || e2e_fail "the game ended"

@@ -54,6 +54,14 @@
 #   e2e_pixel NAME X Y      print "R G B" of pixel (X, Y) of capture NAME
 #   e2e_region_diff A B X Y W H   print how many pixels of the rectangle
 #                           differ between captures A and B
+#   e2e_wait_steady NAME [T [X Y W H]]   wait until two captures 0.4 s apart
+#                           agree (a dialog drawn whole, a paused run at rest),
+#                           in the rectangle when one is given; keeps the
+#                           picture as capture NAME
+#   e2e_rest_pointer X Y    move the pointer to (X, Y) and give the game the
+#                           moment it takes to see it arrive (below)
+#   e2e_wait_out [S]        wait S seconds (default 1) for something that must
+#                           NOT happen (below)
 #   e2e_wait_menu [T]       wait until the screen shows a steady, non-blank
 #                           picture (the main menu after start-up)
 #   e2e_wait_region_change BASE X Y W H [T]   capture "now" until the
@@ -71,6 +79,14 @@
 #                           when E2E_PIECE is unset (the whole test in one
 #                           go, as by hand), else only the one it names
 #   e2e_pass                print "PASS <test name>" and exit 0
+#
+# Fixed waits: every wait for something to happen is for a condition, with a
+# time limit. Two waits cannot be: e2e_wait_out, for what must not happen (a
+# key that does nothing, a click that places nothing), where no picture shows
+# that it never will; and e2e_rest_pointer, as the game reads the pointer at
+# its own pace and nothing on the screen tells that it has (focus follows the
+# pointer, the menu lights the button under it). A longer wait-out on a slow
+# machine only finds a fault later; it never lets a wrong game pass.
 #
 # Pieces: a long test with a line starting "# pieces:" followed by names
 # is registered with CTest once per piece (e2e_NAME_PIECE, E2E_PIECE set), so
@@ -106,8 +122,7 @@ e2e_screen_size
 e2e_cleanup() {
   if [ -n "$GAME_PID" ] && kill -0 "$GAME_PID" 2>/dev/null; then
     kill "$GAME_PID" 2>/dev/null
-    sleep 0.2
-    kill -9 "$GAME_PID" 2>/dev/null
+    e2e_wait_for 2 e2e_game_gone || kill -9 "$GAME_PID" 2>/dev/null
   fi
   if [ -n "$E2E_XVFB_PID" ]; then
     kill "$E2E_XVFB_PID" 2>/dev/null
@@ -126,6 +141,8 @@ e2e_cleanup() {
     fi
   fi
 }
+
+e2e_game_gone() { ! kill -0 "$GAME_PID" 2>/dev/null; }
 
 e2e_fail() {
   E2E_FAILED=1
@@ -322,8 +339,7 @@ e2e_click() {
 e2e_press_at() {
   local hold=0.1
   case ${3:-1} in 1) ;; 2) hold=0.3 ;; *) hold=0.6 ;; esac
-  e2e_move "$1" "$2"
-  sleep 0.3
+  e2e_rest_pointer "$1" "$2"
   e2e_click "$1" "$2" 1 "$hold"
 }
 
@@ -349,6 +365,32 @@ e2e_pixel() {
 
 e2e_region_diff() {
   "$TIKKO_E2E_TOOLS/e2e_region_diff" "$E2E_WORK/$1.rgb" "$E2E_WORK/$2.rgb" "$E2E_SCREEN_W" "$3" "$4" "$5" "$6"
+}
+
+e2e_wait_steady() {
+  local name=$1 limit=${2:-20}
+  shift 2 2>/dev/null || shift $#
+  local deadline=$((SECONDS + limit))
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    if e2e_capture "$name" && sleep 0.4 && e2e_capture e2e_steady_b; then
+      if [ $# = 4 ]; then
+        [ "$(e2e_region_diff "$name" e2e_steady_b "$@")" = 0 ] && return 0
+      else
+        cmp -s "$E2E_WORK/$name.rgb" "$E2E_WORK/e2e_steady_b.rgb" && return 0
+      fi
+    fi
+    sleep 0.1
+  done
+  return 1
+}
+
+e2e_rest_pointer() {
+  e2e_move "$1" "$2"
+  sleep 0.3
+}
+
+e2e_wait_out() {
+  sleep "${1:-1}"
 }
 
 e2e_wait_menu() {
@@ -394,8 +436,7 @@ e2e_start_at_menu() {
   e2e_start_game "$@"
   e2e_wait_window 60
   e2e_wait_menu 60
-  e2e_move 40 40
-  sleep 0.3
+  e2e_rest_pointer 40 40
   e2e_capture menu
 }
 

@@ -8,11 +8,10 @@ e2e_start_game
 e2e_wait_window 60
 e2e_wait_menu 60
 e2e_key Escape Escape Escape
-sleep 0.5
+e2e_wait_out 0.5  # Escape must not end the game
 kill -0 "$GAME_PID" 2>/dev/null || e2e_fail "Escape ended the game"
 
-e2e_move 40 40
-sleep 0.3
+e2e_rest_pointer 40 40
 e2e_capture plain
 e2e_move 305 440  # onto Exit: it takes the focus and lights up
 e2e_wait_region_change plain 258 411 94 50 15 || e2e_fail "Exit did not light up"

@@ -24,14 +24,12 @@ changed_outside_pointer() {
   echo $((all - near))
 }
 
-e2e_move 40 40
-sleep 0.5
-e2e_capture plain || e2e_fail "no screenshot"
+e2e_rest_pointer 40 40
+e2e_wait_steady plain 10 || e2e_fail "no steady menu"
 
 e2e_move 316 165
 e2e_wait_region_change plain 245 134 143 62 15 || e2e_fail "Play! did not light up"
-sleep 0.5
-e2e_capture lit
+e2e_wait_steady lit 10 || e2e_fail "the lit menu did not come to rest"
 lit=$(changed_outside_pointer lit 316 165 "$PLAY")
 [ "$lit" -gt 500 ] || e2e_fail "only $lit pixels of Play! changed under the pointer"
 [ "$(e2e_region_diff plain lit $EXIT)" = 0 ] || e2e_fail "Exit changed too"
@@ -41,7 +39,7 @@ e2e_wait_region_equal plain 245 134 143 62 15 || e2e_fail "Play! stayed lit afte
 
 # Escape closes the menu dialog; the menu comes straight back.
 e2e_key Escape
-sleep 1
+e2e_wait_out 1  # Escape must not end the game
 kill -0 "$GAME_PID" 2>/dev/null || e2e_fail "Escape ended the game"
 e2e_wait_menu 15
 e2e_capture after_escape

@@ -22,6 +22,6 @@ size=$(identify -format '%wx%h' "$E2E_WORK/shot_ed.pcx" 2>/dev/null)
 [ "$size" = 640x480 ] || e2e_fail "shot_ed.pcx is $size, not 640x480"
 rm -f "$E2E_WORK/shot_ed.pcx"
 DISPLAY=$E2E_DISPLAY xdotool key --delay 0 s
-sleep 1
+e2e_wait_out 1  # a plain S must write nothing
 [ -e "$E2E_WORK/shot_ed.pcx" ] && e2e_fail "a plain S wrote a screenshot"
 e2e_pass

@@ -27,7 +27,7 @@ SELECTOR_AREA="168 160 305 161"
 
 open_options() {
   e2e_click_until_change menu $OPTIONS_BUTTON $DIALOG_TOP || e2e_fail "Options did not open"
-  sleep 0.4
+  e2e_wait_steady options_open 10 || e2e_fail "Options did not come to rest"
 }
 
 # The parts of the dialog's place that no menu button's highlight reaches.
@@ -56,8 +56,7 @@ click_item() {
   local x=$1 y=$2 try
   shift 2
   sleep 0.6
-  e2e_move "$x" "$y"
-  sleep 0.3
+  e2e_rest_pointer "$x" "$y"
   e2e_capture before_click
   for try in 1 2 3; do
     e2e_press_at "$x" "$y" "$try"
@@ -72,8 +71,7 @@ cfg_value() { sed -n "s/^$1 *= *//p" "$E2E_WORK/tik.cfg" | tr -d '\r'; }
 # a move after the dialog has gone) and the board is as it was on entry.
 board_back() {
   e2e_move 600 470
-  board_park_pointer
-  sleep 0.3
+  e2e_rest_pointer 634 474
   e2e_capture now && [ "$(e2e_region_diff board_entry now 16 16 512 448)" = 0 ]
 }
 
@@ -87,8 +85,7 @@ if e2e_piece dialog; then
   e2e_capture options_menu
   click_item $SOUND_IN_GAME 100 100 120 20
   click_item $VOLUME_RIGHT_END 210 165 110 20
-  e2e_move $GAME_SPEED
-  sleep 0.3
+  e2e_rest_pointer $GAME_SPEED
   e2e_key Right
   click_item $MOUSE_X_LEFT_END 450 135 95 20
   click_item $OK_BUTTON $DIALOG_TOP
@@ -122,8 +119,7 @@ if e2e_piece backdrop; then
   e2e_capture options_again
   e2e_click_until_change options_again $COLOUR_BACKDROP $PICKER_AREA ||
     e2e_fail "the palette picker did not open"
-  sleep 0.4
-  e2e_capture picker
+  e2e_wait_steady picker 10 || e2e_fail "the palette picker did not come to rest"
   picked=$(e2e_pixel picker ${COLOUR_200% *} ${COLOUR_200#* })
   click_item $COLOUR_200 $PICKER_AREA
   click_item $OK_BUTTON $DIALOG_TOP
@@ -136,10 +132,9 @@ if e2e_piece backdrop; then
   # F2 on the board screen: Options, with "Select Level Set" disabled.
   e2e_key F2
   e2e_wait_region_change board_entry $DIALOG_AREA 10 || e2e_fail "F2 did not open Options"
-  sleep 0.4
-  e2e_capture options_board
+  e2e_wait_steady options_board 10 || e2e_fail "Options did not come to rest"
   click_apart $LEVEL_SET_BUTTON
-  sleep 1
+  e2e_wait_out 1  # the disabled button must open nothing
   e2e_capture options_board_clicked
   [ "$(e2e_region_diff options_board options_board_clicked $SELECTOR_AREA)" = 0 ] ||
     e2e_fail "the disabled level-set chooser opened from the board screen"

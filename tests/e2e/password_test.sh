@@ -32,8 +32,7 @@ OK_BUTTON="320 264"
 # Opens the password dialog and rests the pointer at X Y.
 open_password() {
   e2e_click_until_change menu $PASSWORD_BUTTON $DIALOG_LOWER || e2e_fail "the password dialog did not open"
-  e2e_move "$1" "$2"
-  sleep 0.3
+  e2e_rest_pointer "$1" "$2"
 }
 
 open_password $FIELD
@@ -50,8 +49,7 @@ alert_shown() {
 e2e_wait_for 10 alert_shown || e2e_fail "no alert for a wrong password"
 e2e_capture wrong_alert
 # With the pointer off the buttons when the menu comes back, none is lit.
-e2e_move 40 40
-sleep 0.3
+e2e_rest_pointer 40 40
 e2e_key Return
 e2e_wait_region_equal menu 0 0 640 480 10 || e2e_fail "the menu did not come back after the alert"
 kill -0 "$GAME_PID" 2>/dev/null || e2e_fail "the game ended"

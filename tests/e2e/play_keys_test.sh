@@ -58,7 +58,7 @@ board_region_same both redone $FIGURES0 || e2e_fail "redo did not spend the curv
 e2e_key p
 solved_box() { e2e_capture now && [ "$(e2e_region_diff both now 200 200 240 70)" -gt 1000 ]; }
 e2e_wait_for 40 solved_box || e2e_fail "the keyboard's solution did not solve the level"
-sleep 0.5
+e2e_wait_steady solved 10
 e2e_key Return
 e2e_wait_region_change both 16 208 512 32 20 || e2e_fail "Enter did not take the next level"
 board_wait_steady second || e2e_fail "the next level did not come to rest"

@@ -29,7 +29,7 @@ cp "$E2E_WORK/board_entry.rgb" "$E2E_WORK/first.rgb"
 e2e_key p
 solved_box() { e2e_capture now && [ "$(e2e_region_diff first now 200 200 240 70)" -gt 1000 ]; }
 e2e_wait_for 40 solved_box || e2e_fail "the first level was not solved"
-sleep 0.5
+e2e_wait_steady solved 10
 e2e_key Return
 e2e_wait_region_change first $SPIKES_ROW 20 || e2e_fail "no second level"
 board_wait_steady second || e2e_fail "the second level did not come to rest"

@@ -114,7 +114,7 @@ results_board() {
 # offered text ("Your Name" or "A Quote" in quotation marks) away.
 results_type_field() {
   e2e_click "$1" "$2"
-  sleep 0.2
+  e2e_rest_pointer "$1" "$2"
   e2e_key End BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace
   DISPLAY=$E2E_DISPLAY xdotool type --delay 80 "$3"
 }

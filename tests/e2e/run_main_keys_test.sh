@@ -23,7 +23,7 @@ slower_frame() {
 frame_after() {
   local name=$1; shift
   e2e_key a "$@" p
-  sleep 0.5
+  board_wait_paused "$name"_paused
   slower_frame "$name"
 }
 
@@ -40,9 +40,9 @@ board_region_same board_entry hover_before $HOVER_CELL && e2e_fail "no hover out
 
 # Started, shown and paused; one frame at factor 1 moves a pixel or so.
 e2e_key p
-sleep 0.5
+e2e_wait_region_change hover_before $BOARD_ROW_5 10 || e2e_fail "P did not start the run"
 e2e_key p
-sleep 0.5
+board_wait_paused paused
 slow=$(slower_frame start)
 [ "$slow" -ge 1 ] && [ "$slow" -le 3 ] || e2e_fail "one frame at factor 1 moved $slow pixels"
 plus=$(frame_after plus plus plus)

@@ -24,7 +24,18 @@ code_is() { [ "$(board_cell_code "$SET" 0 "$1" "$2")" = "$3" ]; }
 # Where the canvas is: scale and top-left corner on the screen.
 SCALE=2 LEFT=0 TOP=0
 at() { echo $((LEFT + SCALE * $1 + SCALE / 2)) $((TOP + SCALE * $2 + SCALE / 2)); }
+# Clicks one after another stay apart, each a click of its own to the game.
 click_canvas() { e2e_click $(at "$1" "$2") ${3:-1}; sleep 0.3; }
+# S until the level file holds CODE at cell (X, Y): a key pressed before the
+# game has taken the click that placed the part saves the level without it.
+save_until_code() {
+  local try
+  for try in 1 2 3 4 5; do
+    e2e_key s
+    e2e_wait_for 3 code_is "$@" && return 0
+  done
+  return 1
+}
 park() { e2e_move $(at 634 474); }
 # The canvas part of capture NAME, scaled down to 640 x 480, as NAME_canvas.png.
 canvas_of() {
@@ -55,19 +66,17 @@ class=$(DISPLAY=$E2E_DISPLAY xprop -id "$(window_id)" WM_CLASS)
 [ "$class" = 'WM_CLASS(STRING) = "tikko", "Tikko"' ] || e2e_fail "the window's class reads $class"
 title_is "Mr. Tikko" || e2e_fail "the menu's title reads '$(title)'"
 e2e_wait_menu 60
-e2e_move $(at 40 40)
-sleep 0.3
+e2e_rest_pointer $(at 40 40)
 POINTER_2=$(pointer_size) || e2e_fail "no pointer to measure"
 
 # Level Editor at its scaled place; the chooser takes the set given.
 e2e_capture menu
 canvas_of menu
-e2e_move $(at 307 386)
-sleep 0.3
+e2e_rest_pointer $(at 307 386)
 click_canvas 307 386
 park
 e2e_wait_region_change menu $(at 168 160) 600 300 10 || e2e_fail "no level-set chooser"
-sleep 0.3
+e2e_wait_steady chooser 10
 e2e_key Return
 e2e_wait_for 15 title_is "Mirror, Mirror - edit.set - Mr. Tikko Level Editor" ||
   e2e_fail "the editor's title reads '$(title)'"
@@ -77,9 +86,7 @@ board_wait_steady editor || e2e_fail "the editor did not come to rest"
 click_canvas 560 224
 click_canvas $((32 * 5 + 32)) $((32 * 5 + 32))
 park
-sleep 0.5
-e2e_key s
-e2e_wait_for 10 code_is 5 5 139 || e2e_fail "the token placed in the window did not reach the file"
+save_until_code 5 5 139 || e2e_fail "the token placed in the window did not reach the file"
 
 # The window's picture, scaled down, is the game's own screenshot.
 board_wait_steady before_shot || e2e_fail "no rest before the screenshot"
@@ -111,9 +118,7 @@ for corner in "1919 0" "0 1079" "1919 1079" "319 500" "1600 500" "900 59" "900 1
 done
 click_canvas $((32 * 6 + 32)) $((32 * 6 + 32))
 park
-sleep 0.5
-e2e_key s
-e2e_wait_for 10 code_is 6 6 139 || e2e_fail "the token placed on the full screen did not reach the file"
+save_until_code 6 6 139 || e2e_fail "the token placed on the full screen did not reach the file"
 
 # Alt+Enter: the window as it was.
 e2e_key alt+Return
@@ -124,9 +129,7 @@ LEFT=0 TOP=0
 e2e_wait_for 10 cfg_is FullScreen 0 || e2e_fail "tik.cfg still holds the full screen"
 click_canvas $((32 * 7 + 32)) $((32 * 7 + 32))
 park
-sleep 0.5
-e2e_key s
-e2e_wait_for 10 code_is 7 7 139 || e2e_fail "the token placed after the full screen did not reach the file"
+save_until_code 7 7 139 || e2e_fail "the token placed after the full screen did not reach the file"
 e2e_close_window
 e2e_wait_exit 30
 [ "$GAME_RC" = 0 ] || e2e_fail "closing the window ended with $GAME_RC"
@@ -138,13 +141,11 @@ e2e_wait_window 60
 [ "$(geometry)" = 640x480 ] || e2e_fail "WindowScale = 1 gives a window of $(geometry)"
 e2e_wait_menu 60
 SCALE=1
-e2e_move $(at 40 40)
-sleep 0.3
+e2e_rest_pointer $(at 40 40)
 read -r w h hx hy <<<"$(pointer_size)"
 [ "$POINTER_2" = "$((2 * w)) $((2 * h)) $((2 * hx)) $((2 * hy))" ] ||
   e2e_fail "the pointer at scale 2 is '$POINTER_2', not twice '$w $h $hx $hy'"
-e2e_move $(at 316 165)
-sleep 0.3
+e2e_rest_pointer $(at 316 165)
 click_canvas 316 165
 e2e_wait_for 15 title_is "Mr. Tikko - Level 1: Mirror, Mirror" ||
   e2e_fail "the play screen's title reads '$(title)'"

@@ -88,11 +88,10 @@ e2e_start_xvfb
 start_installed
 e2e_wait_window 60
 e2e_wait_menu 60
-e2e_move 40 40
-sleep 0.3
+e2e_rest_pointer 40 40
 e2e_capture menu
 e2e_click_until_change menu $OPTIONS_BUTTON $DIALOG_TOP || e2e_fail "Options did not open"
-sleep 0.4
+e2e_wait_steady options 10
 e2e_key Return
 e2e_wait_for 30 test -s "$CONFIG/tikko/tik.cfg" || e2e_fail "no tik.cfg in the user's config folder"
 grep -q '^LevelSet = default.set$' "$CONFIG/tikko/tik.cfg" || e2e_fail "tik.cfg: $(cat "$CONFIG/tikko/tik.cfg")"

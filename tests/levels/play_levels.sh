@@ -44,8 +44,7 @@ start_on_level() {
   local password
   password=$("$PASSWORDS" "$index" 0 0 default.set) || e2e_fail "no password for level $index"
   e2e_click_until_change menu 316 217 204 250 233 40 || e2e_fail "the password dialog did not open"
-  e2e_move 300 229
-  sleep 0.3
+  e2e_rest_pointer 300 229
   DISPLAY=$E2E_DISPLAY xdotool type --delay 80 "$password"
   e2e_key Return
   board_park_pointer

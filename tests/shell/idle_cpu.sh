@@ -23,9 +23,9 @@ sample() {
 
 measure() {
   local name=$1 before after
-  sleep 1  # let the screen settle
+  e2e_wait_steady settled 20 || e2e_fail "no rest before measuring $name"
   before=$(sample)
-  sleep "$seconds"
+  sleep "$seconds"  # the interval measured, not a wait
   after=$(sample)
   join <(echo "$before" | sort) <(echo "$after" | sort) |
     awk -v s="$seconds" -v name="$name" -v main="$GAME_PID" '
