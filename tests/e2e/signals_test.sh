@@ -113,7 +113,6 @@ if e2e_piece thinking; then
   open_play slow
   e2e_key ctrl+h
   e2e_wait_region_change board_entry $STRIP 20 || e2e_fail "the hint showed no sign"
-  sleep 1
   end_by HUP 129 "during a hint"
   grep -q '^reached 1 [0-9]* 0$' "$E2E_WORK/progress.txt" || e2e_fail "progress.txt lost the level"
 fi
