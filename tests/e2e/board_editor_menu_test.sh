@@ -3,7 +3,7 @@
 # makes the set one level longer on disk, "Level Options" renames the level
 # and S writes the name, "Level Set Options" writes name and author at once,
 # "Select Level" loads another level, "Revert to Saved" restores the saved
-# level (the unsaved part discarded), a right click on a tool-bar slot sets count and action, which S
+# level (once its question is answered), a right click on a tool-bar slot sets count and action, which S
 # saves, and "Save Level As" writes the level as edited into a new set of its
 # own and after the last level of an existing set ("<Append New>"), leaving
 # the edited set as it was, and never into a file that is no level set.
@@ -101,6 +101,7 @@ if e2e_piece revert; then
   board_park_pointer
   # The part is an unsaved change: the question confirms the revert, Enter answers Revert.
   e2e_wait_region_change selected 240 216 160 48 10 || e2e_fail "Revert to Saved asked nothing"
+  e2e_wait_steady revert_question 10
   e2e_key Return
   e2e_wait_region_equal selected $BOARD 10 || e2e_fail "Revert to Saved did not restore the level"
 
