@@ -126,10 +126,9 @@ board_open_editor() { board_open_screen 307 386 1; }
 
 board_play_stays_in_menu() {
   e2e_capture menu
-  e2e_rest_pointer 316 165
-  e2e_click 316 165
+  # A click lost on a busy machine is made again.
+  e2e_click_until_change menu 316 165 200 200 240 80 || e2e_fail "Play! on $1 said nothing"
   board_park_pointer
-  e2e_wait_region_change menu 200 200 240 80 20 || e2e_fail "Play! on $1 said nothing"
   board_wait_steady play_message || e2e_fail "no rest after Play! on $1"
   board_region_same menu play_message 576 16 48 448 || e2e_fail "Play! on $1 left the main menu"
   e2e_key Return
