@@ -50,6 +50,8 @@ window_id() { e2e_game_window; }
 geometry() { DISPLAY=$E2E_DISPLAY xdotool getwindowgeometry "$(window_id)" | awk '/Geometry/ {print $2}'; }
 title() { DISPLAY=$E2E_DISPLAY xprop -id "$(window_id)" WM_NAME | sed 's/^[^"]*"//; s/"$//'; }
 title_is() { [ "$(title)" = "$1" ]; }
+# A window may be mapped a moment before the game gives it its scaled size.
+geometry_is() { [ "$(geometry)" = "$1" ]; }
 full_screen_window() {
   DISPLAY=$E2E_DISPLAY xwininfo -root -children | grep -q ' 1920x1080+0+0 '
 }
@@ -61,7 +63,7 @@ pointer_size() { DISPLAY=$E2E_DISPLAY "$TIKKO_E2E_TOOLS/e2e_pointer_size"; }
 e2e_start_xvfb
 e2e_start_game edit.set
 e2e_wait_window 60
-[ "$(geometry)" = 1280x960 ] || e2e_fail "the window is $(geometry), not 1280x960"
+e2e_wait_for 10 geometry_is 1280x960 || e2e_fail "the window is $(geometry), not 1280x960"
 class=$(DISPLAY=$E2E_DISPLAY xprop -id "$(window_id)" WM_CLASS)
 [ "$class" = 'WM_CLASS(STRING) = "tikko", "Tikko"' ] || e2e_fail "the window's class reads $class"
 title_is "Mr. Tikko" || e2e_fail "the menu's title reads '$(title)'"
@@ -125,7 +127,7 @@ e2e_key alt+Return
 e2e_wait_for 15 no_full_screen_window || e2e_fail "Alt+Enter did not leave the full screen"
 e2e_wait_window 10
 LEFT=0 TOP=0
-[ "$(geometry)" = 1280x960 ] || e2e_fail "back from the full screen the window is $(geometry)"
+e2e_wait_for 10 geometry_is 1280x960 || e2e_fail "back from the full screen the window is $(geometry)"
 e2e_wait_for 10 cfg_is FullScreen 0 || e2e_fail "tik.cfg still holds the full screen"
 click_canvas $((32 * 7 + 32)) $((32 * 7 + 32))
 park
@@ -138,7 +140,7 @@ e2e_wait_exit 30
 printf '[MrTikko]\nWindowScale = 1\n' >"$E2E_WORK/tik.cfg"
 e2e_start_game edit.set
 e2e_wait_window 60
-[ "$(geometry)" = 640x480 ] || e2e_fail "WindowScale = 1 gives a window of $(geometry)"
+e2e_wait_for 10 geometry_is 640x480 || e2e_fail "WindowScale = 1 gives a window of $(geometry)"
 e2e_wait_menu 60
 SCALE=1
 e2e_rest_pointer $(at 40 40)
