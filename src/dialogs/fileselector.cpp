@@ -194,9 +194,49 @@ int EnterPath() {
   return D_O_K;
 }
 
+// The path field shows the path as the list shows names, and its cursor
+// stands on and moves by the characters shown.
+int ShownCaret(const std::vector<int>& starts, int byte) {
+  int i = 0;
+  while (i + 1 < static_cast<int>(starts.size()) && starts[i] < byte) i++;
+  return i;
+}
+
+int Swapped = 0;  // the field holds the shown text while it draws or is clicked
+
+int EditShown(int msg, DIALOG* d, int c) {
+  if (Swapped) return EditFieldProc(msg, d, c);
+  char* text = static_cast<char*>(d->dp);
+  std::vector<int> starts = ShownCharacterStarts(text);
+  std::string name = ShownName(text, FontCharacters());
+  std::vector<char> shown(name.begin(), name.end());
+  shown.push_back('\0');
+  int caret = d->d2;
+  Swapped = 1;
+  d->dp = shown.data();
+  d->d2 = ShownCaret(starts, caret);
+  int result = EditFieldProc(msg, d, c);
+  int shownCaret = d->d2 < static_cast<int>(starts.size()) ? d->d2 : static_cast<int>(starts.size()) - 1;
+  d->dp = text;
+  d->d2 = msg == MSG_CLICK ? starts[shownCaret] : caret;
+  Swapped = 0;
+  return result;
+}
+
+// Left, Right, Backspace and Delete take a whole character: as many of the
+// field's one-byte steps as it has bytes.
+int StepsOfKey(const DIALOG* d, int scancode) {
+  std::vector<int> starts = ShownCharacterStarts(static_cast<const char*>(d->dp));
+  int i = ShownCaret(starts, d->d2), last = static_cast<int>(starts.size()) - 1;
+  if ((scancode == KEY_LEFT || scancode == KEY_BACKSPACE) && i > 0) return starts[i] - starts[i - 1];
+  if ((scancode == KEY_RIGHT || scancode == KEY_DEL) && i < last) return starts[i + 1] - starts[i];
+  return 1;
+}
+
 }  // namespace
 
 int PathEditProc(int msg, DIALOG* d, int c) {
+  if (msg == MSG_DRAW || msg == MSG_CLICK) return EditShown(msg, d, c);
   if (msg == MSG_START) {
     CanonicalisePathText();
     return EditFieldProc(msg, d, c);
@@ -210,7 +250,9 @@ int PathEditProc(int msg, DIALOG* d, int c) {
     // A dropped key is used up here, so that a blank does not also act as
     // Enter on the field.
     if (passed < 0) return D_USED_CHAR;
-    return EditFieldProc(msg, d, (c & ~0xFF) | passed);
+    int steps = StepsOfKey(d, c >> 8), result = D_O_K;
+    for (int i = 0; i < steps; i++) result = EditFieldProc(msg, d, (c & ~0xFF) | passed);
+    return result;
   }
   return EditFieldProc(msg, d, c);
 }

@@ -83,6 +83,30 @@ TEST_F(FileSelectorTest, OddNamesAreChosenWhole) {
   EXPECT_EQ(std::string(path_), folder_ + "/" + newline);
 }
 
+// In the path field the cursor moves and deletes by whole UTF-8 characters,
+// as they are shown: one step over "\xc3\xbc" (u with diaeresis) is both bytes.
+TEST_F(FileSelectorTest, ThePathFieldStepsOverWholeCharacters) {
+  const int Left = KeyCode(KEY_LEFT), Right = KeyCode(KEY_RIGHT), Backspace = KeyCode(KEY_BACKSPACE, 8),
+            Delete = KeyCode(KEY_DEL), X = KeyCode(KEY_X, 'x');
+  struct Case {
+    const char* start;
+    std::vector<int> keys;
+    const char* after;  // the path's name part
+  } cases[] = {
+      {"gr\xc3\xbc", {Backspace, X}, "grx"},
+      {"a\xc3\xbc", {Left, X}, "ax\xc3\xbc"},
+      {"a\xc3\xbc" "b", {Left, Left, Delete, X}, "axb"},
+      {"a\xc3\xbc" "b", {Left, Left, Right, X}, "a\xc3\xbcxb"},
+      {"\xe2\x82\xac", {Backspace, X}, "x"},  // three bytes, one "?"
+  };
+  for (const Case& c : cases) {
+    std::vector<int> keys = c.keys;
+    keys.push_back(Escape);
+    EXPECT_EQ(Run(c.start, keys), 0) << c.start;
+    EXPECT_EQ(std::string(path_), folder_ + "/" + c.after) << c.start;
+  }
+}
+
 // A typed folder that does not exist lists nothing, without a "Disk error"
 // alert: Escape cancels at once (an alert would take it, and Enter would then
 // confirm the name).

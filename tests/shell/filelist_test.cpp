@@ -290,3 +290,18 @@ TEST(ShownName, TheFontsOwnCharactersAndOneQuestionMarkForEachOther) {
   };
   for (const Case& c : cases) EXPECT_EQ(c.shown, ShownName(c.name, *c.font)) << c.name;
 }
+
+TEST(ShownName, EachShownCharacterStartsWhereItsBytesDo) {
+  struct Case {
+    const char* name;
+    std::vector<int> starts;
+  } cases[] = {
+      {"", {0}},
+      {"ab", {0, 1, 2}},
+      {"g\xc3\xbc" "e", {0, 1, 3, 4}},
+      {"\xf0\x9f\x98\x80!", {0, 4, 5}},
+      {"\xc3", {0, 1}},
+      {"\xe9t\xe9", {0, 1, 2, 3}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.starts, ShownCharacterStarts(c.name)) << c.name;
+}

@@ -253,3 +253,17 @@ std::string ShownName(const char* name, const std::vector<CharacterRange>& font)
   }
   return shown;
 }
+
+std::vector<int> ShownCharacterStarts(const char* name) {
+  std::vector<int> starts;
+  const unsigned char* first = reinterpret_cast<const unsigned char*>(name);
+  const unsigned char* at = first;
+  while (*at) {
+    starts.push_back(static_cast<int>(at - first));
+    int code = 0;
+    int length = Utf8Character(at, &code);
+    at += length > 0 ? length : 1;
+  }
+  starts.push_back(static_cast<int>(at - first));
+  return starts;
+}

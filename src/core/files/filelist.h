@@ -61,4 +61,8 @@ struct CharacterRange {
 // and every byte that is not part of a UTF-8 character, as one "?".
 std::string ShownName(const char* name, const std::vector<CharacterRange>& font);
 
+// Where each character ShownName shows begins in name (byte offsets), with
+// name's length last: a field editing the name moves by these.
+std::vector<int> ShownCharacterStarts(const char* name);
+
 #endif
