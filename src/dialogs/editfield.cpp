@@ -1,8 +1,21 @@
 // One-line text entry with 8-bit characters; the field scrolls so that the
-// cursor's cell stays visible.
+// cursor's cell stays visible. A field that opens with text has it all
+// selected when it first gets the focus, so that typing replaces it.
 #include <string.h>
 
 #include "dialogs/widgetkit.h"
+
+// The field still holds the text it opened with, untouched: with the focus
+// it is all selected.
+constexpr int EditUntouched = D_USER;
+// All the text is selected (Ctrl+A).
+constexpr int EditAllSelected = D_USER << 1;
+constexpr int CtrlA = 1;
+
+// With all the text selected a typed character replaces it.
+static bool AllSelected(const DIALOG* d) {
+  return (d->flags & D_GOTFOCUS) && (d->flags & (EditUntouched | EditAllSelected));
+}
 
 // The characters first..last are the ones that may show; the cursor is d2.
 struct EditWindow {
@@ -29,7 +42,8 @@ static void DrawEditField(const DIALOG* d, const char* text, EditWindow view) {
     char cell[2] = {text[b] ? text[b] : ' ', '\0'};
     int width = text_length(font, cell);
     if (x + width > d->w) break;
-    bool cursor = (b == d->d2) && (d->flags & D_GOTFOCUS);
+    bool selected = AllSelected(d) && text[b];
+    bool cursor = selected || ((b == d->d2) && (d->flags & D_GOTFOCUS));
     SetTextBackground(cursor ? c : d->bg);
     textout_ex(screen, font, cell, d->x + x, d->y, cursor ? d->bg : c, _textmode);
     x += width;
@@ -47,14 +61,48 @@ static int ClickEditField(DIALOG* d, const char* text, int length, EditWindow vi
   if (b > length) b = length;
   if (b < 0) b = 0;
   d->d2 = b;
+  // A click puts the caret where the player points.
+  d->flags &= ~(EditUntouched | EditAllSelected);
   RedrawItem(d);
   return D_O_K;
+}
+
+enum SelectionAct { SelectionKept, SelectionDone, SelectionTypedOver };
+
+// With all the text selected: an arrow or Home/End keeps the text and moves
+// the caret, a deleting key takes it away, a character takes it away and
+// then goes in; other keys leave the selection.
+static SelectionAct ActOnSelection(DIALOG* d, char* text, int length, int scancode, int ch) {
+  bool moving = scancode == KEY_LEFT || scancode == KEY_RIGHT || scancode == KEY_HOME || scancode == KEY_END;
+  bool deleting = scancode == KEY_DEL || scancode == KEY_BACKSPACE;
+  bool typing = !moving && !deleting && ch >= 32 && scancode != KEY_ENTER && scancode != KEY_TAB;
+  if (!moving && !deleting && !typing) return SelectionKept;
+  d->flags &= ~(EditUntouched | EditAllSelected);
+  if (moving) d->d2 = scancode == KEY_LEFT || scancode == KEY_HOME ? 0 : length;
+  if (moving) return SelectionDone;
+  text[0] = 0;
+  d->d2 = 0;
+  return deleting ? SelectionDone : SelectionTypedOver;
 }
 
 // Answers D_USED_CHAR when the key was taken, D_O_K or D_CLOSE otherwise.
 static int EditFieldKey(DIALOG* d, char* text, int length, int key) {
   int scancode = key >> 8;
   int ch = key & 0xFF;
+  if (ch == CtrlA && scancode == KEY_A) {
+    if (length > 0) d->flags |= EditAllSelected;
+    RedrawItem(d);
+    return D_USED_CHAR;
+  }
+  if (AllSelected(d)) {
+    SelectionAct act = ActOnSelection(d, text, length, scancode, ch);
+    if (act == SelectionDone) {
+      RedrawItem(d);
+      return D_USED_CHAR;
+    }
+    if (act == SelectionTypedOver) length = 0;
+  }
+  if (scancode != KEY_ENTER && scancode != KEY_TAB && ch >= 32) d->flags &= ~EditUntouched;
   if (scancode == KEY_LEFT) {
     if (d->d2 > 0) d->d2--;
   } else if (scancode == KEY_RIGHT) {
@@ -99,6 +147,8 @@ int EditFieldProc(int msg, DIALOG* d, int c) {
   switch (msg) {
     case MSG_START:
       d->d2 = length;
+      d->flags &= ~(EditUntouched | EditAllSelected);
+      if (length > 0) d->flags |= EditUntouched;
       return D_O_K;
     case MSG_DRAW:
       DrawEditField(d, text, view);

@@ -41,7 +41,8 @@ int OfferBestTime(int32_t minutes) {
   centre_dialog(BestTimeDialog);
   SetMouseCursor(ResPointerNormal);
   // OK, Enter and Escape all close it; the texts stay as the player left them.
-  PopupSkinDialog(BestTimeDialog, -1);
+  // The name field has the focus, its offered text selected, so typing replaces it.
+  PopupSkinDialog(BestTimeDialog, BestTimeNameField);
   // Saved into the table as the file holds it then; the player believes the
   // time kept once the dialog closes, so a failed save says so.
   BestTimeEntry edited = *entry;

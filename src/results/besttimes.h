@@ -5,7 +5,8 @@
 #include "core/progress/besttimetable.h"
 
 extern BestTimeEntry BestTimesTable[BestTimeCount];
-extern const char* BestTimesFile;  // "tikko.bst"
+// The table's file: "tikko.bst" (the default set's) until a set is chosen.
+extern const char* BestTimesFile;
 
 void ResetBestTimes();
 int LoadBestTimes();  // nonzero when at least one byte was read
@@ -16,5 +17,13 @@ int SaveBestTimes();
 // may have saved since): nonzero when the file holds the result. The table
 // in memory becomes that merged table.
 int SaveNewBestTime(const BestTimeEntry& entry);
+
+// The table of the level set at setPath becomes the one shown and offered:
+// BestTimesFile names its file (core/progress/levelrecords.h
+// BestTimesFileName) and the table is read from it, or is the default
+// table when it cannot be read; the table already in use stays as it is.
+// Nothing is written here: start-up and "/clearbest" keep the default set's
+// file, a best time saves a set's own.
+void UseBestTimesOfSet(const char* setPath);
 
 #endif

@@ -2,11 +2,20 @@
 // and the quote and time in the detail colour.
 #include "results/results.h"
 
+#include <cstdlib>
 #include <string>
+
+#include "core/model/levelset.h"
+#include "system/globals.h"
 
 void ShowBestTimes() {
   LoadBestTimes();  // another game on the same folder may have saved since
-  SetResultsTitle("Best Times");
+  // Each set has a table of its own: the title names the set.
+  LevelSetHeader* header = LevelSetPath ? ReadHeader(LevelSetPath) : nullptr;
+  std::string title = "Best Times";
+  if (header && header->name[0]) title += std::string(": ") + header->name;
+  free(header);
+  SetResultsTitle(title.c_str());
   for (int i = 0; i < BestTimeCount; i++) {
     const BestTimeEntry& entry = BestTimesTable[i];
     int item = ResultsFirstLine + 3 * i;

@@ -41,10 +41,11 @@ extern int HintsUsed;
 // The completion screen for a game of this many minutes, then the offer of
 // the time to the best times. Answers 1.
 int ShowCompletion(int32_t minutes);
-// Enters a fast enough time into the table, lets the player name it and saves
+// Enters a fast enough time into the table in memory, lets the player name it and saves
 // the table. Answers 1 when the time entered the table.
 int OfferBestTime(int32_t minutes);
-// The best-times table on the ResultsDialog.
+// The best-times table on the ResultsDialog, titled with the current level
+// set's name. (The caller chooses the set's table: UseBestTimesOfSet.)
 void ShowBestTimes();
 
 #endif

@@ -11,6 +11,7 @@
 #include "core/board/runend.h"
 #include "core/board/unsavedwork.h"
 #include "core/board/keyplay.h"
+#include "screen/parsearch.h"
 #include "screen/playprogress.h"
 #include "results/results.h"
 #include "system/ending.h"
@@ -32,7 +33,7 @@ BoardScreen Board = {};
 // game then: the minutes played on the level, the editor's unsaved changes.
 void KeepBoardWork() {
   if (Board.playMode && !Board.testing)
-    NoteProgressLeft(Board.levelIndex, ReadClockMinutes(), CheatFlag);
+    NoteProgressLeft(Board.levelIndex, ReadClockMinutes(), CheatFlag, HintsUsed);
   else
     KeepUnsavedWork(&Board);
 }
@@ -123,6 +124,7 @@ void BoardScreenLoop(BoardScreen* board) {
     if (SidePanelMouse(board, input) == 0) leave = 1;
     ToolBarMouse(board, input);
     NoteEdit(board);
+    CollectPars();  // pars found meanwhile are kept at once
     if (board->leaveRequested) leave = 1;
     // Closing the window leaves the screen as "Exit to Main Menu" does (a
     // test as player back to the editor first), unsaved changes asked about.
@@ -157,8 +159,9 @@ int EnterBoardScreen(int playMode, int levelIndex, int startMinutes) {
   BoardChange change = EnterScreen(&Board, playMode, ReadLevel(LevelSetPath, levelIndex), levelIndex);
   if (change.leave) return 0;
   StartClock(startMinutes);
-  if (playMode) HintsUsed = 0;
-  if (playMode) NoteProgressReached(levelIndex, startMinutes, CheatFlag);
+  if (playMode) NoteLevelBegun(levelIndex, 1);
+  if (playMode) StartParSearch(levelIndex);
+  if (playMode) NoteProgressReached(levelIndex, startMinutes, CheatFlag, HintsUsed);
   ShowChange(Board, change);
   NoteLevelAsStored(&Board);
   if (!playMode) OfferKeptWork(&Board);
@@ -166,7 +169,8 @@ int EnterBoardScreen(int playMode, int levelIndex, int startMinutes) {
   BoardScreenLoop(&Board);
   SetWorkKeeper(nullptr);
   // Play left on a level keeps the minutes played there for Play!.
-  if (playMode) NoteProgressLeft(Board.levelIndex, ReadClockMinutes(), CheatFlag);
+  if (playMode) NoteProgressLeft(Board.levelIndex, ReadClockMinutes(), CheatFlag, HintsUsed);
+  if (playMode) StopParSearch();
   ShowChange(Board, LeaveScreen(&Board));
   ShowGameTitle();
   return 0;

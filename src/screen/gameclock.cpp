@@ -11,4 +11,8 @@ PlayClockRecord GameClock = {0, 0};
 
 void StartClock(int minutes) { StartClockAt(&GameClock, minutes, time(nullptr)); }
 int ReadClockMinutes() { return ReadClockMinutesAt(&GameClock, time(nullptr)); }
+int ReadClockSeconds() {
+  ReadClockMinutesAt(&GameClock, time(nullptr));  // brings the seconds up to date
+  return GameClock.seconds;
+}
 void AddClockPenalty(int seconds) { AddClockSeconds(&GameClock, seconds); }

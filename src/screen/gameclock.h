@@ -5,6 +5,7 @@
 
 void StartClock(int minutes);
 int ReadClockMinutes();
+int ReadClockSeconds();
 // Seconds of penalty added to the time played.
 void AddClockPenalty(int seconds);
 

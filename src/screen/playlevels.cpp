@@ -7,6 +7,8 @@
 #include "core/progress/progress.h"
 #include "dialogs/dialogs.h"
 #include "screen/boardmenus.h"
+#include "screen/boardscreen.h"
+#include "screen/parsearch.h"
 #include "screen/playprogress.h"
 #include "system/globals.h"
 
@@ -15,9 +17,9 @@ int PlayLevelsDialog(int shown) {
   char** names = ReadLevelNames(LevelSetPath, &count);
   if (!names || count <= 0) return -1;
   std::vector<unsigned char> solved = SolvedLevelsOfSet(count);
-  std::vector<std::string> marked;  // "* " before a solved level's name
+  CollectPars();
+  std::vector<std::string> marked = LevelRowsOfSet(names, count, solved);
   std::vector<char*> rows;
-  for (int i = 0; i < count; i++) marked.push_back(std::string(solved[i] ? "* " : "  ") + names[i]);
   for (std::string& row : marked) rows.push_back(&row[0]);
   FreeLevelNames(names, count);
   int chosen = ChooseLevelRow("Levels...", rows.data(), count, 0, shown);
@@ -26,5 +28,6 @@ int PlayLevelsDialog(int shown) {
     SkinAlert("Solve the levels before it first.", nullptr, nullptr, "OK", nullptr, 13, 0);
     return -1;
   }
+  NoteLevelBegun(chosen, 0);
   return chosen;
 }

@@ -2,8 +2,11 @@
 #include "screen/playprogress.h"
 
 #include "core/model/levelset.h"
+#include "core/model/safefile.h"
 #include "core/progress/progress.h"
 #include "dialogs/dialogs.h"
+#include "screen/gameclock.h"
+#include "system/gamefolders.h"
 #include "system/globals.h"
 
 const char* ProgressFileName = "progress.txt";
@@ -36,9 +39,25 @@ void Update(const ProgressChange& change) {
   if (save.result != 0) Tell(&ToldUnsaved, "Unable to save your progress.", ProgressFileName);
 }
 
+// The level play mode came to and the clock's seconds then.
+int BegunLevel = -1, BegunSeconds = 0;
+
+// The pars the game brings for its default set, read once.
+const std::vector<LevelPar>& GamePars() {
+  static std::vector<LevelPar> pars;
+  static int read = 0;
+  if (!read) {
+    read = 1;
+    std::vector<unsigned char> bytes;
+    if (ReadRegularFile(DataFilePath("default.par").c_str(), 1 << 20, &bytes) == 0)
+      pars = ParseParList(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  }
+  return pars;
+}
+
 }  // namespace
 
-int ContinueFromProgress(int* level, int* minutes, int* cheat) {
+int ContinueFromProgress(int* level, int* minutes, int* cheat, int* hints) {
   GameProgress progress;
   Load(&progress);
   const SetProgress* set = ProgressOfSet(&progress, SetPath(), 0);
@@ -46,31 +65,40 @@ int ContinueFromProgress(int* level, int* minutes, int* cheat) {
   *level = set->level;
   *minutes = set->minutes;
   *cheat = set->cheat;
+  *hints = set->hints;
   return 1;
 }
 
-void NoteProgressReached(int level, int minutes, int cheat) {
+void NoteProgressReached(int level, int minutes, int cheat, int hints) {
   SetFinished = 0;
   Update([&](GameProgress* progress) {
     SetProgress* set = ProgressOfSet(progress, SetPath(), 1);
     if (!set) return 0;
     int before = set->level, beforeMinutes = set->minutes;
-    NoteLevelReached(set, level, minutes, cheat);
+    NoteLevelReached(set, level, minutes, cheat, hints);
     return set->level != before || set->minutes != beforeMinutes ? 1 : 0;
   });
 }
 
-void NoteProgressLeft(int level, int minutes, int cheat) {
-  if (!SetFinished) NoteProgressReached(level, minutes, cheat);
+void NoteProgressLeft(int level, int minutes, int cheat, int hints) {
+  if (!SetFinished) NoteProgressReached(level, minutes, cheat, hints);
 }
 
-void NoteProgressSolved(int level, int last) {
+void NoteLevelBegun(int level, int fresh) {
+  if (!fresh && level == BegunLevel) return;
+  BegunLevel = level;
+  BegunSeconds = ReadClockSeconds();
+}
+
+void NoteProgressSolved(int level, int last, int parts) {
   if (last) SetFinished = 1;
+  int minutes = level == BegunLevel ? (ReadClockSeconds() - BegunSeconds) / 60 : ReadClockMinutes();
   LevelRecord* read = ReadLevel(SetPath(), level);
   Update([&](GameProgress* progress) {
     SetProgress* set = ProgressOfSet(progress, SetPath(), 1);
     if (!set) return 0;
     if (read) NoteLevelSolved(set, LevelFingerprint(read));
+    if (read) NoteBest(&set->best, LevelFingerprint(read), parts, minutes);
     if (last) ForgetLevelReached(set);
     return 1;
   });
@@ -90,4 +118,65 @@ std::vector<unsigned char> SolvedLevelsOfSet(int count) {
     FreeLevel(read);
   }
   return solved;
+}
+
+namespace {
+
+// The game's par file first, then the pars the search kept.
+int ParOf(const SetProgress* set, uint64_t fingerprint) {
+  const LevelPar* par = FindPar(GamePars(), fingerprint);
+  if (!par && set) par = FindPar(set->pars, fingerprint);
+  return par ? par->par : ParUnknown;
+}
+
+}  // namespace
+
+std::vector<std::string> LevelRowsOfSet(char** names, int count, const std::vector<unsigned char>& solved) {
+  GameProgress progress;
+  Load(&progress);
+  const SetProgress* set = ProgressOfSet(&progress, SetPath(), 0);
+  std::vector<std::string> rows;
+  for (int i = 0; i < count; i++) {
+    const LevelBest* best = nullptr;
+    LevelPar par = {0, ParUnknown};
+    LevelRecord* read = ReadLevel(SetPath(), i);
+    if (read) {
+      uint64_t fingerprint = LevelFingerprint(read);
+      if (set) best = FindBest(set->best, fingerprint);
+      par.par = ParOf(set, fingerprint);
+      FreeLevel(read);
+    }
+    int isSolved = i < static_cast<int>(solved.size()) && solved[i];
+    rows.push_back(LevelRowText(i + 1, names[i], isSolved, best, &par));
+  }
+  return rows;
+}
+
+int ParOfLevelAt(int index) {
+  LevelRecord* level = ReadLevel(SetPath(), index);
+  if (!level) return ParUnknown;
+  uint64_t fingerprint = LevelFingerprint(level);
+  FreeLevel(level);
+  GameProgress progress;
+  Load(&progress);
+  return ParOf(ProgressOfSet(&progress, SetPath(), 0), fingerprint);
+}
+
+std::vector<LevelPar> KnownPars() {
+  std::vector<LevelPar> known = GamePars();
+  GameProgress progress;
+  Load(&progress);
+  const SetProgress* set = ProgressOfSet(&progress, SetPath(), 0);
+  if (set) known.insert(known.end(), set->pars.begin(), set->pars.end());
+  return known;
+}
+
+void NoteParsFound(const std::vector<LevelPar>& found) {
+  if (found.empty()) return;
+  Update([&](GameProgress* progress) {
+    SetProgress* set = ProgressOfSet(progress, SetPath(), 1);
+    if (!set) return 0;
+    for (const LevelPar& p : found) NotePar(&set->pars, p.fingerprint, p.par);
+    return 1;
+  });
 }

@@ -56,7 +56,7 @@ int MenuButtonProc(int msg, DIALOG* d, int c) {
 
 // Play takes only a set that is a regular file holding a level; anything
 // else is named in a message box and the menu stays.
-void StartPlay(int level) {
+void StartPlay(int level, int hints) {
   if (!IsRegularFile(LevelSetPath)) {
     ReportUnreadableSet(LevelSetPath);
     return;
@@ -65,6 +65,7 @@ void StartPlay(int level) {
     ReportEmptySet(LevelSetPath);
     return;
   }
+  HintsUsed = hints;
   EnterBoardScreen(1, level, StartMinutes);
 }
 
@@ -94,17 +95,19 @@ static void ActOnChoice(int choice) {
   switch (choice) {
     case ChoicePlay: {
       // Play! goes on where the last game of this set was left.
-      int level = 0, minutes = 0, cheat = 0;
-      ContinueFromProgress(&level, &minutes, &cheat);
+      int level = 0, minutes = 0, cheat = 0, hints = 0;
+      ContinueFromProgress(&level, &minutes, &cheat, &hints);
       StartMinutes = minutes;
       CheatFlag = (Settings.AllowExtraTools || cheat) ? 1 : 0;
-      StartPlay(level);
+      StartPlay(level, hints);
       break;
     }
     case ChoicePassword:
-      if (AskPassword()) StartPlay(PasswordLevel);
+      // A password holds the minutes, with the hints' in them, not the hints.
+      if (AskPassword()) StartPlay(PasswordLevel, 0);
       break;
     case ChoiceBestTimes:
+      UseBestTimesOfSet(LevelSetPath);
       ShowBestTimes();
       break;
     case ChoiceOptions:

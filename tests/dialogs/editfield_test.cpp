@@ -1,6 +1,8 @@
 // The one-line edit field: keys, the scrolling window and the cursor cell.
 #include <string.h>
 
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "testkit.h"
@@ -158,6 +160,79 @@ TEST_F(EditField, CursorBeyondTheTextIsPulledBack) {
   DIALOG d = Field("ab", 10, 40);
   EXPECT_EQ(D_USED_CHAR, object_message(&d, MSG_CHAR, 'z'));
   EXPECT_STREQ("abz", buffer);
+}
+
+// A field that opens with text, as the dialog manager starts it: the text
+// is all selected once the field has the focus.
+TEST_F(EditField, TextItOpensWithIsSelectedWhenTheFocusComes) {
+  DIALOG d = Field("Your Name", 39, 0);
+  object_message(&d, MSG_START, 0);
+  d.flags |= D_GOTFOCUS;
+  object_message(&d, MSG_GOTFOCUS, 0);
+  object_message(&d, MSG_DRAW, 0);
+  ExpectCell(10, 10, 'Y', 231, 235);  // selected: colours swapped
+  ExpectCell(10 + 8, 10, 'o', 231, 235);
+  struct Case {
+    int key;
+    const char* after;
+    int cursor;
+  } cases[] = {
+      {'T', "T", 1},                            // the first character replaces it
+      {KeyCode(KEY_BACKSPACE, 8), "", 0},       // a deleting key takes it away
+      {KeyCode(KEY_DEL, 127), "", 0},
+      {KeyCode(KEY_LEFT), "Your Name", 0},      // arrows keep it and move the caret
+      {KeyCode(KEY_RIGHT), "Your Name", 9},
+      {KeyCode(KEY_HOME), "Your Name", 0},
+      {KeyCode(KEY_END), "Your Name", 9},
+  };
+  for (const Case& c : cases) {
+    DIALOG f = Field("Your Name", 39, 0, D_GOTFOCUS);
+    object_message(&f, MSG_START, 0);
+    EXPECT_EQ(D_USED_CHAR, object_message(&f, MSG_CHAR, c.key)) << c.key;
+    EXPECT_STREQ(c.after, buffer) << c.key;
+    EXPECT_EQ(c.cursor, f.d2) << c.key;
+    // The next key edits as usual.
+    object_message(&f, MSG_CHAR, 'x');
+    std::string expected = c.after;
+    expected.insert(static_cast<size_t>(c.cursor), "x");
+    EXPECT_STREQ(expected.c_str(), buffer) << c.key;
+  }
+}
+
+TEST_F(EditField, SelectionWaitsForTheFocusAndGoesWithAClickOrAnEdit) {
+  DIALOG d = Field("abc", 10, 0);
+  object_message(&d, MSG_START, 0);
+  EXPECT_EQ(D_USED_CHAR, object_message(&d, MSG_CHAR, 'x')) << "no focus yet: nothing is selected";
+  EXPECT_STREQ("abcx", buffer);
+  d.flags |= D_GOTFOCUS;
+  object_message(&d, MSG_GOTFOCUS, 0);
+  object_message(&d, MSG_CHAR, 'y');
+  EXPECT_STREQ("abcxy", buffer) << "edited text is not selected again by the focus";
+
+  DIALOG clicked = Field("abcde", 20, 0);
+  object_message(&clicked, MSG_START, 0);
+  clicked.flags |= D_GOTFOCUS;
+  object_message(&clicked, MSG_GOTFOCUS, 0);
+  PlayMouse({{35, 12, 1}});
+  object_message(&clicked, MSG_CLICK, 0);
+  StopMouse();
+  object_message(&clicked, MSG_CHAR, 'z');
+  EXPECT_STREQ("abczde", buffer) << "a click puts the caret, not a selection";
+
+  DIALOG empty = Field("", 10, 0, D_GOTFOCUS);
+  object_message(&empty, MSG_START, 0);
+  object_message(&empty, MSG_CHAR, 'q');
+  EXPECT_STREQ("q", buffer);
+}
+
+TEST_F(EditField, CtrlASelectsAllEnterAndEscapeLeaveTheSelection) {
+  DIALOG d = Field("abc", 10, 1, D_GOTFOCUS);
+  EXPECT_EQ(D_USED_CHAR, object_message(&d, MSG_CHAR, KeyCode(KEY_A, 1)));
+  EXPECT_EQ(D_O_K, object_message(&d, MSG_CHAR, KeyCode(KEY_ESC, 27)));
+  EXPECT_EQ(D_O_K, object_message(&d, MSG_CHAR, KeyCode(KEY_ENTER, 13)));
+  EXPECT_STREQ("abc", buffer);
+  object_message(&d, MSG_CHAR, 'Q');
+  EXPECT_STREQ("Q", buffer);
 }
 
 }  // namespace

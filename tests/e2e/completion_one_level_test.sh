@@ -2,8 +2,9 @@
 # A set of one level: its first solved run goes straight to the completion
 # screen (congratulations, the time, the cheat remark, the title; the other
 # lines empty). Enter opens the best-time dialog; the typed name and quote,
-# closed with Enter, are saved in tikko.bst at the new time's place, and the
-# game is back in the main menu.
+# closed with Enter, are saved at the new time's place in the set's own
+# table (tikko.bst, the default set's, stays as it was), and the game is
+# back in the main menu.
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/board_common.sh"
 . "$(dirname "$0")/results_common.sh"
@@ -20,6 +21,7 @@ e2e_start_game one.set
 e2e_wait_window
 e2e_wait_menu
 e2e_capture menu
+cp "$E2E_WORK/tikko.bst" "$E2E_WORK/before.bst"
 board_open_play
 
 e2e_key p
@@ -39,15 +41,17 @@ results_type_field $BEST_QUOTE_X $BEST_QUOTE_Y "Easy as pie!"
 e2e_capture typed
 e2e_key Return
 
-entry_saved() { results_entry "$E2E_WORK/tikko.bst" 0 | grep -q '^Quick Tester|Easy as pie!|'; }
-e2e_wait_for 60 entry_saved || e2e_fail "tikko.bst holds no new first entry: $(results_entry "$E2E_WORK/tikko.bst" 0)"
-minutes=$(results_entry "$E2E_WORK/tikko.bst" 0 | cut -d'|' -f3)
+table() { ls "$E2E_WORK"/one-*.bst 2>/dev/null | head -n 1; }
+entry_saved() { results_entry "$(table)" 0 | grep -q '^Quick Tester|Easy as pie!|'; }
+e2e_wait_for 60 entry_saved || e2e_fail "the set's table holds no new first entry: $(table)"
+minutes=$(results_entry "$(table)" 0 | cut -d'|' -f3)
 [ "$minutes" -ge 0 ] && [ "$minutes" -lt 30 ] || e2e_fail "the new entry holds $minutes minutes"
-[ "$(results_entry "$E2E_WORK/tikko.bst" 1)" = "Pell Varrow|But it worked in the level editor!|30" ] ||
-  e2e_fail "the old first entry did not move down: $(results_entry "$E2E_WORK/tikko.bst" 1)"
-[ "$(results_entry "$E2E_WORK/tikko.bst" 4)" = "Orrin Spade|No Comment|130" ] ||
-  e2e_fail "the old fifth entry was not dropped: $(results_entry "$E2E_WORK/tikko.bst" 4)"
-[ "$(wc -c <"$E2E_WORK/tikko.bst")" = 420 ] || e2e_fail "tikko.bst is not 420 bytes"
+[ "$(results_entry "$(table)" 1)" = "Pell Varrow|But it worked in the level editor!|30" ] ||
+  e2e_fail "the old first entry did not move down: $(results_entry "$(table)" 1)"
+[ "$(results_entry "$(table)" 4)" = "Orrin Spade|No Comment|130" ] ||
+  e2e_fail "the old fifth entry was not dropped: $(results_entry "$(table)" 4)"
+[ "$(wc -c <"$(table)")" = 420 ] || e2e_fail "the set's table is not 420 bytes"
+cmp -s "$E2E_WORK/before.bst" "$E2E_WORK/tikko.bst" || e2e_fail "tikko.bst changed"
 
 board_park_pointer
 e2e_wait_region_equal menu 100 0 440 130 60 || e2e_fail "the game did not go back to the main menu"

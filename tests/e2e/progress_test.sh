@@ -37,7 +37,8 @@ e2e_close_window
 e2e_wait_exit 20
 grep -qx 'set progress.set' "$E2E_WORK/progress.txt" || e2e_fail "progress.txt names no set"
 grep -q '^reached 1 [0-9]* 0$' "$E2E_WORK/progress.txt" || e2e_fail "progress.txt does not hold level 2"
-grep -q '^solved [0-9a-f]\{16\}$' "$E2E_WORK/progress.txt" || e2e_fail "progress.txt marks no solved level"
+grep -q '^solved [0-9a-f]\{16\} 0 [0-9]*$' "$E2E_WORK/progress.txt" ||
+  e2e_fail "progress.txt marks no solved level with its fewest parts (none placed) and minutes"
 
 # A new start: Play! lands on the second level.
 e2e_start_game progress.set

@@ -124,12 +124,12 @@ TEST_F(ResultsScreen, CompletionWithoutCheatingSaysSo) {
 }
 
 TEST_F(ResultsScreen, FastTimeIsNamedAndSavedAtItsPlace) {
-  // Enter closes the completion screen; in the best-time dialog Tab reaches
-  // the name field, where the player types after the offered name.
-  FeedDialogKeys({KeyCode(KEY_ENTER, 13), KeyCode(KEY_TAB, 9), KeyCode(KEY_BACKSPACE, 8),
-                  KeyCode(KEY_Z, 'Z'), KeyCode(KEY_ENTER, 13)});
+  // Enter closes the completion screen; the best-time dialog opens with the
+  // name field focused and its offered name selected, so what the player
+  // types replaces it.
+  FeedDialogKeys({KeyCode(KEY_ENTER, 13), KeyCode(KEY_Z, 'Z'), KeyCode(KEY_O, 'o'), KeyCode(KEY_ENTER, 13)});
   ShowCompletion(120);
-  EXPECT_STREQ(BestTimesTable[3].name, "Your NamZ");
+  EXPECT_STREQ(BestTimesTable[3].name, "Zo");
   EXPECT_STREQ(BestTimesTable[3].quote, "\"A Quote\"");
   EXPECT_EQ(BestTimesTable[3].minutes, 120);
   EXPECT_EQ(BestTimesTable[4].minutes, 130);

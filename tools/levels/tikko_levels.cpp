@@ -2,10 +2,12 @@
 // tikko-levels dump IN.set [-o FILE]
 // tikko-levels check SRC.lvl
 // tikko-levels passwords IN.set
+// tikko-levels pars SRC.lvl OUT.par
 // Turns a level set source into a .set file, and any .set file back into
 // source text (without solutions, which a .set does not hold); checks that a
 // source's solutions solve and its needs lines hold; prints the passwords of
-// a set's levels. "-" names the standard input or output.
+// a set's levels; writes the par of each level of a source, as the solver
+// proves it, for the game. "-" names the standard input or output.
 #include <sys/stat.h>
 
 #include <cstdio>
@@ -18,7 +20,10 @@
 #include "core/levels/levelsource.h"
 #include "core/model/levelset.h"
 #include "core/model/safefile.h"
+#include "core/progress/levelrecords.h"
 #include "core/progress/password.h"
+#include "core/progress/progress.h"
+#include "core/solve/solver.h"
 #include "toolkit/toolargs.h"
 
 namespace {
@@ -28,11 +33,14 @@ const ToolInfo Tool = {
     "usage: tikko-levels compile SRC.lvl OUT.set\n"
     "       tikko-levels dump IN.set [-o FILE]\n"
     "       tikko-levels check SRC.lvl\n"
-    "       tikko-levels passwords IN.set\n",
+    "       tikko-levels passwords IN.set\n"
+    "       tikko-levels pars SRC.lvl OUT.par\n",
     "Turns a level set source into a .set file, and a .set file back into source\n"
     "text (without solutions, which a .set does not hold); checks that a source's\n"
     "solutions solve and its needs lines hold; prints the passwords of a set's\n"
-    "levels. Levels are numbered from 0, as tikko-solve and tikko-run take them.\n"
+    "levels; writes each level's par (the fewest parts the solver proves, \"-\"\n"
+    "when it gives up) by the level's fingerprint, as the game reads it.\n"
+    "Levels are numbered from 0, as tikko-solve and tikko-run take them.\n"
     "SRC.lvl or IN.set \"-\" reads the standard input (not for passwords, which\n"
     "depend on the set's file name); OUT.set \"-\" writes the standard output.\n"
     "  -o, --output=FILE  dump: write to FILE instead of standard output\n"
@@ -261,6 +269,40 @@ int Passwords(const char* setPath) {
   return fflush(stdout) == 0 ? 0 : 1;
 }
 
+// The solver's fewest parts for each level, searched to the end on one
+// thread (the default set takes seconds), keyed by the fingerprint of the
+// record as the compiled set holds it.
+int Pars(const char* sourcePath, const char* outPath) {
+  std::string text, error;
+  if (!ReadTextFile(sourcePath, &text)) {
+    fprintf(stderr, "tikko-levels: cannot read %s\n", sourcePath);
+    return ExitBadUsage;
+  }
+  LevelSetSource set;
+  if (!ParseLevelSource(text, &set, &error)) {
+    PrintParseError(stderr, sourcePath, error);
+    return 1;
+  }
+  std::vector<LevelPar> pars;
+  for (const LevelSource& level : set.levels) {
+    uint8_t image[LevelRecordBytes];
+    LevelRecord record;
+    EncodeLevel(&level.record, image);
+    DecodeLevel(image, &record);
+    SolveOptions options;
+    DefaultSolveOptions(&options);
+    SolveResult result;
+    int outcome = SolveLevel(&record, &options, &result);
+    NotePar(&pars, LevelFingerprint(&record), outcome == SolveSolved ? result.partCount : ParUnknown);
+  }
+  std::string out = FormatParList(pars);
+  if (!WriteOutput(outPath, out.data(), out.size())) {
+    fprintf(stderr, "tikko-levels: writing %s failed; it is left as it was\n", outPath);
+    return 1;
+  }
+  return 0;
+}
+
 // What each command takes: its name, how many file names, which of them is
 // its output (-1: none), whether -o, and what it does.
 struct Command {
@@ -276,6 +318,7 @@ const Command Commands[] = {
     {"dump", 1, -1, true, [](const std::vector<const char*>& f, const char* out) { return Dump(f[0], out); }},
     {"check", 1, -1, false, [](const std::vector<const char*>& f, const char*) { return Check(f[0]); }},
     {"passwords", 1, -1, false, [](const std::vector<const char*>& f, const char*) { return Passwords(f[0]); }},
+    {"pars", 2, 1, false, [](const std::vector<const char*>& f, const char*) { return Pars(f[0], f[1]); }},
 };
 
 // Refuses what the command cannot do before anything is read or written: a

@@ -20,30 +20,9 @@ bool NameCanBeKept(const std::string& name) {
   return true;
 }
 
-// A decimal number 0..max filling the whole word.
-bool ReadNumber(const std::string& word, int max, int* value) {
-  if (word.empty() || word.size() > 6) return false;
-  int v = 0;
-  for (char c : word) {
-    if (c < '0' || c > '9') return false;
-    v = v * 10 + (c - '0');
-  }
-  if (v > max) return false;
-  *value = v;
-  return true;
-}
+bool ReadNumber(const std::string& word, int max, int* value) { return ReadDecimalWord(word, max, value); }
 
-bool ReadFingerprint(const std::string& word, uint64_t* value) {
-  if (word.size() != 16) return false;
-  uint64_t v = 0;
-  for (char c : word) {
-    int d = (c >= '0' && c <= '9') ? c - '0' : (c >= 'a' && c <= 'f') ? c - 'a' + 10 : -1;
-    if (d < 0) return false;
-    v = (v << 4) | static_cast<uint64_t>(d);
-  }
-  *value = v;
-  return true;
-}
+bool ReadFingerprint(const std::string& word, uint64_t* value) { return ReadFingerprintWord(word, value); }
 
 // The words of a line, split at runs of blanks.
 std::vector<std::string> Words(const std::string& line) {
@@ -74,21 +53,38 @@ SetProgress* StartSet(const std::string& line, GameProgress* out) {
   return &out->sets.back();
 }
 
+// "reached LEVEL MINUTES CHEAT [HINTS]": a line without the hints is from
+// before they were kept.
 bool ReadReached(const std::vector<std::string>& w, SetProgress* set) {
-  int level, minutes, cheat;
-  if (w.size() != 4 || !ReadNumber(w[1], MaxLevel, &level) || !ReadNumber(w[2], MaxMinutes, &minutes) ||
-      !ReadNumber(w[3], 1, &cheat))
+  int level, minutes, cheat, hints = 0;
+  if ((w.size() != 4 && w.size() != 5) || !ReadNumber(w[1], MaxLevel, &level) ||
+      !ReadNumber(w[2], MaxMinutes, &minutes) || !ReadNumber(w[3], 1, &cheat) ||
+      (w.size() == 5 && !ReadNumber(w[4], MaxMinutes, &hints)))
     return false;
-  NoteLevelReached(set, level, minutes, cheat);  // a repeated line: the further one
+  NoteLevelReached(set, level, minutes, cheat, hints);  // a repeated line: the further one
   return true;
 }
 
+// "solved FINGERPRINT [PARTS MINUTES]": the level's records follow the mark.
 bool ReadSolved(const std::vector<std::string>& w, SetProgress* set) {
   uint64_t fingerprint;
-  if (w.size() != 2 || !ReadFingerprint(w[1], &fingerprint)) return false;
+  int parts = 0, minutes = 0;
+  if ((w.size() != 2 && w.size() != 4) || !ReadFingerprint(w[1], &fingerprint)) return false;
+  if (w.size() == 4 && !ReadBestWords(w[2], w[3], &parts, &minutes)) return false;
   if (!IsLevelSolved(set, fingerprint) && static_cast<int>(set->solved.size()) >= MaxSolvedPerSet)
     return false;
   NoteLevelSolved(set, fingerprint);
+  if (w.size() == 4) NoteBest(&set->best, fingerprint, parts, minutes);
+  return true;
+}
+
+// "par FINGERPRINT PARTS", or "-" when the solver gave up.
+bool ReadPar(const std::vector<std::string>& w, SetProgress* set) {
+  uint64_t fingerprint;
+  int par;
+  if (w.size() != 3 || !ReadFingerprint(w[1], &fingerprint) || !ReadParWord(w[2], &par)) return false;
+  if (!FindPar(set->pars, fingerprint) && static_cast<int>(set->pars.size()) >= MaxSolvedPerSet) return false;
+  NotePar(&set->pars, fingerprint, par);
   return true;
 }
 
@@ -100,6 +96,7 @@ struct EntryLine {
 const EntryLine EntryLines[] = {
     {"reached", ReadReached},
     {"solved", ReadSolved},
+    {"par", ReadPar},
 };
 
 // One line of the file, with the set the lines above it opened (null after a
@@ -181,12 +178,26 @@ std::string FormatProgress(const GameProgress& progress) {
     if (!NameCanBeKept(set.name)) continue;
     text += "set " + set.name + "\n";
     if (set.level >= 0) {
-      snprintf(line, sizeof line, "reached %d %d %d\n", set.level, set.minutes, set.cheat ? 1 : 0);
+      // A game without hints keeps the line as it always was.
+      if (set.hints > 0)
+        snprintf(line, sizeof line, "reached %d %d %d %d\n", set.level, set.minutes, set.cheat ? 1 : 0,
+                 set.hints);
+      else
+        snprintf(line, sizeof line, "reached %d %d %d\n", set.level, set.minutes, set.cheat ? 1 : 0);
       text += line;
     }
     for (uint64_t f : set.solved) {
-      snprintf(line, sizeof line, "solved %016llx\n", static_cast<unsigned long long>(f));
+      const LevelBest* best = FindBest(set.best, f);
+      if (best)
+        snprintf(line, sizeof line, "solved %016llx %d %d\n", static_cast<unsigned long long>(f), best->parts,
+                 best->minutes);
+      else
+        snprintf(line, sizeof line, "solved %016llx\n", static_cast<unsigned long long>(f));
       text += line;
+    }
+    for (const LevelPar& p : set.pars) {
+      snprintf(line, sizeof line, "par %016llx ", static_cast<unsigned long long>(p.fingerprint));
+      text += line + ParWord(p.par) + "\n";
     }
   }
   return text;
@@ -203,7 +214,7 @@ SetProgress* ProgressOfSet(GameProgress* progress, const char* path, int create)
   return &progress->sets.back();
 }
 
-void NoteLevelReached(SetProgress* set, int level, int minutes, int cheat) {
+void NoteLevelReached(SetProgress* set, int level, int minutes, int cheat, int hints) {
   if (!set || level < 0 || level > MaxLevel) return;
   if (minutes < 0) minutes = 0;
   if (minutes > MaxMinutes) minutes = MaxMinutes;
@@ -211,6 +222,7 @@ void NoteLevelReached(SetProgress* set, int level, int minutes, int cheat) {
   set->level = level;
   set->minutes = minutes;
   set->cheat = cheat ? 1 : 0;
+  set->hints = hints < 0 ? 0 : hints > MaxMinutes ? MaxMinutes : hints;
 }
 
 void NoteLevelSolved(SetProgress* set, uint64_t fingerprint) {
@@ -231,6 +243,7 @@ void ForgetLevelReached(SetProgress* set) {
   set->level = -1;
   set->minutes = 0;
   set->cheat = 0;
+  set->hints = 0;
 }
 
 int LoadProgress(const char* path, GameProgress* progress) {

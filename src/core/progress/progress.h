@@ -7,8 +7,13 @@
 //
 //   Mr. Tikko progress 1
 //   set default.set
-//   reached 5 37 0
-//   solved 9f3a0c2b7d1e4f60
+//   reached 5 37 0 1
+//   solved 9f3a0c2b7d1e4f60 4 12
+//   par 9f3a0c2b7d1e4f60 3
+//
+// ("reached": level, minutes, extra-tools flag, hints used; "solved" and
+// "par" as core/progress/levelrecords.h tells. A "reached" line without its
+// hints and a "solved" line with only the fingerprint read as before.)
 //
 // Read line by line and leniently: Windows line ends and a last line without
 // its end are fine, a set named twice is one set, and a line that cannot be
@@ -27,6 +32,7 @@
 #include <vector>
 
 #include "core/model/model.h"
+#include "core/progress/levelrecords.h"
 
 constexpr long long MaxProgressBytes = 1 << 20;
 constexpr int MaxProgressSets = 1024;
@@ -37,7 +43,10 @@ struct SetProgress {
   int level = -1;    // furthest level reached (0-based), -1 none
   int minutes = 0;   // minutes played when it was reached (or last left)
   int cheat = 0;     // the extra-tools flag of that game
+  int hints = 0;     // hints used in that game (their minutes are in `minutes`)
   std::vector<uint64_t> solved;  // fingerprints of the solved levels
+  std::vector<LevelBest> best;   // the player's records of solved levels
+  std::vector<LevelPar> pars;    // pars the solver found for the set's levels
 };
 
 struct GameProgress {
@@ -65,7 +74,7 @@ std::string FormatProgress(const GameProgress& progress);
 SetProgress* ProgressOfSet(GameProgress* progress, const char* path, int create);
 // Reaching a level: kept when it is further than the furthest, or the same
 // level with more minutes.
-void NoteLevelReached(SetProgress* set, int level, int minutes, int cheat);
+void NoteLevelReached(SetProgress* set, int level, int minutes, int cheat, int hints = 0);
 void NoteLevelSolved(SetProgress* set, uint64_t fingerprint);
 int IsLevelSolved(const SetProgress* set, uint64_t fingerprint);
 // After the last level: a new game starts at the first level again.
