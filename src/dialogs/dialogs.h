@@ -44,6 +44,9 @@ int SkinButtonProc(int msg, DIALOG* d, int c);
 int CallbackButtonProc(int msg, DIALOG* d, int c);
 int SkinCheckProc(int msg, DIALOG* d, int c);
 int EditFieldProc(int msg, DIALOG* d, int c);
+// An edit field's flag: the text it opens with is a path, and the focus
+// selects only its file name (what follows the last "/").
+constexpr int EditSelectsName = D_USER << 2;
 int SkinListProc(int msg, DIALOG* d, int c);
 int SkinSliderProc(int msg, DIALOG* d, int c);
 int HelpViewProc(int msg, DIALOG* d, int c);

@@ -1,6 +1,7 @@
 // One-line text entry with 8-bit characters; the field scrolls so that the
 // cursor's cell stays visible. A field that opens with text has it all
-// selected when it first gets the focus, so that typing replaces it.
+// selected when it first gets the focus (a path only its file name), so
+// that typing replaces it.
 #include <string.h>
 
 #include "dialogs/widgetkit.h"
@@ -12,9 +13,17 @@ constexpr int EditUntouched = D_USER;
 constexpr int EditAllSelected = D_USER << 1;
 constexpr int CtrlA = 1;
 
-// With all the text selected a typed character replaces it.
-static bool AllSelected(const DIALOG* d) {
-  return (d->flags & D_GOTFOCUS) && (d->flags & (EditUntouched | EditAllSelected));
+// Where the selection begins: the start, or for a path the file name.
+static int SelectionStart(const DIALOG* d, const char* text) {
+  if (!(d->flags & EditSelectsName)) return 0;
+  const char* slash = strrchr(text, '/');
+  return slash ? static_cast<int>(slash + 1 - text) : 0;
+}
+
+// With the text selected (to its end) a typed character replaces it.
+static bool Selected(const DIALOG* d, const char* text) {
+  return (d->flags & D_GOTFOCUS) && (d->flags & (EditUntouched | EditAllSelected)) &&
+         text[SelectionStart(d, text)] != 0;
 }
 
 // The characters first..last are the ones that may show; the cursor is d2.
@@ -42,7 +51,7 @@ static void DrawEditField(const DIALOG* d, const char* text, EditWindow view) {
     char cell[2] = {text[b] ? text[b] : ' ', '\0'};
     int width = text_length(font, cell);
     if (x + width > d->w) break;
-    bool selected = AllSelected(d) && text[b];
+    bool selected = Selected(d, text) && b >= SelectionStart(d, text) && text[b];
     bool cursor = selected || ((b == d->d2) && (d->flags & D_GOTFOCUS));
     SetTextBackground(cursor ? c : d->bg);
     textout_ex(screen, font, cell, d->x + x, d->y, cursor ? d->bg : c, _textmode);
@@ -69,19 +78,20 @@ static int ClickEditField(DIALOG* d, const char* text, int length, EditWindow vi
 
 enum SelectionAct { SelectionKept, SelectionDone, SelectionTypedOver };
 
-// With all the text selected: an arrow or Home/End keeps the text and moves
-// the caret, a deleting key takes it away, a character takes it away and
-// then goes in; other keys leave the selection.
+// With the text selected: an arrow or Home/End keeps the text and moves the
+// caret, a deleting key takes it away, a character takes it away and then
+// goes in; other keys leave the selection.
 static SelectionAct ActOnSelection(DIALOG* d, char* text, int length, int scancode, int ch) {
+  int start = SelectionStart(d, text);
   bool moving = scancode == KEY_LEFT || scancode == KEY_RIGHT || scancode == KEY_HOME || scancode == KEY_END;
   bool deleting = scancode == KEY_DEL || scancode == KEY_BACKSPACE;
   bool typing = !moving && !deleting && ch >= 32 && scancode != KEY_ENTER && scancode != KEY_TAB;
   if (!moving && !deleting && !typing) return SelectionKept;
   d->flags &= ~(EditUntouched | EditAllSelected);
-  if (moving) d->d2 = scancode == KEY_LEFT || scancode == KEY_HOME ? 0 : length;
+  if (moving) d->d2 = scancode == KEY_HOME ? 0 : scancode == KEY_LEFT ? start : length;
   if (moving) return SelectionDone;
-  text[0] = 0;
-  d->d2 = 0;
+  text[start] = 0;
+  d->d2 = start;
   return deleting ? SelectionDone : SelectionTypedOver;
 }
 
@@ -94,13 +104,13 @@ static int EditFieldKey(DIALOG* d, char* text, int length, int key) {
     RedrawItem(d);
     return D_USED_CHAR;
   }
-  if (AllSelected(d)) {
+  if (Selected(d, text)) {
     SelectionAct act = ActOnSelection(d, text, length, scancode, ch);
     if (act == SelectionDone) {
       RedrawItem(d);
       return D_USED_CHAR;
     }
-    if (act == SelectionTypedOver) length = 0;
+    if (act == SelectionTypedOver) length = d->d2;
   }
   if (scancode != KEY_ENTER && scancode != KEY_TAB && ch >= 32) d->flags &= ~EditUntouched;
   if (scancode == KEY_LEFT) {

@@ -39,7 +39,7 @@ DIALOG SelectorDialog[SelItemCount + 1] = {
     {SkinCTextProc, 152, 8, 1, 1, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr},
     {SkinButtonProc, 208, 107, 80, 16, 0, 0, 0, D_EXIT, 0, 0, nullptr, nullptr, nullptr},
     {SkinButtonProc, 208, 129, 80, 16, 0, 0, 27, D_EXIT, 0, 0, nullptr, nullptr, nullptr},
-    {PathEditProc, 16, 28, 272, 8, 0, 0, 0, 0, PathTypedMax, 0, nullptr, nullptr, nullptr},
+    {PathEditProc, 16, 28, 272, 8, 0, 0, 0, EditSelectsName, PathTypedMax, 0, nullptr, nullptr, nullptr},
     {FileListProc, 16, 46, 176, 99, 0, 0, 0, D_EXIT, 0, 0, (void*)ListEntry, nullptr, nullptr},
     {DriveListProc, 208, 46, 80, 51, 0, 0, 0, D_EXIT, 0, 0, (void*)PlaceEntry, nullptr, nullptr},
     {nullptr, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr},

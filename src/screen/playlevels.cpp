@@ -7,7 +7,6 @@
 #include "core/progress/progress.h"
 #include "dialogs/dialogs.h"
 #include "screen/boardmenus.h"
-#include "screen/boardscreen.h"
 #include "screen/parsearch.h"
 #include "screen/playprogress.h"
 #include "system/globals.h"

@@ -225,6 +225,29 @@ TEST_F(EditField, SelectionWaitsForTheFocusAndGoesWithAClickOrAnEdit) {
   EXPECT_STREQ("q", buffer);
 }
 
+TEST_F(EditField, APathHasOnlyItsNameSelected) {
+  struct Case {
+    const char* before;
+    int key;
+    const char* after;
+    int cursor;
+  } cases[] = {
+      {"/a/old.set", 'n', "/a/n", 4},
+      {"/a/old.set", KeyCode(KEY_BACKSPACE, 8), "/a/", 3},
+      {"/a/old.set", KeyCode(KEY_LEFT), "/a/old.set", 3},  // to the name's start
+      {"/a/old.set", KeyCode(KEY_HOME), "/a/old.set", 0},
+      {"/a/", 'n', "/a/n", 4},  // no name: nothing is selected
+      {"old", 'n', "n", 1},
+  };
+  for (const Case& c : cases) {
+    DIALOG d = Field(c.before, 30, 0, D_GOTFOCUS | EditSelectsName);
+    object_message(&d, MSG_START, 0);
+    object_message(&d, MSG_CHAR, c.key);
+    EXPECT_STREQ(c.after, buffer) << c.before << " " << c.key;
+    EXPECT_EQ(c.cursor, d.d2) << c.before << " " << c.key;
+  }
+}
+
 TEST_F(EditField, CtrlASelectsAllEnterAndEscapeLeaveTheSelection) {
   DIALOG d = Field("abc", 10, 1, D_GOTFOCUS);
   EXPECT_EQ(D_USED_CHAR, object_message(&d, MSG_CHAR, KeyCode(KEY_A, 1)));

@@ -57,7 +57,8 @@ TEST_F(FileSelectorTest, EscapeCancels) {
 }
 
 TEST_F(FileSelectorTest, TypedCharactersAreFilteredAndABlankIsNotEnter) {
-  EXPECT_EQ(Run("a", {KeyCode(KEY_SPACE, ' '), KeyCode(KEY_MINUS, '-'), KeyCode(KEY_B, 'b'),
+  // End keeps the offered name "a" and puts the caret after it.
+  EXPECT_EQ(Run("a", {KeyCode(KEY_END), KeyCode(KEY_SPACE, ' '), KeyCode(KEY_MINUS, '-'), KeyCode(KEY_B, 'b'),
                       KeyCode(KEY_BACKSLASH, '\\'), KeyCode(KEY_ASTERISK, '*'), KeyCode(KEY_C, 'c'),
                       Escape}),
             0);
@@ -69,6 +70,15 @@ TEST_F(FileSelectorTest, ANameWithBlanksAndDashesCanBeTyped) {
                      KeyCode(KEY_SPACE, ' '), KeyCode(KEY_2, '2'), Enter}),
             1);
   EXPECT_EQ(std::string(path_), folder_ + "/m-s 2.set");
+}
+
+// The field opens with the name selected: typing replaces the name and keeps
+// the folder; with no name in it, typing adds to the folder.
+TEST_F(FileSelectorTest, TypingReplacesTheOfferedNameAndKeepsTheFolder) {
+  EXPECT_EQ(Run("old.set", {KeyCode(KEY_N, 'n'), KeyCode(KEY_E, 'e'), KeyCode(KEY_W, 'w'), Enter}), 1);
+  EXPECT_EQ(std::string(path_), folder_ + "/new.set");
+  EXPECT_EQ(Run("old.set", {KeyCode(KEY_BACKSPACE, 8), KeyCode(KEY_X, 'x'), Enter}), 1);
+  EXPECT_EQ(std::string(path_), folder_ + "/x.set");
 }
 
 // Odd names listed are chosen whole: the list's last entry (UTF-8) and the

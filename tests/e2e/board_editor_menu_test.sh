@@ -62,24 +62,26 @@ if e2e_piece append; then
   e2e_wait_region_change first $TOKEN_CELL 10 || e2e_fail "the new level is not shown"
   board_wait_steady second || e2e_fail "no rest after appending"
 
-  # Level Options renames the shown level; S writes the name into its record.
+  # Level Options renames the shown level, the typed name replacing the one
+  # it opens with; S writes the name into its record.
   editor_menu_command $EDITOR_LEVEL_OPTIONS
   e2e_wait_steady level_options 10
   DISPLAY=$E2E_DISPLAY xdotool type --delay 80 "Z"
   e2e_key Return
   board_park_pointer
   e2e_key s
-  e2e_wait_for 10 name_is 1 "No NameZ" || e2e_fail "the new name did not reach the file: '$(level_name 1)'"
+  e2e_wait_for 10 name_is 1 "Z" || e2e_fail "the new name did not reach the file: '$(level_name 1)'"
   name_is 0 "First" || e2e_fail "the first level's name changed"
 
-  # Level Set Options: name and author are on disk at once, without S.
+  # Level Set Options: name and author, each typed over, are on disk at
+  # once, without S.
   editor_menu_command $EDITOR_SET_OPTIONS
   e2e_wait_steady set_options 10
   DISPLAY=$E2E_DISPLAY xdotool type --delay 80 "Q"
   e2e_key Tab
   DISPLAY=$E2E_DISPLAY xdotool type --delay 80 "R"
   e2e_key Return
-  e2e_wait_for 10 header_is "No NameQ" "AnonymousR" ||
+  e2e_wait_for 10 header_is "Q" "R" ||
     e2e_fail "the set's name and author are '$(header_text 0)' and '$(header_text 80)'"
 
   # Select Level loads the first level again.

@@ -2,8 +2,8 @@
 # Two games on one folder, each on a display of its own, finish the same
 # one-level set, and both offer a best time before either is saved. Game A
 # saves "ALPHA", then game B "BRAVO": B's save reads the table again and
-# puts its time into it, so tikko.bst keeps both (BRAVO first, as the newer
-# of two equal times), and both games' progress stays in progress.txt.
+# puts its time into it, so the set's table keeps both (BRAVO first, as the
+# newer of two equal times), and both games' progress stays in progress.txt.
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/board_common.sh"
 . "$(dirname "$0")/results_common.sh"
@@ -65,7 +65,8 @@ OTHER_GAME=${PID_OF[A]}
 play_to_best_time A
 play_to_best_time B
 
-entry_at() { results_entry "$E2E_WORK/tikko.bst" "$1" | cut -d'|' -f1; }
+# The set's own table (tikko.bst is the default set's).
+entry_at() { results_entry "$(ls "$E2E_WORK"/one-*.bst 2>/dev/null | head -n 1)" "$1" | cut -d'|' -f1; }
 use_game A
 results_type_field $BEST_NAME_X $BEST_NAME_Y "ALPHA"
 e2e_key Return

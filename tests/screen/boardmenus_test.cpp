@@ -159,7 +159,8 @@ TEST_F(EditorDialogs, PartOptionsTakeTheCountTextAndTheChosenAction) {
       {"an empty count keeps the count", 3, 5, 4, 0, {Backspace, Enter}, 5, 4},
       {"0 gives 0", 3, 5, 4, 0, {Backspace, Char('0'), Enter}, 0, 4},
       {"Escape takes the dialog as it stands", 3, 5, 4, 0, {Backspace, Char('9'), Escape}, 9, 4},
-      {"a third digit does not fit", 3, 12, 0, 0, {Char('3'), Enter}, 12, 0},
+      {"typing replaces the count", 3, 12, 0, 0, {Char('3'), Enter}, 3, 0},
+      {"a third digit does not fit", 3, 12, 0, 0, {End, Char('3'), Enter}, 12, 0},
       {"a stored count above 99 shows as 99", 3, 150, 0, 0, {Enter}, 99, 0},
       {"one teleporter on the board: 5 becomes 1", 45, 0, 0, 1, {Backspace, Char('5'), Enter}, 1, 0},
       {"two teleporters on the board: none more", 46, 0, 0, 2, {Backspace, Char('2'), Enter}, 0, 0},
@@ -235,10 +236,15 @@ TEST_F(EditorDialogs, LevelNameIsTakenHoweverTheDialogCloses) {
     AfterModal(&Board, {ModalModeMenu, 0, 0}, answer);
   };
   strcpy(level.name, "Old");
-  FeedDialogKeys({Char('X'), Escape});
+  FeedDialogKeys({Char('N'), Char('e'), Char('w'), Escape});
   rename();
-  EXPECT_STREQ("OldX", level.name);
-  std::vector<int> keys(45, Char('y'));
+  EXPECT_STREQ("New", level.name) << "typing replaces the name it opens with";
+  strcpy(level.name, "Old");
+  FeedDialogKeys({End, Char('X'), Escape});
+  rename();
+  EXPECT_STREQ("OldX", level.name) << "End keeps it";
+  std::vector<int> keys = {End};
+  keys.insert(keys.end(), 45, Char('y'));
   keys.push_back(Enter);
   FeedDialogKeys(keys);
   rename();
@@ -247,11 +253,13 @@ TEST_F(EditorDialogs, LevelNameIsTakenHoweverTheDialogCloses) {
 
 TEST_F(EditorDialogs, LevelSetOptionsAreWrittenAtOnce) {
   MakeSet({"Only"});
-  FeedDialogKeys({Char('Z'), Tab, Char('Q'), Escape});
+  // Typing replaces the name; Tab reaches the author, whose text is
+  // selected as the focus comes, and End keeps it.
+  FeedDialogKeys({Char('Z'), Tab, End, Char('Q'), Escape});
   LevelSetOptionsDialog();
   LevelSetHeader* header = ReadHeader(path.c_str());
   ASSERT_NE(nullptr, header);
-  EXPECT_STREQ("No NameZ", header->name);
+  EXPECT_STREQ("Z", header->name);
   EXPECT_STREQ("AnonymousQ", header->author);
   free(header);
   EXPECT_EQ(1, CountLevels(path.c_str()));

@@ -42,20 +42,23 @@ static const char* const GameHelp[] = {
     "Other keys, click|stop the run",
     "When a run fails, the cell where it ended is marked and the line below the board "
     "says why, until the next key or click.",
-    "When the ball is home: Next Level! or Stay Here. After the last level you see your "
-    "time and title and may enter the best times.",
+    "When the ball is home, the box gives the level's par (the fewest parts that solve it) "
+    "and the parts you used: Next Level! or Stay Here. After the last level you see your "
+    "time and title and may enter the set's best times.",
     "*Keys and menus",
     "F1, right click play|menu: level name, password, Hint, Restart Level, Exit to Main Menu, "
-    "Levels... (go to a solved level or the first unsolved one)",
+    "Levels... (each level with your fewest parts against par, * at par; go to a solved "
+    "level or the first unsolved one)",
     "F2|options",
     "H, ? icon|this help",
     "Ctrl+Alt+S|screenshot (shot_ed.pcx)",
     "F11, Alt+Enter|full screen and back",
     "Close button|the window's: leave the game",
+    "Typing|replaces the text a box offers; arrows, Home, End keep it",
     "The window's size: Window Scale in the options (Auto fits the desktop).",
     "The main menu: Play! goes on at the furthest level you reached in this set, with its "
-    "time (kept in progress.txt), Password takes you back to a level with your time, Best "
-    "Times, Options, Level Editor, Exit.",
+    "time and hints (kept in progress.txt), Password takes you back to a level with your "
+    "time, Best Times (of this set: each set has its own), Options, Level Editor, Exit.",
     "*Parts",
     "Orange parts act on the orange ball, blue ones on the blue ball, silver ones on both. "
     "Narrow parts are for the small ball, wide ones for the large ball; a part that does "
