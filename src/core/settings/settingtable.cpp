@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/display/canvasplacement.h"
+#include "core/run/runstep.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ const SettingRow SettingRows[] = {
     Switch("SoundInGame", &R::SoundInGame, 1, ShownAsCheckBox, "Sound In Game"),
     Switch("SoundInEditor", &R::SoundInEditor, 1, ShownAsCheckBox, "Sound In Editor"),
     Number("SoundVolume", &R::SoundVolume, 32, 0, 63, ShownAsSlider, "SFX Volume"),
-    Number("GameSpeed", &R::GameSpeed, 0, 0, 3, ShownAsSlider, "Game Speed"),
+    Number("GameSpeed", &R::GameSpeed, 0, 0, MaxGameSpeed, ShownAsSlider, "Game Speed"),
     Switch("AllowExtraTools", &R::AllowExtraTools, 0, ShownAsCheckBox, "Allow Extra Tools"),
     Switch("AllowAllTools", &R::AllowAllTools, 0, ShownAsCheckBox, "Allow All Tools"),
     Switch("UseColorBackground", &R::UseColorBackground, 1, ShownAsBackdropChoice),
