@@ -47,6 +47,9 @@ int EditFieldProc(int msg, DIALOG* d, int c);
 // An edit field's flag: the text it opens with is a path, and the focus
 // selects only its file name (what follows the last "/").
 constexpr int EditSelectsName = D_USER << 2;
+// Nonzero while the field's text (or its name) is selected: the next
+// character or deleting key replaces it whole.
+int EditFieldSelected(const DIALOG* d);
 int SkinListProc(int msg, DIALOG* d, int c);
 int SkinSliderProc(int msg, DIALOG* d, int c);
 int HelpViewProc(int msg, DIALOG* d, int c);

@@ -147,6 +147,11 @@ static int EditFieldKey(DIALOG* d, char* text, int length, int key) {
   return D_USED_CHAR;
 }
 
+int EditFieldSelected(const DIALOG* d) {
+  const char* text = static_cast<const char*>(d->dp);
+  return text && Selected(d, text) ? 1 : 0;
+}
+
 int EditFieldProc(int msg, DIALOG* d, int c) {
   char* text = static_cast<char*>(d->dp);
   if (!text) return D_O_K;

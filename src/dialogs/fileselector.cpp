@@ -250,7 +250,8 @@ int PathEditProc(int msg, DIALOG* d, int c) {
     // A dropped key is used up here, so that a blank does not also act as
     // Enter on the field.
     if (passed < 0) return D_USED_CHAR;
-    int steps = StepsOfKey(d, c >> 8), result = D_O_K;
+    // A selected name goes whole, with one step.
+    int steps = EditFieldSelected(d) ? 1 : StepsOfKey(d, c >> 8), result = D_O_K;
     for (int i = 0; i < steps; i++) result = EditFieldProc(msg, d, (c & ~0xFF) | passed);
     return result;
   }

@@ -110,11 +110,16 @@ TEST_F(FileSelectorTest, ThePathFieldStepsOverWholeCharacters) {
       {"\xe2\x82\xac", {Backspace, X}, "x"},  // three bytes, one "?"
   };
   for (const Case& c : cases) {
-    std::vector<int> keys = c.keys;
+    // End keeps the offered name and puts the caret after it.
+    std::vector<int> keys = {KeyCode(KEY_END)};
+    keys.insert(keys.end(), c.keys.begin(), c.keys.end());
     keys.push_back(Escape);
     EXPECT_EQ(Run(c.start, keys), 0) << c.start;
     EXPECT_EQ(std::string(path_), folder_ + "/" + c.after) << c.start;
   }
+  // A selected name of wide characters goes whole at one Backspace.
+  EXPECT_EQ(Run("gr\xc3\xbc", {Backspace, X, Escape}), 0);
+  EXPECT_EQ(std::string(path_), folder_ + "/x");
 }
 
 // A typed folder that does not exist lists nothing, without a "Disk error"
