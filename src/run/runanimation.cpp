@@ -39,11 +39,8 @@ void BuildAnimationTable() {
 }
 
 void DrawRunCell(int column, int row, int code) {
-  if (code == CodeEmpty) return;
-  int picture = PictureNumberOf(code);
-  if (picture <= 0) return;
-  int entry = ResPartPictures + picture;
-  if (IsExitCode(code) && ScreenRun.tokens != 0) entry = ResClosedExits + picture;
+  int entry = CellPictureEntry(code, ScreenRun.tokens);
+  if (entry == 0) return;
   draw_rle_sprite(RunBitmap, ResSprite(entry), CellSize * column, CellSize * row);
 }
 

@@ -10,10 +10,17 @@
 #include "core/resources/resources.h"
 #include "system/settings.h"
 #include "core/board/playtools.h"
+#include "core/run/runner.h"
 
 namespace {
 
 constexpr int HighlightColour = 112;
+// Colour-map rows (lightening by 4 x (row - 64) / 255): the grid a faint
+// tint of whatever lies below, the part in hand paled, the path's dots from
+// faint to clearer.
+constexpr int GridRow = 72;
+constexpr int PreviewRow = 84;
+constexpr int PathFirstRow = 72, PathRows = 24, PathDotRadius = 3;
 constexpr int DimRow = 40;  // the colour map's row that darkens by about two thirds
 constexpr int BlankLookY = SlotSize * PanelBlankRow;  // the blank look inside the normal strip
 constexpr int CountX = 616;      // screen x of the units digit of a count
@@ -73,21 +80,55 @@ void DrawScreenFrame() {
   ShowPointer();
 }
 
-void DrawPart(BITMAP* bitmap, int px, int py, int code) {
+void DrawPart(BITMAP* bitmap, int px, int py, int code, int tokensLeft) {
   if (code == CodeEmpty) return;
   if (IsStartCode(code)) {  // the group's runner look below the direction arrow
     int group = (code - FirstStartCode) / 4;
     draw_rle_sprite(bitmap, ResSprite(ResStartBackgrounds + group), px, py);
   }
-  int picture = PictureNumberOf(code);
-  if (picture > 0) draw_rle_sprite(bitmap, ResSprite(ResPartPictures + picture), px, py);
+  int entry = CellPictureEntry(code, tokensLeft);
+  if (entry > 0) draw_rle_sprite(bitmap, ResSprite(entry), px, py);
+}
+
+void DrawGridLines(BITMAP* bitmap, int px, int py) {
+  drawing_mode(DRAW_MODE_TRANS, nullptr, 0, 0);
+  hline(bitmap, px, py, px + CellSize - 1, GridRow);
+  vline(bitmap, px, py + 1, py + CellSize - 1, GridRow);
+  solid_mode();
+}
+
+void DrawPreviewPart(BITMAP* bitmap, int px, int py, int code) {
+  static BITMAP* part = nullptr;
+  if (!part) part = create_bitmap(CellSize, CellSize);
+  if (!part || !color_map) return;
+  clear_to_color(part, 0);
+  DrawPart(part, 0, 0, code, 0);
+  // Every other pixel of the part, paled through the colour map: the board
+  // shows through, so it never looks placed.
+  const unsigned char* pale = color_map->data[PreviewRow];
+  for (int y = 0; y < CellSize; ++y)
+    for (int x = (y & 1); x < CellSize; x += 2) {
+      int colour = getpixel(part, x, y);
+      if (colour != 0) putpixel(bitmap, px + x, py + y, pale[colour]);
+    }
+}
+
+void DrawPathMark(BITMAP* bitmap, int px, int py, int order, int count) {
+  // From faint at the start to clearer towards the end; the end mark stays the strongest sign.
+  int row = PathFirstRow + (PathRows * (order + 1)) / (count > 0 ? count : 1);
+  int cx = px + CellSize / 2, cy = py + CellSize / 2;
+  drawing_mode(DRAW_MODE_TRANS, nullptr, 0, 0);
+  circlefill(bitmap, cx, cy, PathDotRadius, row);
+  solid_mode();
 }
 
 void DrawCell(const BoardScreen& board, int x, int y) {
   int px = BoardLeft + CellSize * x, py = BoardTop + CellSize * y;
+  int code = board.level->board[CellIndex(x, y)];
   HidePointer();
   blit(BoardBackdrop, screen, CellSize * x, CellSize * y, px, py, CellSize, CellSize);
-  DrawPart(screen, px, py, board.level->board[CellIndex(x, y)]);
+  DrawPart(screen, px, py, code, CountCodeOnBoard(board.level, CodeToken));
+  if (code == CodeEmpty && Settings.ShowGrid) DrawGridLines(screen, px, py);
   ShowPointer();
 }
 
@@ -163,7 +204,7 @@ void RedrawKindFigures(const BoardScreen& board, int kind) {
 // A tool-bar part; in play mode a kind the level does not give is dimmed,
 // so what can be placed shows at a glance.
 static void DrawToolPart(const BoardScreen& board, BITMAP* bitmap, int px, int py, int kind) {
-  DrawPart(bitmap, px, py, KindFirstCode[kind]);
+  DrawPart(bitmap, px, py, KindFirstCode[kind], 0);
   if (!board.playMode || Settings.AllowAllTools || kind > LastToolKind || KindIsGiven(board.level, kind)) return;
   drawing_mode(DRAW_MODE_TRANS, nullptr, 0, 0);
   rectfill(bitmap, px, py, px + SlotSize - 1, py + SlotSize - 1, DimRow);

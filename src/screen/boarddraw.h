@@ -13,7 +13,15 @@
 void DrawScreenFrame();
 void DrawCell(const BoardScreen& board, int x, int y);
 void DrawBoard(const BoardScreen& board);
-void DrawPart(BITMAP* bitmap, int px, int py, int code);
+// The part picture of a code; an exit shut while tokensLeft is not 0.
+void DrawPart(BITMAP* bitmap, int px, int py, int code, int tokensLeft = 0);
+// The aids on the board: the grid's faint lines at the top and left edges of
+// an empty cell, the part in hand shown translucent where a click would put
+// it, and the dot of a cell the last run passed (order 0..count-1 from the
+// start, fainter towards the start).
+void DrawGridLines(BITMAP* bitmap, int px, int py);
+void DrawPreviewPart(BITMAP* bitmap, int px, int py, int code);
+void DrawPathMark(BITMAP* bitmap, int px, int py, int order, int count);
 void DrawHighlight(BITMAP* bitmap, int px, int py);
 void DrawSidePanel(const BoardScreen& board);
 void DrawSideButton(int row, int look);

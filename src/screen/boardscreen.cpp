@@ -12,6 +12,8 @@
 #include "core/board/unsavedwork.h"
 #include "core/board/keyplay.h"
 #include "screen/parsearch.h"
+#include "core/board/statusline.h"
+#include "screen/runendview.h"
 #include "screen/playprogress.h"
 #include "results/results.h"
 #include "system/ending.h"
@@ -52,7 +54,7 @@ BoardKey KeyOfInput(const BoardInput& input) {
     int scancode, name;
   } Keys[] = {{KEY_S, KeyS}, {KEY_F1, KeyF1}, {KEY_Z, KeyZ}, {KEY_Y, KeyY},
               {KEY_P, KeyP}, {KEY_W, KeyW},   {KEY_H, KeyH}, {KEY_F2, KeyF2},
-              {KEY_K, KeyK}, {KEY_T, KeyT},   {KEY_ESC, KeyEscape}};
+              {KEY_K, KeyK}, {KEY_T, KeyT},   {KEY_ESC, KeyEscape}, {KEY_G, KeyG}};
   for (const auto& k : Keys)
     if (k.scancode == scancode) key.name = k.name;
   return key;
@@ -67,7 +69,7 @@ int CursorKeyOfInput(const BoardInput& input) {
     case KEY_DOWN: return CursorDown;
     case KEY_ENTER:
     case KEY_ENTER_PAD: return CursorEnter;
-    case KEY_SPACE: return CursorSpace;
+    case KEY_SPACE: return (input.shifts & KB_SHIFT_FLAG) ? CursorShiftSpace : CursorSpace;
     case KEY_TAB: return (input.shifts & KB_SHIFT_FLAG) ? CursorShiftTab : CursorTab;
     default: return CursorNone;
   }
@@ -87,6 +89,35 @@ void ShowLevelInTitle(const BoardScreen& board) {
   std::string title = "Mr. Tikko - Level " + std::to_string(board.levelIndex + 1);
   if (board.level->name[0]) title += std::string(": ") + board.level->name;
   SetWindowTitle(title.c_str());
+}
+
+// The status line below the board, from the record, the clock and the
+// hints; the strip shows it whenever no run-end or hint line takes it.
+void ShowStatus(const BoardScreen& board) {
+  static const LevelRecord* countedLevel = nullptr;
+  static int countedIndex = -1, levelCount = 0;
+  static std::string countedSet;
+  if (!board.level) return;
+  const char* set = LevelSetPath ? LevelSetPath : "";
+  if (board.level != countedLevel || board.levelIndex != countedIndex || countedSet != set) {
+    // A level set is read only when the level shown changes.
+    countedLevel = board.level;
+    countedIndex = board.levelIndex;
+    countedSet = set;
+    levelCount = CountLevels(LevelSetPath);
+    if (levelCount < board.levelIndex + 1) levelCount = board.levelIndex + 1;
+  }
+  const HoverMark& hover = board.boardHover;
+  StatusFacts facts = {board.playMode, board.levelIndex, levelCount, board.level->name, 0, 0, -1, -1, 0};
+  if (board.playMode) {
+    facts.minutes = ReadClockMinutes();
+    facts.hints = HintsUsed;
+  } else if (hover.inside) {
+    facts.column = hover.a;
+    facts.row = hover.b;
+    facts.code = board.level->board[CellIndex(hover.a, hover.b)];
+  }
+  ShowStatusLine(StatusLineText(facts, StatusTextWidth, StatusLineWidth()).c_str());
 }
 
 }  // namespace
@@ -136,6 +167,7 @@ void BoardScreenLoop(BoardScreen* board) {
     }
     ShowEditorTitle(*board);
     ShowLevelInTitle(*board);
+    ShowStatus(*board);
     // Idle passes give the processor away for a moment; while a button is
     // held only briefly, so that its release is seen before the next press.
     int idle = input.scancode == 0 && input.x == lastX && input.y == lastY && !input.pressed &&

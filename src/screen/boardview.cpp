@@ -34,6 +34,7 @@ void RedrawScreen(const BoardScreen& board) {
   PresentAndRetrace();
   blit(ResBitmap(ResScreenBackground), screen, 0, 0, 0, 0, ScreenWidth, ScreenHeight);
   DrawScreenFrame();
+  NoteCleanStrip();
   DrawBoard(board);
   blit(SidePanelBitmap, screen, 0, 0, SidePanelX, PanelTop, PanelWidth, PanelHeight);
   ShowPointer();
@@ -42,6 +43,7 @@ void RedrawScreen(const BoardScreen& board) {
 void DrawWholeScreen(const BoardScreen& board) {
   blit(ResBitmap(ResScreenBackground), screen, 0, 0, 0, 0, ScreenWidth, ScreenHeight);
   DrawScreenFrame();
+  NoteCleanStrip();
   DrawBoard(board);
 }
 
@@ -52,11 +54,25 @@ void ShowToolBarAtOnce(const BoardScreen& board) {
        PanelWidth - (ToolIconX - SidePanelX), PanelHeight);
 }
 
+// The dot of a cell the run passed, by its place on the path.
+void DrawRunPathCell(const RunPath& path, int cell) {
+  for (int i = 0; i < path.count; ++i)
+    if (path.cells[i] == cell) DrawPathMark(screen, CellX(cell), CellY(cell), i, path.count);
+}
+
+// G: the grid setting switched and kept in tik.cfg like the Options' settings.
+void ToggleGrid() {
+  Settings.ShowGrid = !Settings.ShowGrid;
+  if (SaveSettings() != 0)
+    SkinAlert("Unable to save the settings.", SettingsFileName, nullptr, "OK", nullptr, 13, 0);
+}
+
 void ShowStep(const BoardScreen& board, const BoardStep& step) {
   switch (step.kind) {
     case StepDrawCell:
       DrawCell(board, step.a / BoardRows, step.a % BoardRows);
-      // The mark of the run's end stays while the pointer passes over it.
+      // The marks of the run stay while the pointer passes over them.
+      if (board.runEndShown) DrawRunPathCell(board.runPath, step.a);
       if (board.runEndShown && step.a == board.runEndCell) DrawRunEndMark(step.a);
       break;
     case StepHighlightCell: DrawHighlight(screen, CellX(step.a), CellY(step.a)); break;
@@ -93,6 +109,11 @@ void ShowStep(const BoardScreen& board, const BoardStep& step) {
       AddClockPenalty(step.a);
       HintsUsed++;
       break;
+    case StepPreviewPart: DrawPreviewPart(screen, CellX(step.a), CellY(step.a), step.b); break;
+    case StepRunPath:
+      for (int i = 0; i < board.runPath.count; ++i) DrawRunPathCell(board.runPath, board.runPath.cells[i]);
+      break;
+    case StepToggleGrid: ToggleGrid(); break;
     default: break;
   }
 }
@@ -121,6 +142,7 @@ int RunModal(const BoardScreen& board, const ModalStep& step, ModalAnswer* answe
       int solved = RunMachine(board.level, &outcome);
       answer->runEnd = outcome.end;
       answer->runEndCell = outcome.cell;
+      answer->runCalls = outcome.end == RunEndNoStart ? 0 : ScreenRun.stateCalls;
       return solved;
     }
     case ModalLevelDone: {

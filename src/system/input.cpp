@@ -23,6 +23,7 @@ void ReadBoardInput(BoardInput* input) {
     input->character = key & 0xff;
     input->shifts = shifts;
   }
+  input->shift = (key_shifts & KB_SHIFT_FLAG) != 0;  // a click's Shift is that of its press
   TrackClick(&Held, CanvasMouseX(), CanvasMouseY(), mouse_b, input);
 }
 

@@ -294,7 +294,7 @@ TEST(GamePictures, HelpBackdropAndTileLoad) {
   for (const char* name : {"gamehelp.hlp", "edithelp.hlp"}) {
     BITMAP* help = load_pcx(GameFile(name).c_str(), pal);
     ASSERT_NE(help, nullptr) << name;
-    EXPECT_EQ(help->w, 160);
+    EXPECT_EQ(help->w, 400);  // a column wide enough to read the keys at a glance
     EXPECT_GT(help->h, 200);
     destroy_bitmap(help);
   }

@@ -25,7 +25,7 @@ $LEVEL1"
 results_compile second "set \"Two\"
 $LEVEL1"
 
-BOARD="16 16 512 448"; TOOLS="576 16 48 448"; SCREEN="0 0 640 480"
+BOARD="16 16 512 448"; TOOLS="576 16 48 448"; ABOVE_STRIP="0 0 640 468"
 ALERT_MIDDLE="250 200 140 80"  # on no cell the runner passes
 
 # Waits for the message box over the board of capture BASE.
@@ -79,5 +79,7 @@ e2e_start_game second.set
 e2e_wait_window
 e2e_wait_menu
 board_open_play
-board_region_same board_entry next $SCREEN || e2e_fail "level 1 after Next Level! differs from level 1 at the start of a game"
+# (The status line below the board differs: it names the level's place in its set.)
+board_region_same board_entry next $ABOVE_STRIP ||
+  e2e_fail "level 1 after Next Level! differs from level 1 at the start of a game"
 e2e_pass

@@ -63,9 +63,10 @@ e2e_key Return
 e2e_wait_region_change both 16 208 512 32 20 || e2e_fail "Enter did not take the next level"
 board_wait_steady second || e2e_fail "the next level did not come to rest"
 
-# The bumper is in hand at once: from (8, 10) up four and right two to
-# (10, 6), Enter places it, P solves the last level.
-e2e_key $(times 4 Up) Right Right Return
+# The bumper is in hand at once. The new level's first arrow shows the
+# cursor on the top-left cell, wherever the pointer rests; from there right
+# ten and down six to (10, 6), Enter places it, P solves the last level.
+e2e_key Down $(times 10 Right) $(times 6 Down) Return
 board_wait_steady bumper || e2e_fail "no rest after placing the bumper"
 board_region_same second bumper $(cell 10 6) && e2e_fail "the level did not open with its bumper in hand"
 e2e_key p

@@ -207,4 +207,17 @@ TEST(Catalogue, PicturesAndTableBuiltBeforeStartUp) {
   EXPECT_STREQ(ActionNames[18], "Rebound");
 }
 
+// Shift+right-click undoes a right click exactly, on every code: turning
+// back and turning again give the code itself, both ways round.
+TEST(Catalogue, TurnBackIsTheExactInverseOfARightClick) {
+  for (int code = 0; code < CellCodeCount; code++) {
+    EXPECT_EQ(code, TurnBack(ApplyTransform(code, ActionRotateRight))) << code;
+    EXPECT_EQ(code, ApplyTransform(TurnBack(code), ActionRotateRight)) << code;
+    EXPECT_EQ(PartKindOf(code), PartKindOf(TurnBack(code))) << code;
+  }
+  EXPECT_EQ(4, TurnBack(1));  // a curve's left-and-top comes from bottom-and-left
+  EXPECT_EQ(-3, TurnBack(-3));
+  EXPECT_EQ(500, TurnBack(500));
+}
+
 }  // namespace

@@ -13,6 +13,7 @@
 #include "core/board/unsavedwork.h"
 #include "core/board/keyplay.h"
 #include "core/run/runoutcome.h"
+#include "core/run/runstep.h"
 #include "core/model/levelset.h"
 #include "core/resources/resources.h"
 #include "passinput.h"
@@ -117,10 +118,10 @@ TEST_F(BoardCommands, HoverMarksFollowThePointerButNotWhileAClickIsHeld) {
   heldOnBar.x = ToolBarX;
   const std::string cell44 = std::to_string(CellIndex(4, 4));
   const Case cases[] = {
-      {"onto the board", OnBoard, {0, 0, 0}, PointerAt(Px(3), Px(4)), "hide, mark-cell " + Mark34 + ", show",
-       {-1, 3, 4}},
+      {"onto the board", OnBoard, {0, 0, 0}, PointerAt(Px(3), Px(4)),
+       "hide, preview " + Mark34 + " 1, mark-cell " + Mark34 + ", show", {-1, 3, 4}},
       {"to the next cell", OnBoard, {-1, 3, 4}, PointerAt(Px(4), Px(4)),
-       "hide, cell " + Mark34 + ", mark-cell " + cell44 + ", show", {-1, 4, 4}},
+       "hide, cell " + Mark34 + ", preview " + cell44 + " 1, mark-cell " + cell44 + ", show", {-1, 4, 4}},
       {"within the cell", OnBoard, {-1, 3, 4}, PointerAt(Px(3) + 5, Px(4)), "", {-1, 3, 4}},
       {"off the board", OnBoard, {-1, 3, 4}, PointerAt(PanelX, Px(4)), "hide, cell " + Mark34 + ", show",
        {0, 3, 4}},
@@ -129,10 +130,11 @@ TEST_F(BoardCommands, HoverMarksFollowThePointerButNotWhileAClickIsHeld) {
       // A cell reached only while the click was held: its click marks it, the
       // mark elsewhere goes, and the hover knows the new one.
       {"a click on another cell", OnBoard, {-1, 3, 4}, ClickAt(Px(4), Px(4), ButtonRight),
-       "hide, cell " + Mark34 + ", show, hide, sound 45, cell " + cell44 + ", mark-cell " + cell44 + ", show",
+       "hide, cell " + Mark34 + ", show, hide, sound 45, cell " + cell44 + ", preview " + cell44 + " 1, mark-cell " +
+           cell44 + ", show",
        {-1, 4, 4}},
       {"a click with no mark on the board", OnBoard, {0, 3, 4}, ClickAt(Px(4), Px(4), ButtonRight),
-       "hide, sound 45, cell " + cell44 + ", mark-cell " + cell44 + ", show", {-1, 4, 4}},
+       "hide, sound 45, cell " + cell44 + ", preview " + cell44 + " 1, mark-cell " + cell44 + ", show", {-1, 4, 4}},
       {"then off the board", OnBoard, {-1, 4, 4}, PointerAt(NoPointer, NoPointer), "hide, cell " + cell44 + ", show",
        {0, 4, 4}},
       {"onto a panel row", OnPanel, {0, 0, 0}, PointerAt(PanelX, Px(3)), "hide, look 3 2, show", {-1, 3, 0}},
@@ -289,15 +291,15 @@ TEST_F(BoardCommands, WhatFollowsAModalStep) {
        "hide, board, show, ignore"},
       {"a level the menu chose, shown afresh", 0, 2, {ModalModeMenu, 0, 0}, MenuLoadLevel, 0, 0,
        "hide, board, shut, panel, page, show, ignore"},
-      {"Options", 0, 2, {ModalOptions, 0, 0}, 0, 0, 0, "redraw, ignore"},
+      {"Options: the tool bar composed again", 0, 2, {ModalOptions, 0, 0}, 0, 0, 0, "redraw, bar, ignore"},
       {"part options", 0, NoTool, {ModalPartOptions, 3, 2}, 0, 0, 0,
        "hide, slot-figures 2, show, pointer 3, ignore"},
       {"a run that stopped, the pointer off the board", 1, 2, {ModalRun, 0, 0}, 0, 600, 300,
        "hide, board, show, show-panel, ignore, hide, end-mark 17, end-line 5, show"},
       {"a run that stopped, the pointer on a cell", 1, 2, {ModalRun, 0, 0}, 0, Px(3), Px(4),
        "hide, board, show, mark-cell " + Mark34 + ", show-panel, ignore, hide, end-mark 17, end-line 5, show"},
-      {"a solved run in the editor", 0, 2, {ModalRun, 0, 0}, 1, 600, 300,
-       "hide, board, show, show-panel, ignore, hide, end-mark 17, end-line 0, show"},
+      {"a solved run in the editor: its path too", 0, 2, {ModalRun, 0, 0}, 1, 600, 300,
+       "hide, board, show, show-panel, ignore, hide, path, end-mark 17, end-line 0, show"},
       {"a solved run in play", 1, 2, {ModalRun, 0, 0}, 1, 600, 300, "modal level-done"},
       {"the last level solved", 1, 2, {ModalLevelDone, 0, 0}, LevelDoneFinished, 600, 300, "leave"},
       {"Stay Here with no tool: the no-tool pointer again", 1, NoTool, {ModalLevelDone, 0, 0}, LevelDoneStay,
@@ -457,7 +459,9 @@ TEST_F(BoardCommands, UndoStepsBelongToTheLevelTheyWereMadeOn) {
     PointAtBoard(board.get(), ClickAt(Px(3), Px(4), ButtonLeft), NoSwitches);
     NoteEdit(board.get());
     // The board drawn again, and the mark on the clicked cell, where the hover is.
-    EXPECT_EQ(Describe(PressKey(board.get(), ctrlZ)), "hide, board, bar, mark-cell " + Mark34 + ", show");
+    // The cell is empty again: the curve in hand shows there.
+    EXPECT_EQ(Describe(PressKey(board.get(), ctrlZ)),
+              "hide, board, bar, preview " + Mark34 + " 1, mark-cell " + Mark34 + ", show");
     EXPECT_EQ(board->level->board[CellIndex(3, 4)], CodeEmpty);
     PressKey(board.get(), ctrlY);
     EXPECT_EQ(board->level->board[CellIndex(3, 4)], KindFirstCode[1]);
@@ -657,6 +661,128 @@ TEST_F(BoardCommands, ASavesAnswerIsNoted) {
   AfterModal(board.get(), {ModalModeMenu, 0, 0}, renamed);
   EXPECT_STREQ(board->level->name, "Renamed");
   EXPECT_TRUE(HasUnsavedChanges(board.get())) << "a new name is a change";
+}
+
+// Shift+right-click (and Shift+Space for the cursor) turns a part back:
+// exactly what a right click turned, undone; each turn is an undo step.
+TEST_F(BoardCommands, ShiftRightClickTurnsBackWhatARightClickTurned) {
+  const BoardKey ctrlZ = {KeyZ, 0, 26, 0};
+  const int cell = CellIndex(3, 4);
+  board->selectedTool = 1;
+  PointAtBoard(board.get(), ClickAt(Px(3), Px(4), ButtonLeft), NoSwitches);
+  NoteEdit(board.get());
+  const int placed = board->level->board[cell];
+  ASSERT_EQ(placed, KindFirstCode[1]);
+  PointAtBoard(board.get(), ClickAt(Px(3), Px(4), ButtonRight), NoSwitches);
+  NoteEdit(board.get());
+  EXPECT_EQ(board->level->board[cell], ApplyTransform(placed, ActionRotateRight));
+  EXPECT_EQ(Describe(PointAtBoard(board.get(), ClickAt(Px(3), Px(4), ButtonRight | ButtonShift), NoSwitches)),
+            "hide, sound 45, cell " + Mark34 + ", mark-cell " + Mark34 + ", show");
+  NoteEdit(board.get());
+  EXPECT_EQ(board->level->board[cell], placed) << "the right click undone";
+  PointAtBoard(board.get(), ClickAt(Px(3), Px(4), ButtonRight | ButtonShift), NoSwitches);
+  NoteEdit(board.get());
+  EXPECT_EQ(ApplyTransform(board->level->board[cell], ActionRotateRight), placed) << "one more turn back";
+  PressCursorKey(board.get(), CursorShiftSpace, Px(3), Px(4), NoSwitches);
+  NoteEdit(board.get());
+  EXPECT_EQ(board->level->board[cell], TurnBack(TurnBack(placed))) << "Shift+Space as Shift+right-click";
+  PressKey(board.get(), ctrlZ);
+  PressKey(board.get(), ctrlZ);
+  EXPECT_EQ(board->level->board[cell], placed) << "two undo steps back";
+  PressKey(board.get(), ctrlZ);
+  EXPECT_EQ(board->level->board[cell], ApplyTransform(placed, ActionRotateRight));
+  // Shift on the panel and the tool bar changes nothing of their clicks.
+  PointAtPanel(board.get(), ClickAt(PanelX, Px(RowDropTool), ButtonLeft | ButtonShift));
+  EXPECT_EQ(board->selectedTool, NoTool) << "Shift+click on the drop row drops the tool";
+}
+
+// The part in hand shows over the empty cell under the pointer as a click
+// would put it, and follows a new choice of tool at once.
+TEST_F(BoardCommands, ThePartInHandShowsWhereAClickWouldPutIt) {
+  board->selectedTool = 1;
+  EXPECT_EQ(Describe(PointAtBoard(board.get(), PointerAt(Px(3), Px(4)), NoSwitches)),
+            "hide, preview " + Mark34 + " " + std::to_string(KindFirstCode[1]) + ", mark-cell " + Mark34 + ", show");
+  EXPECT_EQ(Describe(ChooseSlot(board.get(), 1)),
+            "unmark 0 1, mark-slot 1, sound 45, hide, cell " + Mark34 + ", preview " + Mark34 + " " +
+                std::to_string(KindFirstCode[2]) + ", mark-cell " + Mark34 + ", show");
+  EXPECT_EQ(Describe(ChooseTool(board.get(), NoTool, ChoiceNone, 0)),
+            "unmark 1 2, pointer 3, sound 45, hide, cell " + Mark34 + ", mark-cell " + Mark34 + ", show")
+      << "no tool, no part shown";
+  board->selectedTool = 1;
+  const std::string start = std::to_string(CellIndex(0, 0));
+  EXPECT_EQ(Describe(PointAtBoard(board.get(), PointerAt(Px(0), Px(0)), NoSwitches)),
+            "hide, cell " + Mark34 + ", mark-cell " + start + ", show")
+      << "an occupied cell shows no part";
+}
+
+// G switches the grid setting (the view keeps it) and draws the board with
+// the marks that show again.
+TEST_F(BoardCommands, GDrawsTheBoardWithTheGridSwitched) {
+  const BoardKey g = {KeyG, 0, 'g', 0};
+  EXPECT_EQ(Describe(PressKey(board.get(), g)), "grid, hide, board, show");
+  board->boardHover = {-1, 3, 4};
+  board->selectedTool = NoTool;
+  EXPECT_EQ(Describe(PressKey(board.get(), g)), "grid, hide, board, mark-cell " + Mark34 + ", show");
+}
+
+// After a run that ended by itself the cells it passed are marked with its
+// end, until the next key or click; a run the player stopped shows none.
+TEST_F(BoardCommands, ARunThatFailedShowsItsPathUntilTheNextKeyOrClick) {
+  EnterPlay(NewLevel());  // the runner goes down column 0 and off the board
+  long calls = 0;
+  ASSERT_EQ(-1, RunHeadless(board->level, 100000, &calls));
+  ModalAnswer answer = AnswerOf(0);
+  answer.x = 600;
+  answer.y = 300;
+  answer.runEnd = RunEndLeftBoard;
+  answer.runEndCell = CellIndex(0, 13);
+  answer.runCalls = calls;
+  EXPECT_EQ(Describe(AfterModal(board.get(), {ModalRun, 0, 0}, answer)),
+            "hide, board, show, show-panel, ignore, hide, path, end-mark 13, end-line 2, show");
+  ASSERT_EQ(board->runPath.count, BoardRows);
+  for (int row = 0; row < BoardRows; row++) EXPECT_EQ(board->runPath.cells[row], CellIndex(0, row));
+  EXPECT_EQ(Describe(PressKey(board.get(), {KeyG, 0, 'g', 0})), "grid, hide, board, path, end-mark 13, show")
+      << "the board drawn again keeps the marks";
+  EXPECT_EQ(Describe(ClearRunEnd(board.get())), "hide, end-erase, board, show");
+  EXPECT_EQ(board->runPath.count, 0);
+  answer.runEnd = RunEndStopped;
+  answer.runEndCell = -1;
+  EXPECT_EQ(Describe(AfterModal(board.get(), {ModalRun, 0, 0}, answer)),
+            "hide, board, show, show-panel, ignore, hide, end-line 5, show");
+  EXPECT_EQ(board->runPath.count, 0);
+}
+
+// The first token on the board shuts the exit and the last one taken away
+// opens it: the exit's cell is drawn again then, and only then.
+TEST_F(BoardCommands, TheExitIsDrawnAgainWhenTokensShutOrOpenIt) {
+  const std::string exitCell = std::to_string(CellIndex(15, 13));
+  board->selectedTool = KindToken;
+  EXPECT_EQ(Describe(PointAtBoard(board.get(), ClickAt(Px(3), Px(4), ButtonLeft), NoSwitches)),
+            "hide, cell " + exitCell + ", figures 49, sound 45, cell " + Mark34 + ", mark-cell " + Mark34 + ", show");
+  EXPECT_EQ(Describe(PointAtBoard(board.get(), ClickAt(Px(5), Px(4), ButtonLeft), NoSwitches)),
+            "hide, cell " + Mark34 + ", show, hide, figures 49, sound 45, cell " + std::to_string(CellIndex(5, 4)) +
+                ", mark-cell " + std::to_string(CellIndex(5, 4)) + ", show");
+  board->selectedTool = NoTool;
+  PointAtBoard(board.get(), ClickAt(Px(5), Px(4), ButtonLeft), NoSwitches);
+  std::string last = Describe(PointAtBoard(board.get(), ClickAt(Px(3), Px(4), ButtonLeft), NoSwitches));
+  EXPECT_NE(last.find("cell " + exitCell), std::string::npos) << last;
+}
+
+// The keyboard's first arrow on a level shows the cursor on the top-left
+// cell, also when the pointer rests on the board (as after Play!); from
+// then on it goes from the pointer's cell.
+TEST_F(BoardCommands, TheFirstArrowStartsOnTheTopLeftCell) {
+  LevelRecord* level = NewLevel();
+  level->tools[2].count = 1;
+  board->boardHover = {-1, 9, 4};
+  EnterPlay(level);
+  EXPECT_EQ(Describe(PressCursorKey(board.get(), CursorRight, Px(9), Px(4), NoSwitches)), "pointer-to 32 32");
+  EXPECT_EQ(Describe(PressCursorKey(board.get(), CursorRight, 32, 32, NoSwitches)), "pointer-to 64 32");
+  // Moved over the board first: the arrow goes on from there.
+  LoadLevel(board.get(), NewLevel(), 0);
+  PointAtBoard(board.get(), PointerAt(Px(9), Px(4)), NoSwitches);
+  PointAtBoard(board.get(), PointerAt(Px(10), Px(4)), NoSwitches);
+  EXPECT_EQ(Describe(PressCursorKey(board.get(), CursorRight, Px(10), Px(4), NoSwitches)), "pointer-to 384 160");
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "core/board/keyplay.h"
 #include "core/board/layout.h"
 #include "core/board/runend.h"
+#include "core/board/toolrules.h"
 #include "core/model/levelset.h"
 #include "core/resources/resources.h"
 #include "core/run/runoutcome.h"
@@ -24,6 +25,7 @@
 #include "screen/boardview.h"
 #include "screen/runendview.h"
 #include "system/globals.h"
+#include "system/settings.h"
 
 namespace {
 
@@ -42,9 +44,16 @@ void DrawFromScratch(const BoardScreen& b) {
   blit(ResBitmap(ResScreenBackground), screen, 0, 0, 0, 0, ScreenWidth, ScreenHeight);
   DrawScreenFrame();
   DrawBoard(b);
+  if (b.runEndShown)
+    for (int i = 0; i < b.runPath.count; ++i)
+      DrawPathMark(screen, CellX(b.runPath.cells[i]), CellY(b.runPath.cells[i]), i, b.runPath.count);
   if (b.runEndShown && b.runEndCell >= 0) DrawRunEndMark(b.runEndCell);
   if (b.boardHover.inside) {
     int cell = CellIndex(b.boardHover.a, b.boardHover.b);
+    ToolRules rules = b.switches;
+    rules.playMode = b.playMode;
+    int preview = PreviewCode(b.level, b.lockMask, rules, b.selectedTool, b.boardHover.a, b.boardHover.b);
+    if (preview != CodeEmpty && !(b.playMode && b.lockMask[cell])) DrawPreviewPart(screen, CellX(cell), CellY(cell), preview);
     if (!(b.playMode && b.lockMask[cell])) DrawHighlight(screen, CellX(cell), CellY(cell));
   }
   for (int row = 0; row < PanelRows; ++row) {
@@ -112,7 +121,34 @@ const ViewCase Cases[] = {
        ModalAnswer answer = AnswerOf(0);
        answer.runEnd = RunEndHazard;
        answer.runEndCell = CellIndex(8, 3);
+       answer.runCalls = 200;  // down column 0 from the new level's start: its path
        show(AfterModal(b, run.modal, answer));
+     }},
+    {"the pointer passes over the run's path and the part in hand shows there", 0,
+     [](BoardScreen* b) {
+       ModalAnswer answer = AnswerOf(0);
+       answer.runEnd = RunEndLeftBoard;
+       answer.runEndCell = CellIndex(0, 13);
+       answer.runCalls = 1000;
+       AfterModal(b, {ModalRun, 0, 0}, answer);
+       b->boardHover = {-1, 0, 6};
+     },
+     [](BoardScreen* b, const Show& show) {
+       show(PointAtBoard(b, PointerAt(Inside(1), Inside(6)), NoSwitches));
+       show(PointAtBoard(b, PointerAt(Inside(1), Inside(7)), NoSwitches));
+     }},
+    {"G: the grid shown over the empty cells, then hidden", 0, [](BoardScreen* b) { b->boardHover = {-1, 4, 4}; },
+     [](BoardScreen* b, const Show& show) {
+       show(PressKey(b, Key(KeyG, 'g')));
+       ASSERT_EQ(Settings.ShowGrid, 1);
+       show(PointAtBoard(b, PointerAt(Inside(5), Inside(4)), NoSwitches));
+       show(PointAtBoard(b, ClickAt(Inside(5), Inside(4), ButtonLeft), NoSwitches));
+     }},
+    {"a coin shuts the exit, taking it opens it", 0, [](BoardScreen* b) { b->selectedTool = KindToken; },
+     [](BoardScreen* b, const Show& show) {
+       show(PointAtBoard(b, ClickAt(Inside(6), Inside(6), ButtonLeft), NoSwitches));
+       show(ChooseTool(b, NoTool, ChoiceNone, 0));
+       show(PointAtBoard(b, ClickAt(Inside(6), Inside(6), ButtonLeft), NoSwitches));
      }},
     {"the next key takes the line and the mark away", 0,
      [](BoardScreen* b) {
@@ -170,6 +206,13 @@ const ViewCase Cases[] = {
      [](BoardScreen* b, const Show& show) {
        BoardChange options = PressKey(b, Key(KeyF2));
        show(options);
+       show(AfterModal(b, options.modal, AnswerOf(0)));
+     }},
+    {"Options allows all tools in play: no kind stays dimmed", 1, [](BoardScreen* b) { b->toolPage = 1; },
+     [](BoardScreen* b, const Show& show) {
+       BoardChange options = PressKey(b, Key(KeyF2));
+       show(options);
+       Settings.AllowAllTools = 1;  // as the dialog leaves it
        show(AfterModal(b, options.modal, AnswerOf(0)));
      }},
     {"the hint places a part", 1, nullptr,
@@ -244,6 +287,8 @@ TEST_F(BoardView, EachChangeDrawsWhatDrawingFromScratchShows) {
     std::string first;
     EXPECT_EQ(Differences(actual, &first), 0) << "first at " << first;
     LeaveScreen(board.get());
+    Settings.ShowGrid = 0;
+    Settings.AllowAllTools = 0;
   }
   for (const StepKindFacts& kind : StepKinds)
     EXPECT_TRUE(drawn[kind.kind]) << "no case draws step \"" << kind.name << '"';

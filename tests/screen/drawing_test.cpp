@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "fakeresources.h"
 #include "core/run/effects.h"
@@ -106,6 +107,36 @@ TEST_F(DrawingTest, CellPictures) {
   EXPECT_EQ(getpixel(screen, px, py), FakeSpriteColour(238));
   EXPECT_EQ(getpixel(screen, px + 16, py + 16), FakeSpriteColour(58 + 141));
   EXPECT_EQ(CountOther(screen, px + 32, py, px + 63, py + 31, 8), 0);  // the backdrop
+}
+
+// On the board screen an exit is drawn shut while coins are on the board,
+// as the run draws it; the grid, when shown, lines the top and left edges of
+// empty cells only (the stand-in colour map gives the row drawn with).
+TEST_F(DrawingTest, BoardCellsShowTheShutExitAndTheGrid) {
+  level.board[CellIndex(1, 1)] = 157;
+  level.board[CellIndex(4, 4)] = CodeToken;
+  DrawCell(Board, 1, 1);
+  EXPECT_EQ(getpixel(screen, 48 + 8, 48 + 8), FakeSpriteColour(74 + 145));
+  level.board[CellIndex(4, 4)] = CodeEmpty;
+  DrawCell(Board, 1, 1);
+  EXPECT_EQ(getpixel(screen, 48 + 8, 48 + 8), FakeSpriteColour(58 + 145));
+  int px = 16 + 96, py = 16 + 32;  // the empty cell (3, 1)
+  std::vector<int> exitCell[2];
+  for (int grid = 0; grid < 2; ++grid) {
+    Settings.ShowGrid = grid;
+    clear_to_color(screen, 0);
+    DrawCell(Board, 3, 1);
+    DrawCell(Board, 1, 1);
+    int line = getpixel(screen, px + 9, py);
+    EXPECT_EQ(line != 8, grid == 1) << "the top edge, grid " << grid;
+    EXPECT_EQ(getpixel(screen, px, py + 20), line) << "the left edge";
+    EXPECT_EQ(getpixel(screen, px + 31, py + 20), 8) << "the right edge is the next cell's";
+    EXPECT_EQ(CountOther(screen, px + 1, py + 1, px + 31, py + 31, 8), 0) << "inside: the backdrop";
+    for (int y = 48; y < 80; ++y)
+      for (int x = 48; x < 80; ++x) exitCell[grid].push_back(getpixel(screen, x, y));
+  }
+  EXPECT_EQ(exitCell[0], exitCell[1]) << "no line over a part";
+  Settings.ShowGrid = 0;
 }
 
 TEST_F(DrawingTest, RunCellsShowClosedExitsWhileTokensRemain) {

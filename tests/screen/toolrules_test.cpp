@@ -144,3 +144,37 @@ TEST(PrepareLevelForPlayTest, LocksPartsLightsPagesAndMarksKindsNotGiven) {
   for (int kind : {0, 1, 20, 30, 48}) EXPECT_EQ(level.tools[kind].count, -1) << "kind " << kind;
   EXPECT_EQ(level.tools[30].action, 4);
 }
+
+// The part in hand shown over a cell is what a left click would put there,
+// under the same rules; nothing where a click would place nothing.
+TEST(PreviewCodeTest, WhatALeftClickWouldPlace) {
+  const struct {
+    const char* name;
+    int play, cheat, extra, all;
+    int tool, code, locked, count;
+    int want;
+  } cases[] = {
+      {"editor, a curve", 0, 0, 0, 0, 1, 0, 0, 0, KindFirstCode[1]},
+      {"editor, an exit moves here", 0, 0, 0, 0, FirstExitKind + 1, 0, 0, 0, KindFirstCode[FirstExitKind + 1]},
+      {"editor, a coin", 0, 0, 0, 0, KindToken, 0, 0, 0, CodeToken},
+      {"an occupied cell", 0, 0, 0, 0, 1, 37, 0, 0, CodeEmpty},
+      {"no tool", 0, 0, 0, 0, None, 0, 0, 0, CodeEmpty},
+      {"play, a tool left", 1, 0, 0, 0, 1, 0, 0, 1, KindFirstCode[1]},
+      {"play, none left", 1, 0, 0, 0, 1, 0, 0, 0, CodeEmpty},
+      {"play, extra tools", 1, 1, 1, 0, 1, 0, 0, 0, KindFirstCode[1]},
+      {"play, a kind not given", 1, 1, 1, 0, 1, 0, 0, -1, CodeEmpty},
+      {"play, all tools", 1, 1, 0, 1, 1, 0, 0, -1, KindFirstCode[1]},
+      {"play, a locked cell", 1, 0, 0, 1, 1, 0, 1, 5, CodeEmpty},
+  };
+  for (const auto& c : cases) {
+    LevelRecord level;
+    memset(&level, 0, sizeof level);
+    unsigned char lock[BoardCells] = {};
+    level.board[CellIndex(CX, CY)] = c.code;
+    lock[CellIndex(CX, CY)] = c.locked ? LockedCell : 0;
+    if (c.tool >= 1 && c.tool <= LastToolKind) level.tools[c.tool].count = c.count;
+    ToolRules rules = {c.play, c.cheat, c.extra, c.all};
+    EXPECT_EQ(c.want, PreviewCode(&level, lock, rules, c.tool, CX, CY)) << c.name;
+    EXPECT_EQ(c.code, level.board[CellIndex(CX, CY)]) << c.name << ": the level itself is left alone";
+  }
+}

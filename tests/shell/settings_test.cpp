@@ -95,7 +95,8 @@ TEST_F(SettingsTest, ValuesOutsideTheDialogRangesAreBroughtIntoRange) {
 }
 
 TEST_F(SettingsTest, SwitchesReadAsZeroOrOne) {
-  LoadFrom("[MrTikko]\nSoundInGame = 0\nSoundInEditor = 5\nUseColorBackground = -1\nFullScreen = 9\n");
+  LoadFrom("[MrTikko]\nSoundInGame = 0\nSoundInEditor = 5\nUseColorBackground = -1\nFullScreen = 9\nShowGrid = 4\n");
+  EXPECT_EQ(Settings.ShowGrid, 1);
   EXPECT_EQ(Settings.SoundInGame, 0);
   EXPECT_EQ(Settings.SoundInEditor, 1);
   EXPECT_EQ(Settings.UseColorBackground, 1);
@@ -103,6 +104,7 @@ TEST_F(SettingsTest, SwitchesReadAsZeroOrOne) {
   LoadFrom("[MrTikko]\nSoundVolume = 3\n");
   EXPECT_EQ(Settings.FullScreen, 0);  // a window by default
   EXPECT_EQ(Settings.WindowScale, 0);  // of the size the desktop chooses
+  EXPECT_EQ(Settings.ShowGrid, 0);     // the board as it always looked, until G
 }
 
 TEST_F(SettingsTest, EitherToolSwitchTurnsTheCheatFlagOn) {
@@ -151,7 +153,7 @@ TEST_F(SettingsTest, SavingWritesEveryKeyInOrder) {
       "GameSpeed = 0",       "AllowExtraTools = 0",    "AllowAllTools = 1", "UseColorBackground = 1",
       "BackgroundColor = 8", "BackgroundImage = wood.pcx", "LevelSet = default.set",
       "MouseSpeedX = 1",     "MouseSpeedY = 1",        "SkinImage = tile1.pcx",
-      "WindowScale = 0",     "FullScreen = 0",
+      "WindowScale = 0",     "FullScreen = 0",         "ShowGrid = 0",
   };
   size_t at = 0;
   for (const char* line : lines) {

@@ -26,12 +26,18 @@ static const char* const GameHelp[] = {
     "1-9|pick a tool of the page",
     "Click|place the tool on a free cell",
     "Right click|turn a part you placed",
+    "Shift+right click|turn it back",
     "W, arrow icon|put the tool down",
     "No tool, click|take a part back",
     "Ctrl+Z, Ctrl+Y|undo, redo placing, turning, taking back",
     "Arrow keys|move the cursor over the board",
-    "Enter, Space|click, right click the cursor's cell",
+    "Enter, Space|click, right click the cursor's cell (the first arrow of a level starts top left)",
+    "Shift+Space|turn the cursor's part back",
     "Tab, Shift+Tab|next, previous page of your tools",
+    "G|a faint grid over the empty cells, on or off (kept)",
+    "The pale part in the pointer's outline shows where a click puts the tool in hand, and "
+    "how it is turned. The line below the board shows the level, your time and the hints "
+    "used.",
     "Ctrl+H, menu Hint|a hint: one part of a solution (or a wrong part taken back); "
     "Esc stops it; each hint adds 5 minutes",
     "*Running",
@@ -40,8 +46,8 @@ static const char* const GameHelp[] = {
     "P|pause; P again: one step",
     "S|screenshot (shot.pcx)",
     "Other keys, click|stop the run",
-    "When a run fails, the cell where it ended is marked and the line below the board "
-    "says why, until the next key or click.",
+    "When a run fails, the cell where it ended is marked, dots show the ball's way and the "
+    "line below the board says why, until the next key or click.",
     "When the ball is home, the box gives the level's par (the fewest parts that solve it) "
     "and the parts you used: Next Level! or Stay Here. After the last level you see your "
     "time and title and may enter the set's best times.",
@@ -86,10 +92,11 @@ static const char* const GameHelp[] = {
 static const char* const EditorHelp[] = {
     "*Level Editor",
     "Every part can be placed here: pick a page in the side panel, then a part in the "
-    "tool bar.",
+    "tool bar. The line below the board names the cell under the pointer and its part.",
     "*Mouse",
     "Click|place a part",
     "Right click|turn a part",
+    "Shift+right click|turn it back",
     "No tool, click|remove a part",
     "No tool, right click|remove it into the player's tools",
     "Tool bar, right click|Part Options: count and action of that kind",
@@ -104,7 +111,8 @@ static const char* const EditorHelp[] = {
     "*Keys",
     "1-9|pick a tool",
     "W|put the tool down",
-    "P|run the level; a line below tells how it ended",
+    "P|run the level; a line below tells how it ended, dots show the ball's way",
+    "G|a faint grid over the empty cells",
     "S|save the level",
     "Ctrl+Z, Ctrl+Y|undo, redo a change",
     "Ctrl+K|check the level",
@@ -136,7 +144,7 @@ static const char* const EditorHelp[] = {
     "level of a source.",
     nullptr};
 
-static const int LineHeight = 10, Margin = 5, KeyColumn = 56;
+static const int LineHeight = 10, Margin = 5, KeyColumn = 112;
 
 struct HelpWriter {
   BITMAP* page;  // null: only measure

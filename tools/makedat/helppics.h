@@ -7,7 +7,7 @@
 
 #include "datafile.h"
 
-constexpr int HelpWidth = 160;
+constexpr int HelpWidth = 400;
 
 BITMAP* DrawHelpPage(const std::vector<MonoGlyph>& glyphs, int editor);
 BITMAP* DrawBackdropPicture();  // 512 x 448

@@ -13,6 +13,7 @@
 #include "core/model/levelset.h"
 #include "core/resources/resources.h"
 #include "core/run/runoutcome.h"
+#include "core/run/runpath.h"
 
 namespace {
 
@@ -60,10 +61,12 @@ void EnsureLevel(BoardScreen* board) {
   if (board->playMode) board->leaveRequested = 1;
 }
 
-// The keyboard's cursor starts on the top-left cell of each level, unless
-// the pointer is on the board.
+// The keyboard's cursor starts on the top-left cell of each level: its
+// first arrow goes there, wherever the pointer rests (after Play! it rests
+// mid-board), until the player moves the pointer over the board.
 void StartCursor(BoardScreen* board) {
   if (!board->boardHover.inside) board->boardHover.a = board->boardHover.b = 0;
+  board->cursorFresh = 1;
 }
 
 // The hover mark of one region: where it is drawn and how it is taken away.
@@ -77,10 +80,20 @@ void HighlightChosenRow(const BoardScreen* board, int row, BoardChange* change) 
     Add(change, StepHighlightRow, row);
 }
 
+// The part a click would place on an empty cell, under the record's switches.
+int PreviewOf(const BoardScreen* board, int x, int y) {
+  ToolRules rules = board->switches;
+  rules.playMode = board->playMode;
+  return board->level ? PreviewCode(board->level, board->lockMask, rules, board->selectedTool, x, y) : CodeEmpty;
+}
+
 void MarkHover(const BoardScreen* board, int region, int a, int b, BoardChange* change) {
   if (region == RegionBoard) {
     int cell = CellIndex(a, b);
-    if (!IsLockedForPlay(board, cell)) Add(change, StepHighlightCell, cell);
+    if (IsLockedForPlay(board, cell)) return;
+    int preview = PreviewOf(board, a, b);
+    if (preview != CodeEmpty) Add(change, StepPreviewPart, cell, preview);
+    Add(change, StepHighlightCell, cell);
   } else if (region == RegionPanel) {
     if (board->panelRowState[a] >= 0) Add(change, StepRowLook, a, LookHover);
     HighlightChosenRow(board, a, change);
@@ -112,6 +125,7 @@ void TrackHover(BoardScreen* board, const BoardInput& input, int region, int ins
   if (input.holding || input.click.buttons) return;
   if (!inside) {
     if (!hover->inside) return;
+    if (region == RegionBoard) board->cursorFresh = 0;
     hover->inside = 0;
     Add(change, StepHideMouse);
     RestoreHover(board, region, hover->a, hover->b, change);
@@ -124,6 +138,7 @@ void TrackHover(BoardScreen* board, const BoardInput& input, int region, int ins
     MarkHover(board, region, a, b, change);
     Add(change, StepShowMouse);
   } else if (a != hover->a || b != hover->b) {
+    if (region == RegionBoard) board->cursorFresh = 0;
     Add(change, StepHideMouse);
     RestoreHover(board, region, hover->a, hover->b, change);
     MarkHover(board, region, a, b, change);
@@ -144,17 +159,47 @@ void RemarkBoardHover(BoardScreen* board, int x, int y, BoardChange* change) {
   MarkHover(board, RegionBoard, hover->a, hover->b, change);
 }
 
+// After the whole board was drawn: the run's marks while they show, and the
+// pointer's cell.
+void RemarkShownMarks(const BoardScreen* board, BoardChange* change) {
+  if (board->runEndShown) {
+    if (board->runPath.count > 0) Add(change, StepRunPath);
+    if (board->runEndCell >= 0) Add(change, StepRunEndMark, board->runEndCell);
+  }
+  const HoverMark& hover = board->boardHover;
+  if (hover.inside) MarkHover(board, RegionBoard, hover.a, hover.b, change);
+}
+
+// The whole board drawn again (and the step `also`, when given), with the
+// marks that show on it; the cell under the pointer (the keyboard's cursor)
+// keeps its outline.
+void RedrawBoard(const BoardScreen* board, int also, BoardChange* change) {
+  Add(change, StepHideMouse);
+  Add(change, StepDrawBoard);
+  if (also) Add(change, also);
+  RemarkShownMarks(board, change);
+  // A tool bar drawn afresh keeps the outline of the slot under the pointer.
+  if (also == StepShowToolBar && board->toolHover.inside)
+    MarkHover(board, RegionToolBar, board->toolHover.a, 0, change);
+  Add(change, StepShowMouse);
+}
+
 BoardChange ClickBoardCell(BoardScreen* board, int x, int y, int buttons, ToolRules switches) {
   BoardEdit edit = {board->level, board->lockMask, switches};
   edit.rules.playMode = board->playMode;
+  int shutBefore = CountCodeOnBoard(board->level, CodeToken) > 0;
   ClickOutcome out = ClickCell(&edit, board->selectedTool, x, y, buttons);
   BoardChange change = NoChange();
   Add(&change, StepHideMouse);
   if (out.clearedCell >= 0) Add(&change, StepDrawCell, out.clearedCell);
+  // The first token placed shuts the exit, the last one taken opens it.
+  if (shutBefore != (CountCodeOnBoard(board->level, CodeToken) > 0))
+    for (int cell = 0; cell < BoardCells; ++cell)
+      if (IsExitCode(board->level->board[cell]) && cell != CellIndex(x, y)) Add(&change, StepDrawCell, cell);
   if (out.figuresKind >= 0) Add(&change, StepFigures, out.figuresKind);
   if (out.sound) Add(&change, StepSound, out.sound);
   Add(&change, StepDrawCell, CellIndex(x, y));
-  Add(&change, StepHighlightCell, CellIndex(x, y));
+  MarkHover(board, RegionBoard, x, y, &change);
   Add(&change, StepShowMouse);
   return change;
 }
@@ -207,7 +252,7 @@ BoardChange PointAtColumn(BoardScreen* board, const BoardInput& input, int regio
   TrackHover(board, input, region, inside(input.x, input.y), CellOfPixel(input.y), 0, &change);
   const BoardClick& click = input.click;
   if (!click.buttons || !inside(click.x, click.y)) return change;
-  return clickRow(board, CellOfPixel(click.y), click.buttons);
+  return clickRow(board, CellOfPixel(click.y), click.buttons & ~ButtonShift);
 }
 
 // The board drawn afresh after a run, the pointer's cell marked again, and
@@ -224,6 +269,10 @@ void AfterRunSteps(BoardScreen* board, const ModalAnswer& answer, int showPanel,
 BoardChange AfterRun(BoardScreen* board, const ModalAnswer& answer) {
   BoardChange change = NoChange();
   if (answer.result && board->playMode) return Modal(change, ModalLevelDone);
+  // Where the runner went, from the same run again; a run the player
+  // stopped was watched to where it was, and shows none.
+  board->runPath.count = 0;
+  if (answer.runEnd != RunEndStopped && board->level) TraceRunPath(board->level, answer.runCalls, &board->runPath);
   AfterRunSteps(board, answer, 1, &change);
   Append(&change, ShowRunEnd(board, answer.runEnd, answer.runEndCell));
   return change;
@@ -412,6 +461,14 @@ BoardChange ChooseTool(BoardScreen* board, int kind, int how, int at) {
       Add(&change, StepSound, SndHighlight);
       break;
   }
+  // The cell under the pointer shows the part now in hand.
+  const HoverMark& hover = board->boardHover;
+  if (hover.inside && old != kind) {
+    Add(&change, StepHideMouse);
+    RestoreHover(board, RegionBoard, hover.a, hover.b, &change);
+    MarkHover(board, RegionBoard, hover.a, hover.b, &change);
+    Add(&change, StepShowMouse);
+  }
   return change;
 }
 
@@ -444,17 +501,8 @@ BoardChange PressKey(BoardScreen* board, const BoardKey& key) {
       if (key.character != (undo ? CtrlZ : CtrlY)) return change;
       int changed = undo ? UndoLevelChange(&board->history, board->level)
                          : RedoLevelChange(&board->history, board->level);
-      if (changed) {
-        Add(&change, StepHideMouse);
-        Add(&change, StepDrawBoard);
-        Add(&change, StepShowToolBar);
-        // The cell under the pointer (the keyboard's cursor) keeps its
-        // outline, and so does a tool-bar slot under it.
-        const HoverMark& hover = board->boardHover;
-        if (hover.inside) MarkHover(board, RegionBoard, hover.a, hover.b, &change);
-        if (board->toolHover.inside) MarkHover(board, RegionToolBar, board->toolHover.a, 0, &change);
-        Add(&change, StepShowMouse);
-      }
+      // The counts may have changed too.
+      if (changed) RedrawBoard(board, StepShowToolBar, &change);
       return change;
     }
     case KeyP:
@@ -478,12 +526,19 @@ BoardChange PressKey(BoardScreen* board, const BoardKey& key) {
       return WithNormalPointer(key.name == KeyK ? ModalCheckLevel : ModalTestAsPlayer);
     case KeyEscape:
       return EndTest(board);  // back to the editor from a test; else nothing
+    case KeyG:
+      // The grid is a setting: the view switches and saves it, then the
+      // board is drawn with or without it.
+      Add(&change, StepToggleGrid);
+      RedrawBoard(board, 0, &change);
+      return change;
     default:
       return change;  // every other key does nothing
   }
 }
 
 BoardChange PointAtBoard(BoardScreen* board, const BoardInput& input, ToolRules switches) {
+  board->switches = switches;
   BoardChange change = NoChange();
   TrackHover(board, input, RegionBoard, IsOnBoardScreen(input.x, input.y), CellOfPixel(input.x),
              CellOfPixel(input.y), &change);
@@ -511,6 +566,11 @@ BoardChange PointAtPanel(BoardScreen* board, const BoardInput& input) {
 
 BoardChange PointAtToolBar(BoardScreen* board, const BoardInput& input) {
   return PointAtColumn(board, input, RegionToolBar, IsInToolBar, ClickToolSlot);
+}
+
+void MarkBoardHover(const BoardScreen* board, BoardChange* change) {
+  const HoverMark& hover = board->boardHover;
+  if (hover.inside) MarkHover(board, RegionBoard, hover.a, hover.b, change);
 }
 
 void NoteEdit(BoardScreen* board) {
@@ -578,7 +638,10 @@ BoardChange AfterModal(BoardScreen* board, const ModalStep& step, const ModalAns
     case ModalModeMenu:
       return AfterMenu(board, answer);
     case ModalOptions:
+      // The tool bar is composed again: its dimmed kinds follow the tool
+      // switches the dialog may have changed.
       Add(&change, StepRedrawScreen);
+      Add(&change, StepShowToolBar);
       return AfterDialog(board, change);
     case ModalPartOptions:
       SetPartOptions(board, step.arg, answer.partCount, answer.partAction);
@@ -627,5 +690,6 @@ ModalAnswer AnswerOf(int result) {
   answer.runEnd = RunEndStopped;
   answer.runEndCell = -1;
   answer.hint.kind = HintNone;
+  answer.runCalls = 0;
   return answer;
 }

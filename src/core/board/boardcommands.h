@@ -51,6 +51,9 @@ enum BoardStepKind {
   StepPointerTo,      // a, b: the mouse pointer is put on that screen pixel
   StepHintLine,       // a: HintKind; the line telling what the hint did
   StepHintTaken,      // a: seconds; a hint changed the board: counted, and the seconds added to the play clock
+  StepPreviewPart,    // a: cell index, b: code; the part in hand shown translucent where a click would put it
+  StepRunPath,        // the faint marks of the record's run path
+  StepToggleGrid,     // the ShowGrid setting switched and saved (the board is drawn after it)
   StepKindCount,
 };
 
@@ -72,6 +75,7 @@ constexpr StepKindFacts StepKinds[] = {
     {StepIgnoreHeld, "ignore", 0},     {StepHideMouse, "hide", 0},          {StepShowMouse, "show", 0},
     {StepRunEndMark, "end-mark", 1},   {StepRunEndLine, "end-line", 1},     {StepEraseRunEnd, "end-erase", 0},
     {StepPointerTo, "pointer-to", 2},  {StepHintLine, "hint-line", 1},      {StepHintTaken, "hint-taken", 1},
+    {StepPreviewPart, "preview", 2},   {StepRunPath, "path", 0},            {StepToggleGrid, "grid", 0},
 };
 
 // Every table row i is of kind i, and every kind has its row.
@@ -154,6 +158,7 @@ struct ModalAnswer {
   int x, y;            // the pointer when the step ended
   int runEnd;          // ModalRun: how it ended (RunEnd) and the cell where, -1 none
   int runEndCell;
+  long runCalls;       // ModalRun: the state calls the run made
   int partCount, partAction;  // ModalPartOptions: the count and action the dialog closed on
   int levelIndex;             // MenuLoadLevel: the index of `level` in its set
   BoardScreen* aside;         // ModalTestAsPlayer: where the editor's record waits (`level`: the copy)
@@ -201,6 +206,7 @@ enum BoardKeyName {
   KeyK,         // with Ctrl: check the level (editor)
   KeyT,         // with Ctrl: test the level as a player (editor)
   KeyEscape,    // ends a test as player
+  KeyG,         // the grid shown or hidden
 };
 struct BoardKey {
   int name;       // BoardKeyName
@@ -252,6 +258,10 @@ BoardChange PressKey(BoardScreen* board, const BoardKey& key);
 BoardChange PointAtBoard(BoardScreen* board, const BoardInput& input, ToolRules switches);
 BoardChange PointAtPanel(BoardScreen* board, const BoardInput& input);
 BoardChange PointAtToolBar(BoardScreen* board, const BoardInput& input);
+// The pointer's cell marked again after it was drawn afresh: its outline,
+// and over an empty cell the part in hand; nothing when the pointer is off
+// the board or on a part of the level in play mode.
+void MarkBoardHover(const BoardScreen* board, BoardChange* change);
 // After every pass: a change of the level edited or played becomes an undo step.
 void NoteEdit(BoardScreen* board);
 

@@ -11,7 +11,7 @@ void TrackClick(HeldClick* previous, int x, int y, int buttons, BoardInput* inpu
   // A click begins when a button goes down while none was held; buttons
   // added while it is held do not change it.
   if (previous->press.buttons == 0 && input->pressed && previous->buttons == 0)
-    previous->press = {buttons, x, y};
+    previous->press = {buttons | (input->shift ? ButtonShift : 0), x, y};
   if (previous->press.buttons != 0 && buttons == 0) {
     input->click = previous->press;
     previous->press = {0, 0, 0};

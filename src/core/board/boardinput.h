@@ -4,13 +4,15 @@
 #ifndef TIKKO_CORE_BOARD_BOARDINPUT_H
 #define TIKKO_CORE_BOARD_BOARDINPUT_H
 
-// Mouse buttons as the library numbers them.
-constexpr int ButtonLeft = 1, ButtonRight = 2;
+// Mouse buttons as the library numbers them, and a bit of a click's buttons
+// telling that Shift was held as it was pressed (Shift+right-click turns a
+// part back).
+constexpr int ButtonLeft = 1, ButtonRight = 2, ButtonShift = 8;
 
 // A click: the buttons down when it was pressed and where the pointer was
 // then. It ends when every button is up again, however long it was held.
 struct BoardClick {
-  int buttons;  // 0: no click ended this pass
+  int buttons;  // 0: no click ended this pass; ButtonShift added when Shift was held at the press
   int x, y;     // screen pixels at the press
 };
 
@@ -18,6 +20,7 @@ struct BoardInput {
   int scancode;  // key read this pass (the key code shifted right by 8), 0 none
   int shifts;    // the library's key_shifts as the key was pressed
   int character; // the key's character (its low byte): 1..26 for Ctrl with a letter
+  int shift;     // nonzero while Shift is held (read before TrackClick)
   int x, y;      // pointer position, screen pixels
   int buttons;   // buttons down now
   int pressed;   // buttons that went down this pass

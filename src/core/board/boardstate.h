@@ -11,6 +11,7 @@
 #include "core/board/toolrules.h"
 #include "core/model/levelhistory.h"
 #include "core/model/model.h"
+#include "core/run/runpath.h"
 
 // Where the pointer is for one region of the screen (board, side panel, tool
 // bar): inside it or not, and the position (cell, row or slot) last marked.
@@ -36,6 +37,9 @@ struct BoardScreen {
   int runEndCell;                      // the cell it marks, -1 none
   int lineKind, lineArg;               // the drawing step of that line and its argument
   BoardScreen* aside;                  // testing: the editor's record, waiting; else null
+  RunPath runPath;                     // the cells the last run passed, marked with its end (count 0: none)
+  int cursorFresh;                     // no arrow key yet and the pointer not moved over the board since the level opened
+  ToolRules switches;                  // the game's tool switches the last pointer pass gave: previews follow them
 };
 
 #endif

@@ -121,6 +121,7 @@ BoardChange ApplyHint(BoardScreen* board, const HintChoice& hint, ToolRules swit
     changed = board->level->board[cell] == CodeEmpty;
   }
   if (cell >= 0 && change.count < MaxBoardSteps) change.steps[change.count++] = {StepDrawCell, cell, 0};
+  board->runPath.count = 0;  // a hint marks its own cell only
   BoardChange line = ShowRunEnd(board, 0, cell);
   // The line is the hint's own: the view shows HintText of the kind.
   for (int i = 0; i < line.count && change.count < MaxBoardSteps; i++) {

@@ -20,6 +20,9 @@ BoardChange PointerTo(int column, int row) {
 
 BoardChange MoveCursor(BoardScreen* board, int dx, int dy, int x, int y) {
   HoverMark* cursor = &board->boardHover;
+  int fresh = board->cursorFresh;
+  board->cursorFresh = 0;
+  if (fresh) return PointerTo(0, 0);
   if (!IsOnBoardScreen(x, y)) return PointerTo(cursor->a, cursor->b);
   int column = (CellOfPixel(x) + dx + BoardColumns) % BoardColumns;
   int row = (CellOfPixel(y) + dy + BoardRows) % BoardRows;
@@ -58,6 +61,7 @@ BoardChange PressCursorKey(BoardScreen* board, int name, int x, int y, ToolRules
     case CursorDown: return MoveCursor(board, 0, 1, x, y);
     case CursorEnter: return ClickCursor(board, ButtonLeft, x, y, switches);
     case CursorSpace: return ClickCursor(board, ButtonRight, x, y, switches);
+    case CursorShiftSpace: return ClickCursor(board, ButtonRight | ButtonShift, x, y, switches);
     case CursorTab: return TurnPage(board, 1);
     case CursorShiftTab: return TurnPage(board, -1);
     default: return NoCursorChange();

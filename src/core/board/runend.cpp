@@ -22,6 +22,7 @@ BoardChange ShowRunEnd(BoardScreen* board, int end, int cell) {
   board->lineKind = StepRunEndLine;
   board->lineArg = end;
   Add(&change, StepHideMouse);
+  if (board->runPath.count > 0) Add(&change, StepRunPath);
   if (board->runEndCell >= 0) Add(&change, StepRunEndMark, board->runEndCell);
   Add(&change, StepRunEndLine, end);
   Add(&change, StepShowMouse);
@@ -31,16 +32,20 @@ BoardChange ShowRunEnd(BoardScreen* board, int end, int cell) {
 BoardChange ClearRunEnd(BoardScreen* board) {
   BoardChange change = Nothing();
   if (!board->runEndShown) return change;
-  int cell = board->runEndCell;
+  int cell = board->runEndCell, path = board->runPath.count;
   board->runEndShown = 0;
   board->runEndCell = -1;
+  board->runPath.count = 0;
   Add(&change, StepHideMouse);
   Add(&change, StepEraseRunEnd);
-  if (cell >= 0) {
+  const HoverMark& hover = board->boardHover;
+  if (path > 0) {
+    // The path's marks go with the whole board; the pointer's cell is marked again.
+    Add(&change, StepDrawBoard);
+    MarkBoardHover(board, &change);
+  } else if (cell >= 0) {
     Add(&change, StepDrawCell, cell);
-    const HoverMark& hover = board->boardHover;
-    int locked = board->playMode && board->lockMask[cell];
-    if (hover.inside && CellIndex(hover.a, hover.b) == cell && !locked) Add(&change, StepHighlightCell, cell);
+    if (hover.inside && CellIndex(hover.a, hover.b) == cell) MarkBoardHover(board, &change);
   }
   Add(&change, StepShowMouse);
   return change;

@@ -1,6 +1,8 @@
 // The placing, removing and turning rules of the board screen's clicks, on plain data.
 #include "core/board/toolrules.h"
 
+#include "core/board/boardinput.h"
+
 #include "core/resources/resources.h"
 
 const int ToolPages[ToolPageCount][ToolSlots] = {
@@ -80,9 +82,11 @@ ClickOutcome ClickWithTool(BoardEdit* edit, int tool, int x, int y, int buttons)
     out.sound = SndHighlight;  // also when the tool count refused
     return out;
   }
-  if (buttons == 2) {
+  // Right: turned clockwise; Shift+right: turned back, exactly undoing it.
+  if (buttons == ButtonRight || buttons == (ButtonRight | ButtonShift)) {
     out.sound = SndHighlight;
-    edit->level->board[index] = ApplyTransform(edit->level->board[index], ActionRotateRight);
+    int code = edit->level->board[index];
+    edit->level->board[index] = buttons == ButtonRight ? ApplyTransform(code, ActionRotateRight) : TurnBack(code);
   }
   return out;
 }
@@ -153,7 +157,20 @@ int RemovePart(BoardEdit* edit, int x, int y, int refund) {
 ClickOutcome ClickCell(BoardEdit* edit, int tool, int x, int y, int buttons) {
   if (!IsInsideBoard(x, y)) return ClickOutcome{0, -1, -1};
   if (tool >= 0) return ClickWithTool(edit, tool, x, y, buttons);
-  return ClickWithoutTool(edit, x, y, buttons);
+  return ClickWithoutTool(edit, x, y, buttons & ~ButtonShift);
+}
+
+int PreviewCode(const LevelRecord* shown, const unsigned char* lockMask, ToolRules rules, int tool, int x, int y) {
+  if (tool < 0 || !IsInsideBoard(x, y)) return CodeEmpty;
+  int index = CellIndex(x, y);
+  if (shown->board[index] != CodeEmpty || lockMask[index]) return CodeEmpty;
+  // What a left click would do, done on copies.
+  LevelRecord level = *shown;
+  unsigned char lock[BoardCells];
+  for (int i = 0; i < BoardCells; ++i) lock[i] = lockMask[i];
+  BoardEdit trial = {&level, lock, rules};
+  ClickWithTool(&trial, tool, x, y, ButtonLeft);
+  return level.board[index];
 }
 
 void PrepareLevelForPlay(LevelRecord* level, unsigned char* lockMask, int* panelRowState) {

@@ -50,10 +50,15 @@ int PlaceTool(BoardEdit* edit, int kind, int x, int y);
 // Answers the kind whose count rose, or -1.
 int RemovePart(BoardEdit* edit, int x, int y, int refund);
 
-// A click on cell (x, y) with the noted mouse buttons (1 left, 2 right) and
-// the selected tool (a part kind or NoTool). The caller has already refused
-// presses on locked cells in play mode.
+// A click on cell (x, y) with the noted mouse buttons (1 left, 2 right; with
+// ButtonShift a right click turns back) and the selected tool (a part kind
+// or NoTool). The caller has already refused presses on locked cells in play
+// mode.
 ClickOutcome ClickCell(BoardEdit* edit, int tool, int x, int y, int buttons);
+// The code a left click with `tool` would put on the empty cell (x, y), as
+// it would be turned, under the same rules; CodeEmpty when the click would
+// place nothing there (an occupied or locked cell, no tool left, no tool).
+int PreviewCode(const LevelRecord* level, const unsigned char* lockMask, ToolRules rules, int tool, int x, int y);
 
 // The play-mode preparation of a freshly read level: parts of the level are
 // locked, tool pages with tools left light up, rows 6..8 go blank, and counts

@@ -210,6 +210,16 @@ int ApplyTransform(int code, int action) {
   return PartCatalogue[code].results[action];
 }
 
+int TurnBack(int code) {
+  if (code < 0 || code > LastCellCode) return code;
+  // A turn keeps the part's kind, so its inverse is found among the codes
+  // of that kind (a handful); the catalogue test holds it for every code.
+  for (int c = 0; c < CellCodeCount; ++c)
+    if (PartCatalogue[c].kind == PartCatalogue[code].kind && PartCatalogue[c].results[ActionRotateRight] == code)
+      return c;
+  return code;
+}
+
 int PartKindOf(int code) {
   return code < 0 || code > LastCellCode ? 0 : PartCatalogue[code].kind;
 }

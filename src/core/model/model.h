@@ -122,6 +122,10 @@ extern const int32_t KindFirstCode[PartKindCount];
 // Result of transform action 1..8 on a code. Codes outside 0..172 and actions
 // outside 1..8 give the code unchanged.
 int ApplyTransform(int code, int action);
+// The code a right click ("Rotate Right 90") turns into `code`: the exact
+// inverse of ApplyTransform(code, ActionRotateRight), which Shift+right-click
+// does. Codes outside 0..172 are answered unchanged.
+int TurnBack(int code);
 // Plain lookups; codes outside 0..172 give 0.
 int PartKindOf(int code);
 // A start cell's picture is its direction arrow (141..144) alone.

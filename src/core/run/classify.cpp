@@ -71,3 +71,10 @@ CellPos NeighbourCell(int action, int x, int y) {
     default: return {x, y};
   }
 }
+
+int CellPictureEntry(int code, int tokensLeft) {
+  int picture = PictureNumberOf(code);
+  if (code == CodeEmpty || picture <= 0) return 0;
+  if (IsExitCode(code) && tokensLeft != 0) return ResClosedExits + picture;
+  return ResPartPictures + picture;
+}

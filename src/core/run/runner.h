@@ -46,6 +46,10 @@ struct CellClass {
 };
 // Family numbers: enum Family in model/model.h.
 CellClass ClassifyCell(int code);
+// The resource entry of the part picture of a cell code, 0 for none (the
+// empty cell, a code no part has): an exit is drawn shut while tokens are
+// left, on the board screen (the tokens on the board) as in the run.
+int CellPictureEntry(int code, int tokensLeft);
 
 struct CellPos {
   int32_t x;

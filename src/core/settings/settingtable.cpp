@@ -43,6 +43,8 @@ const SettingRow SettingRows[] = {
     Text("SkinImage", &R::SkinImage, "tile1.pcx"),
     Number("WindowScale", &R::WindowScale, 0, 0, MaxWindowScale, ShownAsScaleRow),
     Switch("FullScreen", &R::FullScreen, 0, NotShown),
+    // Off at first, so the board looks as it always did until G.
+    Switch("ShowGrid", &R::ShowGrid, 0, NotShown),
 };
 
 const int SettingRowCount = static_cast<int>(sizeof SettingRows / sizeof SettingRows[0]);

@@ -21,6 +21,7 @@ struct SettingsRecord {
   char* SkinImage;
   int WindowScale;           // 0 chooses by the desktop, 1..6 that scale
   unsigned char FullScreen;  // the canvas fills the screen
+  unsigned char ShowGrid;    // a faint grid over the board's empty cells
 };
 
 enum SettingKind { SettingSwitch, SettingNumber, SettingText };
@@ -33,7 +34,7 @@ enum SettingShown {
   ShownAsBackdropChoice,  // the colour-or-picture pair of buttons
   ShownAsScaleRow,        // the row of window scales
   ShownByPicker,          // set by a picker the dialog opens (a colour, a file)
-  NotShown,               // set elsewhere (F11 for the full screen)
+  NotShown,               // set elsewhere (F11 for the full screen, G for the grid)
 };
 
 struct SettingRow {
