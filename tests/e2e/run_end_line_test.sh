@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # After a failed run the cell where it ended is marked and one line below the
 # board says why, until the next key: spikes, and the board's edge, each with
-# a line of its own.
+# a line of its own. The line stays inside the frame: the bottom bevel below
+# it is untouched.
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/board_common.sh"
 e2e_init "$@"
@@ -17,7 +18,7 @@ for name in spikes edge; do
     >/dev/null || e2e_fail "cannot compile $name.lvl"
 done
 
-STRIP="16 469 512 10"   # the border strip below the board
+STRIP="16 468 512 10"   # the border strip below the board
 
 # Runs the level of SET, waits for the line, captures it as NAME, checks the
 # mark on cell CX CY, and answers the line's fingerprint; a key takes both away.
@@ -32,6 +33,7 @@ run_and_see_line() {
   board_wait_steady "$name" || e2e_fail "$name: no rest after the run"
   local x=$((16 + 32 * cx)) y=$((16 + 32 * cy))
   [ "$(e2e_region_diff board_entry "$name" $x $y 32 32)" -gt 0 ] || e2e_fail "$name: cell not marked"
+  board_region_same board_entry "$name" 0 478 600 2 || e2e_fail "$name: the line covers the frame's bottom bevel"
   e2e_key a
   e2e_wait_region_equal board_entry $STRIP 10 || e2e_fail "$name: the line stayed after a key"
   board_wait_steady "${name}_gone" || e2e_fail "$name: no rest after the key"
