@@ -62,14 +62,16 @@ char* ListEntry(int index, int* size) {
     *size = Listing.count;
     return nullptr;
   }
-  return index < static_cast<int>(ShownNames.size()) ? const_cast<char*>(ShownNames[index].c_str()) : nullptr;
+  if (index >= static_cast<int>(ShownNames.size())) return nullptr;
+  return const_cast<char*>(ShownNames[index].c_str());
 }
 
 // The ranges of characters the dialog's font has.
 std::vector<CharacterRange> FontCharacters() {
   std::vector<CharacterRange> ranges;
   int count = get_font_ranges(font);
-  for (int i = 0; i < count; i++) ranges.push_back({get_font_range_begin(font, i), get_font_range_end(font, i)});
+  for (int i = 0; i < count; i++)
+    ranges.push_back({get_font_range_begin(font, i), get_font_range_end(font, i)});
   return ranges;
 }
 

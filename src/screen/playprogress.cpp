@@ -34,7 +34,8 @@ void Tell(int* told, const char* line1, const char* line2) {
 void Update(const ProgressChange& change) {
   ProgressSave save = UpdateProgressFile(ProgressFileName, change);
   if (save.keptAside)
-    Tell(&ToldKeptAside, "Part of progress.txt could not be read.",
+    Tell(&ToldKeptAside,
+         save.nothingRead ? "progress.txt could not be read." : "Part of progress.txt could not be read.",
          "The file as it was is kept as progress.txt.damaged.");
   if (save.result != 0) Tell(&ToldUnsaved, "Unable to save your progress.", ProgressFileName);
 }

@@ -210,6 +210,7 @@ TEST_F(ProgressFile, ASaveKeepsWhatItReadAndKeepsADamagedFileAside) {
     ProgressSave save = Reach(path, "new.set", 1);
     EXPECT_EQ(0, save.result);
     EXPECT_EQ(c.keptAside, save.keptAside);
+    EXPECT_EQ(c.keptAside && c.after == "set new.set\nreached 1 0 0\n" ? 1 : 0, save.nothingRead);
     EXPECT_EQ(H + c.after, FileText(path));
     EXPECT_EQ(c.keptAside ? c.before : "(none)", FileText(aside));
   }

@@ -20,7 +20,8 @@ void EncodeBestTimes(const BestTimeEntry* table, unsigned char out[BestTimesFile
     memcpy(entry, table[i].name, BestTimeTextSize);
     memcpy(entry + BestTimeTextSize, table[i].quote, BestTimeTextSize);
     uint32_t minutes = static_cast<uint32_t>(table[i].minutes);
-    for (int b = 0; b < 4; b++) entry[2 * BestTimeTextSize + b] = static_cast<unsigned char>(minutes >> (8 * b));
+    for (int b = 0; b < 4; b++)
+      entry[2 * BestTimeTextSize + b] = static_cast<unsigned char>(minutes >> (8 * b));
   }
 }
 

@@ -275,6 +275,7 @@ ProgressSave UpdateProgressFile(const char* path, const ProgressChange& change) 
       save.result = -1;
     } else {
       save.keptAside = damaged ? 1 : 0;
+      save.nothingRead = damaged && read.lines == 0 ? 1 : 0;
       save.result = SaveProgress(path, progress);
     }
   }

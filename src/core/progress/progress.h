@@ -100,6 +100,7 @@ constexpr const char* DamagedSuffix = ".damaged";
 struct ProgressSave {
   int result = 0;     // 0 saved or nothing to save, -1 not saved
   int keptAside = 0;  // 1 when the file as it was is now kept aside
+  int nothingRead = 0;  // 1 when nothing of that file could be read
 };
 ProgressSave UpdateProgressFile(const char* path, const ProgressChange& change);
 
