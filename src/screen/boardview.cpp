@@ -104,7 +104,12 @@ void ShowStep(const BoardScreen& board, const BoardStep& step) {
     case StepRunEndLine: DrawRunEndLine(RunEndText(step.a)); break;
     case StepEraseRunEnd: EraseRunEndLine(); break;
     case StepPointerTo: PlacePointer(step.a, step.b); break;
-    case StepHintLine: DrawRunEndLine(HintText(step.a)); break;
+    case StepHintLine: {
+      int spare = step.b - 1;
+      int spareCode = spare >= 0 && spare < BoardCells ? board.level->board[spare] : CodeEmpty;
+      DrawRunEndLine(HintLine(step.a, spare, spareCode).c_str());
+      break;
+    }
     case StepHintTaken:
       AddClockPenalty(step.a);
       HintsUsed++;

@@ -70,7 +70,7 @@ void DrawFromScratch(const BoardScreen& b) {
   if (b.runEndShown) {
     BoardChange line = {};
     line.count = 1;
-    line.steps[0] = {b.lineKind, b.lineArg, 0};
+    line.steps[0] = {b.lineKind, b.lineArg, b.lineDetail};
     ShowChange(b, line);
   }
 }
@@ -218,6 +218,12 @@ const ViewCase Cases[] = {
     {"the hint places a part", 1, nullptr,
      [](BoardScreen* b, const Show& show) {
        show(ApplyHint(b, {HintPlace, KindFirstCode[2], 7, 7}, NoSwitches));
+     }},
+    {"the hint places a part and names one not needed", 1, nullptr,
+     [](BoardScreen* b, const Show& show) {
+       HintChoice hint = {HintPlace, KindFirstCode[2], 7, 7};
+       hint.spare = CellIndex(3, 3);
+       show(ApplyHint(b, hint, NoSwitches));
      }},
     {"the hint has nothing to place", 1, nullptr,
      [](BoardScreen* b, const Show& show) {

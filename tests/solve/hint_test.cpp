@@ -6,6 +6,8 @@
 #include <string>
 
 #include "core/board/hint.h"
+#include "core/levels/levelsource.h"
+#include "default_source.h"
 #include "core/board/toolrules.h"
 #include "core/solve/solver.h"
 
@@ -36,8 +38,8 @@ struct PlayLevel {
     DefaultSolveOptions(&options);
     return SolvePlayLevel(&level, lock, keep, &options, result);
   }
-  HintChoice Hint(const std::atomic<bool>* cancel = nullptr) const {
-    return ChooseHint(&level, lock, 3.0, 1, cancel);
+  HintChoice Hint(const std::atomic<bool>* cancel = nullptr, int threads = 1) const {
+    return ChooseHint(&level, lock, 3.0, threads, cancel);
   }
 };
 
@@ -153,6 +155,94 @@ TEST(Hint, UnsolvableStoppedAndAlreadySolved) {
   PrepareLevelForPlay(&straight.level, straight.lock, rows);
   EXPECT_EQ(HintSolved, straight.Hint().kind);
   for (int kind = HintPlace; kind <= HintCancelled; kind++) EXPECT_STRNE("", HintText(kind));
+}
+
+// The same board gets the same hint on 1, 4 and 8 threads, asked again and
+// again, hint after hint until the level is solved: of the level's nine
+// two-curve solutions the solver's first by cell.
+TEST(Hint, TheSameBoardGetsTheSameHintOnAnyNumberOfThreads) {
+  PlayLevel play(2);
+  for (int step = 0; step < 3; step++) {
+    HintChoice first = play.Hint(nullptr, 1);
+    for (int threads : {1, 4, 8})
+      for (int again = 0; again < 3; again++) {
+        SCOPED_TRACE("step " + std::to_string(step) + ", " + std::to_string(threads) + " threads");
+        HintChoice hint = play.Hint(nullptr, threads);
+        EXPECT_EQ(first.kind, hint.kind);
+        EXPECT_EQ(first.code, hint.code);
+        EXPECT_EQ(first.column, hint.column);
+        EXPECT_EQ(first.row, hint.row);
+        EXPECT_EQ(first.spare, hint.spare);
+      }
+    if (first.kind != HintPlace) {
+      EXPECT_EQ(HintSolved, first.kind);
+      break;
+    }
+    play.PlayerPuts(first.code, first.column, first.row);
+  }
+}
+
+// Big Finish, the default set's last level, has many fewest-part
+// solutions: its first hints from an empty board are the same on 1, 4 and
+// 8 threads.
+TEST(Hint, BigFinishGetsTheSameHintsOnAnyNumberOfThreads) {
+  LevelSetSource set;
+  std::string error;
+  ASSERT_TRUE(ParseLevelSource(ReadDefaultLevelSource(), &set, &error)) << error;
+  const LevelSource* finish = nullptr;
+  for (const LevelSource& level : set.levels)
+    if (std::string(level.record.name) == "Big Finish") finish = &level;
+  ASSERT_NE(nullptr, finish);
+  PlayLevel play(0);
+  play.level = finish->record;
+  int rows[PanelRows];
+  PrepareLevelForPlay(&play.level, play.lock, rows);
+  for (int step = 0; step < 2; step++) {
+    HintChoice first = ChooseHint(&play.level, play.lock, 60.0, 1, nullptr);
+    ASSERT_EQ(HintPlace, first.kind) << step;
+    for (int threads : {4, 8}) {
+      HintChoice hint = ChooseHint(&play.level, play.lock, 60.0, threads, nullptr);
+      EXPECT_EQ(first.code, hint.code) << step << " " << threads;
+      EXPECT_EQ(first.column, hint.column) << step << " " << threads;
+      EXPECT_EQ(first.row, hint.row) << step << " " << threads;
+    }
+    BoardEdit edit = {&play.level, play.lock, {1, 0, 0, 0}};
+    ClickCell(&edit, PartKindOf(first.code), first.column, first.row, 1);
+    for (int turn = 0; turn < 8 && play.level.board[CellIndex(first.column, first.row)] != first.code; turn++)
+      ClickCell(&edit, PartKindOf(first.code), first.column, first.row, 2);
+    ASSERT_EQ(first.code, play.level.board[CellIndex(first.column, first.row)]);
+  }
+}
+
+// A part of the player's that the runner never meets can go: the hint
+// places its part and names it as not needed; a part every solution keeping
+// the others needs is not named.
+TEST(Hint, APartTheLevelDoesNotNeedIsNamed) {
+  PlayLevel play(3);
+  play.PlayerPuts(1, 0, 13);  // a curve in a corner the runner never reaches
+  HintChoice hint = play.Hint();
+  ASSERT_EQ(HintPlace, hint.kind);
+  EXPECT_EQ(CellIndex(0, 13), hint.spare);
+  EXPECT_EQ("Hint: a part was placed. The curve at 0,13 is not needed.", HintLine(hint.kind, hint.spare, 1));
+  int oneWay = 0;
+  for (int code = 1; code < 256 && !oneWay; code++)
+    if (DescribeCode(code).family == FamilyOneWay) oneWay = code;
+  EXPECT_EQ("Hint: it solves as it is. The one-way bumper at 15,13 is not needed.",
+            HintLine(HintSolved, CellIndex(15, 13), oneWay));
+  EXPECT_EQ(HintText(HintPlace), HintLine(hint.kind, -1, 0));
+  for (int threads : {4, 8}) EXPECT_EQ(hint.spare, play.Hint(nullptr, threads).spare) << threads;
+
+  // Built up by hints, every part is needed.
+  PlayLevel built(2);
+  for (int step = 0; step < 2; step++) {
+    HintChoice next = built.Hint();
+    ASSERT_EQ(HintPlace, next.kind);
+    EXPECT_EQ(-1, next.spare) << step;
+    built.PlayerPuts(next.code, next.column, next.row);
+  }
+  HintChoice done = built.Hint();
+  EXPECT_EQ(HintSolved, done.kind);
+  EXPECT_EQ(-1, done.spare);
 }
 
 }  // namespace

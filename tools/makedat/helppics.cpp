@@ -38,8 +38,8 @@ static const char* const GameHelp[] = {
     "The pale part in the pointer's outline shows where a click puts the tool in hand, and "
     "how it is turned. The line below the board shows the level, your time and the hints "
     "used.",
-    "Ctrl+H, menu Hint|a hint: one part of a solution (or a wrong part taken back); "
-    "Esc stops it; each hint adds 5 minutes",
+    "Ctrl+H, menu Hint|a hint: one part of a solution (or a wrong part taken back), and a "
+    "part of yours not needed is named; Esc stops it; each hint adds 5 minutes",
     "*Running",
     "P, play icon|start the ball",
     "+ -|faster, slower: the Game Speed option itself, kept (keypad or main keys; = is +)",

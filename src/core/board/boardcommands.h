@@ -49,7 +49,7 @@ enum BoardStepKind {
   StepRunEndLine,     // a: RunEnd; the line telling how the run ended
   StepEraseRunEnd,    // the line is taken away
   StepPointerTo,      // a, b: the mouse pointer is put on that screen pixel
-  StepHintLine,       // a: HintKind; the line telling what the hint did
+  StepHintLine,       // a: HintKind, b: the cell of a part not needed + 1 (0 none); the line telling what the hint did
   StepHintTaken,      // a: seconds; a hint changed the board: counted, and the seconds added to the play clock
   StepPreviewPart,    // a: cell index, b: code; the part in hand shown translucent where a click would put it
   StepRunPath,        // the faint marks of the record's run path

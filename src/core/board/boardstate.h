@@ -35,7 +35,7 @@ struct BoardScreen {
   int testing;                         // play mode testing the editor's level: Escape returns
   int runEndShown;                     // the line of the last run's end is on the screen
   int runEndCell;                      // the cell it marks, -1 none
-  int lineKind, lineArg;               // the drawing step of that line and its argument
+  int lineKind, lineArg, lineDetail;   // the drawing step of that line and its arguments
   BoardScreen* aside;                  // testing: the editor's record, waiting; else null
   RunPath runPath;                     // the cells the last run passed, marked with its end (count 0: none)
   int cursorFresh;                     // no arrow key yet and the pointer not moved over the board since the level opened

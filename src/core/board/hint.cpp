@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/board/runend.h"
+#include "core/board/statusline.h"
 #include "core/solve/solver.h"
 
 namespace {
@@ -44,6 +45,34 @@ HintChoice Stop(int outcome) {
 
 HintChoice TakeBack(int cell) { return {HintTakeBack, 0, cell / BoardRows, cell % BoardRows}; }
 
+// The first of the player's parts without which the level is solved with
+// at most `added` parts more (the other parts kept): it only spends a tool.
+// A search that runs out of time names none.
+int SparePart(const LevelRecord* level, const unsigned char* lock, unsigned char* keep, int added,
+              Clock::time_point deadline, int threads, const std::atomic<bool>* cancel) {
+  for (int i = 0; i < BoardCells; i++) {
+    if (!keep[i]) continue;
+    keep[i] = 0;
+    SolveResult result;
+    double left = std::chrono::duration<double>(deadline - Clock::now()).count();
+    int outcome = SolveGaveUp;
+    if (left > 0.001) {
+      SolveOptions options;
+      DefaultSolveOptions(&options);
+      options.seconds = left;
+      options.threads = threads;
+      options.cancel = cancel;
+      options.maxParts = added;
+      outcome = SolvePlayLevel(level, lock, keep, &options, &result);
+    }
+    keep[i] = 1;
+    if (outcome == SolveSolved) return i;
+    if (outcome != SolveNone) return -1;
+  }
+  return -1;
+}
+
+
 }  // namespace
 
 HintChoice ChooseHint(const LevelRecord* level, const unsigned char* lock, double seconds, int threads,
@@ -59,9 +88,10 @@ HintChoice ChooseHint(const LevelRecord* level, const unsigned char* lock, doubl
   }
   int outcome = Search(level, lock, keep, deadline, threads, cancel, &result);
   if (outcome == SolveSolved) {
-    if (result.partCount == 0) return {HintSolved, 0, 0, 0};
-    const SolvePlacement& p = result.parts[0];
-    return {HintPlace, p.code, p.column, p.row};
+    HintChoice hint = {HintSolved, 0, 0, 0};
+    if (result.partCount > 0) hint = {HintPlace, result.parts[0].code, result.parts[0].column, result.parts[0].row};
+    hint.spare = SparePart(level, lock, keep, result.partCount, deadline, threads, cancel);
+    return hint;
   }
   if (outcome != SolveNone) return Stop(outcome);
   if (players == 0) return {HintUnsolvable, 0, 0, 0};
@@ -91,6 +121,14 @@ HintChoice ChooseHint(const LevelRecord* level, const unsigned char* lock, doubl
 const char* HintText(int kind) {
   if (kind < HintPlace || kind > HintCancelled) return "";
   return Texts[kind];
+}
+
+std::string HintLine(int kind, int spareCell, int spareCode) {
+  if (spareCell < 0 || spareCell >= BoardCells || spareCode == CodeEmpty) return HintText(kind);
+  // Shorter, so that the part's name fits below the board too.
+  std::string line = kind == HintPlace ? "Hint: a part was placed." : kind == HintSolved ? "Hint: it solves as it is." : HintText(kind);
+  return line + " The " + PartFamilyWord(spareCode) + " at " + std::to_string(spareCell / BoardRows) + "," +
+         std::to_string(spareCell % BoardRows) + " is not needed.";
 }
 
 BoardChange ApplyHint(BoardScreen* board, const HintChoice& hint, ToolRules switches) {
@@ -126,11 +164,12 @@ BoardChange ApplyHint(BoardScreen* board, const HintChoice& hint, ToolRules swit
   // The line is the hint's own: the view shows HintText of the kind.
   for (int i = 0; i < line.count && change.count < MaxBoardSteps; i++) {
     BoardStep step = line.steps[i];
-    if (step.kind == StepRunEndLine) step = {StepHintLine, hint.kind, 0};
+    if (step.kind == StepRunEndLine) step = {StepHintLine, hint.kind, hint.spare + 1};
     change.steps[change.count++] = step;
   }
   board->lineKind = StepHintLine;
   board->lineArg = hint.kind;
+  board->lineDetail = hint.spare + 1;
   if (changed && change.count < MaxBoardSteps) change.steps[change.count++] = {StepHintTaken, HintPenaltySeconds, 0};
   return change;
 }

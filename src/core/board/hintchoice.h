@@ -16,6 +16,9 @@ enum HintKind {
 struct HintChoice {
   int kind;  // HintKind
   int code, column, row;
+  // A part of the player's that the level does not need (HintPlace and
+  // HintSolved): the cell, or -1 for none.
+  int spare = -1;
 };
 
 // A hint that placed or took back a part adds this to the play clock, so

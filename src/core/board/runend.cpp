@@ -21,6 +21,7 @@ BoardChange ShowRunEnd(BoardScreen* board, int end, int cell) {
   board->runEndCell = (cell >= 0 && cell < BoardCells) ? cell : -1;
   board->lineKind = StepRunEndLine;
   board->lineArg = end;
+  board->lineDetail = 0;
   Add(&change, StepHideMouse);
   if (board->runPath.count > 0) Add(&change, StepRunPath);
   if (board->runEndCell >= 0) Add(&change, StepRunEndMark, board->runEndCell);
