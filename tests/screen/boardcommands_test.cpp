@@ -234,6 +234,36 @@ TEST_F(BoardCommands, PanelAndToolBarClicks) {
   }
 }
 
+// Whatever kind the editor's side panel gives, the tool in hand shows: its
+// row stays lit while the pointer goes, or its page slides out with the
+// kind in its first slot (lit as the page is drawn).
+TEST_F(BoardCommands, EveryKindFromThePanelShowsInHand) {
+  struct Case {
+    const char* what;
+    int row, kind;
+    const char* click;
+  } cases[] = {
+      {"the curves' page", 0, ToolPages[0][0], "unmark 1 2, shut, page"},
+      {"a page of others", 3, ToolPages[3][0], "unmark 1 2, shut, page"},
+      {"the token", RowToken, KindToken, "unmark 1 2, mark-row 6, sound 45"},
+      {"the hazard", RowHazard, KindHazard, "unmark 1 2, mark-row 7, sound 45"},
+      {"start and exit", RowStartExit, ToolPages[StartExitPage][0], "unmark 1 2, shut, page"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    board->selectedTool = ToolPages[0][1];
+    board->toolPage = 0;
+    board->panelHover = {0, 0, 0};
+    PointAtPanel(board.get(), PointerAt(PanelX, Px(c.row)));
+    EXPECT_EQ(Describe(PointAtPanel(board.get(), ClickAt(PanelX, Px(c.row), ButtonLeft))), c.click);
+    EXPECT_EQ(board->selectedTool, c.kind);
+    bool rowLit = c.row == RowToken || c.row == RowHazard;
+    EXPECT_TRUE(rowLit || SlotOfKind(board->toolPage, c.kind) == 0) << "the page shown starts with another kind";
+    std::string left = Describe(PointAtPanel(board.get(), PointerAt(Px(3), Px(3))));
+    EXPECT_EQ(left.find("mark-row " + std::to_string(c.row)) != std::string::npos, rowLit) << left;
+  }
+}
+
 TEST_F(BoardCommands, Keys) {
   struct Case {
     const char* what;
