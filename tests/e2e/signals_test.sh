@@ -93,7 +93,7 @@ if e2e_piece run; then
   e2e_key p
   e2e_wait_region_change board_entry 16 16 512 448 10 || e2e_fail "the run did not start"
   end_by INT 130 "during a run"
-  grep -q '^reached 0 [0-9]* 0$' "$E2E_WORK/progress.txt" || e2e_fail "progress.txt lost the level"
+  grep -Eq '^reached 0 [0-9]+ 0( |$)' "$E2E_WORK/progress.txt" || e2e_fail "progress.txt lost the level"
 fi
 
 # A hint given costs five minutes, and a signal keeps them as closing does.
@@ -103,7 +103,7 @@ if e2e_piece hint; then
   e2e_wait_region_change board_entry $STRIP 20 || e2e_fail "the hint said nothing"
   board_wait_steady hinted || e2e_fail "no rest after the hint"
   end_by TERM 143 "after a hint"
-  grep -q '^reached 0 5 0$' "$E2E_WORK/progress.txt" || {
+  grep -Eq '^reached 0 5 0( |$)' "$E2E_WORK/progress.txt" || {
     cat "$E2E_WORK/progress.txt"
     e2e_fail "the hint's minutes were not kept"
   }
@@ -114,7 +114,7 @@ if e2e_piece thinking; then
   e2e_key ctrl+h
   e2e_wait_region_change board_entry $STRIP 20 || e2e_fail "the hint showed no sign"
   end_by HUP 129 "during a hint"
-  grep -q '^reached 1 [0-9]* 0$' "$E2E_WORK/progress.txt" || e2e_fail "progress.txt lost the level"
+  grep -Eq '^reached 1 [0-9]+ 0( |$)' "$E2E_WORK/progress.txt" || e2e_fail "progress.txt lost the level"
 fi
 
 if e2e_piece check; then
@@ -138,7 +138,7 @@ if e2e_piece display; then
   [ $((SECONDS - begun)) -le 3 ] || e2e_fail "the lost display took $((SECONDS - begun)) s to end the game"
   [ "$GAME_RC" = 1 ] || e2e_fail "the lost display gave exit status $GAME_RC"
   files_whole
-  grep -q '^reached 0 [0-9]* 0$' "$E2E_WORK/progress.txt" || e2e_fail "progress.txt lost the level"
+  grep -Eq '^reached 0 [0-9]+ 0( |$)' "$E2E_WORK/progress.txt" || e2e_fail "progress.txt lost the level"
 fi
 
 # A curve placed in the editor, then SIGTERM: the set stays as saved, the
