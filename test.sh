@@ -42,8 +42,12 @@ cmake --build build -j"$jobs"
 [ -z "$early_fuzz_build" ] || wait "$early_fuzz_build" || true
 
 # Each lane's steps are chained: a lane runs where errexit does not reach.
+# The proofs labelled "long" (the expert set's levels of seven parts and
+# more) run on machines of eight cores or more.
 main_tests() {
-  cd build && ctest --output-on-failure -j"$jobs" --timeout 600
+  local long=(-LE long)
+  [ "$jobs" -lt 8 ] || long=()
+  cd build && ctest --output-on-failure -j"$jobs" --timeout 600 "${long[@]}"
 }
 
 sanitizer_tests() {

@@ -43,15 +43,19 @@ void Update(const ProgressChange& change) {
 // The level play mode came to and the clock's seconds then.
 int BegunLevel = -1, BegunSeconds = 0;
 
-// The pars the game brings for its default set, read once.
+// The pars the game brings for its shipped sets, read once; they are known
+// by the levels' fingerprints, so one list serves both.
 const std::vector<LevelPar>& GamePars() {
   static std::vector<LevelPar> pars;
   static int read = 0;
   if (!read) {
     read = 1;
-    std::vector<unsigned char> bytes;
-    if (ReadRegularFile(DataFilePath("default.par").c_str(), 1 << 20, &bytes) == 0)
-      pars = ParseParList(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    for (const char* name : {"default.par", "expert.par"}) {
+      std::vector<unsigned char> bytes;
+      if (ReadRegularFile(DataFilePath(name).c_str(), 1 << 20, &bytes) != 0) continue;
+      std::vector<LevelPar> more = ParseParList(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+      pars.insert(pars.end(), more.begin(), more.end());
+    }
   }
   return pars;
 }

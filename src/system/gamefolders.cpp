@@ -28,7 +28,9 @@ GameFolders Folders;
 __attribute__((used)) static const char InstalledDataPath[] = TIKKO_DATA_FOLDER;
 
 static const char ResourceFileName[] = "tikko.dat";
-static const char DefaultLevelSet[] = "default.set";
+// The level sets shipped with the game, each copied to the data folder on
+// the first start so that the file selector's "Game" place shows them.
+static const char* const ShippedLevelSets[] = {"default.set", "expert.set"};
 static const long long MaxLevelSetBytes = 256LL << 20;
 
 static std::string ExecutablePath() {
@@ -56,12 +58,15 @@ static bool SameFolder(const std::string& a, const std::string& b) {
          first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
-// The installed default set, copied whole through the safe write.
-static void CopyDefaultLevelSet(const std::string& dataFolder) {
-  if (access(DefaultLevelSet, F_OK) == 0) return;
-  std::vector<unsigned char> bytes;
-  if (ReadRegularFile(InFolder(dataFolder, DefaultLevelSet).c_str(), MaxLevelSetBytes, &bytes) == 0)
-    ReplaceFileWith(DefaultLevelSet, bytes.data(), bytes.size());
+// The installed level sets the data folder lacks, each copied whole through
+// the safe write.
+static void CopyShippedLevelSets(const std::string& dataFolder) {
+  for (const char* name : ShippedLevelSets) {
+    if (access(name, F_OK) == 0) continue;
+    std::vector<unsigned char> bytes;
+    if (ReadRegularFile(InFolder(dataFolder, name).c_str(), MaxLevelSetBytes, &bytes) == 0)
+      ReplaceFileWith(name, bytes.data(), bytes.size());
+  }
 }
 
 // The folder in memory the game works in when the user's data folder cannot
@@ -165,7 +170,7 @@ void FindGameFolders() {
     KeepFilesInMemory(user.data, errno ? errno : ENOTDIR);
     if (!Folders.inMemory) return;
   }
-  CopyDefaultLevelSet(installed);
+  CopyShippedLevelSets(installed);
 }
 
 std::string DataFilePath(const char* name) {

@@ -24,7 +24,8 @@ mkdir -p "$ELSEWHERE" "$USER_HOME"
 cmake --install "$TIKKO_BUILD_DIR" --prefix "$PREFIX" >"$E2E_WORK/install.log" 2>&1 ||
   e2e_fail "install failed: $(cat "$E2E_WORK/install.log")"
 for f in games/tikko games/tikko-run games/tikko-levels games/tikko-solve \
-         share/games/tikko/tikko.dat share/games/tikko/default.set share/games/tikko/gamehelp.hlp \
+         share/games/tikko/tikko.dat share/games/tikko/default.set share/games/tikko/expert.set \
+         share/games/tikko/gamehelp.hlp \
          share/games/tikko/edithelp.hlp share/games/tikko/back1.pcx share/games/tikko/tile1.pcx \
          share/man/man6/tikko.6.gz share/man/man1/tikko-run.1.gz share/man/man1/tikko-levels.1.gz \
          share/man/man1/tikko-solve.1.gz share/applications/$TIKKO_APP_ID.desktop \
@@ -102,8 +103,10 @@ e2e_wait_exit 30
 grep -qxF "Mr. TikKo V.$TIKKO_VERSION" "$GAME_OUT" || e2e_fail "no banner with the version"
 
 [ "$(stat -c %s "$DATA/tikko/tikko.bst")" = 420 ] || e2e_fail "no best times in the user's data folder"
-cmp -s "$DATA/tikko/default.set" "$PREFIX/share/games/tikko/default.set" ||
-  e2e_fail "the user's data folder has no copy of the default level set"
+for set in default expert; do
+  cmp -s "$DATA/tikko/$set.set" "$PREFIX/share/games/tikko/$set.set" ||
+    e2e_fail "the user's data folder has no copy of the $set level set"
+done
 [ -z "$(ls -A "$ELSEWHERE")" ] || e2e_fail "the game wrote into the folder it started in: $(ls -A "$ELSEWHERE")"
 [ ! -e "$USER_HOME/.config" ] && [ ! -e "$USER_HOME/.local" ] || e2e_fail "HOME was used although XDG folders were set"
 # Started inside the installed data folder, which holds tikko.dat, the game

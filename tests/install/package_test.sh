@@ -30,6 +30,7 @@ make_package() {
   dpkg-deb -c "$deb" | awk '{print $6}' >"$dir/contents.txt"
   for f in ./usr/games/tikko ./usr/games/tikko-run ./usr/games/tikko-levels ./usr/games/tikko-solve \
            ./usr/share/games/tikko/tikko.dat ./usr/share/games/tikko/default.set \
+         ./usr/share/games/tikko/expert.set \
            ./usr/share/applications/$app_id.desktop ./usr/share/metainfo/$app_id.metainfo.xml \
            ./usr/share/icons/hicolor/256x256/apps/tikko.png ./usr/share/man/man6/tikko.6.gz \
            ./usr/share/doc/tikko/copyright ./usr/share/doc/tikko/changelog.gz \

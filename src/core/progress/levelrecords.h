@@ -7,8 +7,8 @@
 //   par 9f3a0c2b7d1e4f60 3           the solver proved 3 parts
 //   par 0123456789abcdef -           the solver gave up: no par
 //
-// The default set's pars come with the game in "default.par", made from the
-// set's source at build time:
+// The shipped sets' pars come with the game in "default.par" and
+// "expert.par", made from the sets' sources at build time:
 //
 //   Mr. Tikko par 1
 //   9f3a0c2b7d1e4f60 3
