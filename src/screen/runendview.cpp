@@ -9,6 +9,7 @@
 
 #include "core/board/layout.h"
 #include "core/model/model.h"
+#include "system/input.h"
 
 namespace {
 
@@ -63,10 +64,10 @@ void NoteCleanStrip() {
 
 void ShowStatusLine(const char* text) {
   if (Kept || !Clean || StatusShown == text) return;
-  scare_mouse();
+  HidePointerOver(StripX, StripY, StripW, StripH);
   blit(Clean, screen, 0, 0, StripX, StripY, StripW, StripH);
   if (text[0]) WriteOnStrip(text);
-  unscare_mouse();
+  ShowPointer();
   StatusShown = text;
 }
 

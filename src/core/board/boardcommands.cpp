@@ -170,13 +170,15 @@ void RemarkShownMarks(const BoardScreen* board, BoardChange* change) {
   if (hover.inside) MarkHover(board, RegionBoard, hover.a, hover.b, change);
 }
 
-// The whole board drawn again (and the step `also`, when given), with the
+constexpr int NoStep = -1;
+
+// The whole board drawn again (and the step `also`, unless NoStep), with the
 // marks that show on it; the cell under the pointer (the keyboard's cursor)
 // keeps its outline.
 void RedrawBoard(const BoardScreen* board, int also, BoardChange* change) {
   Add(change, StepHideMouse);
   Add(change, StepDrawBoard);
-  if (also) Add(change, also);
+  if (also != NoStep) Add(change, also);
   RemarkShownMarks(board, change);
   // A tool bar drawn afresh keeps the outline of the slot under the pointer.
   if (also == StepShowToolBar && board->toolHover.inside)
@@ -530,7 +532,7 @@ BoardChange PressKey(BoardScreen* board, const BoardKey& key) {
       // The grid is a setting: the view switches and saves it, then the
       // board is drawn with or without it.
       Add(&change, StepToggleGrid);
-      RedrawBoard(board, 0, &change);
+      RedrawBoard(board, NoStep, &change);
       return change;
     default:
       return change;  // every other key does nothing
