@@ -44,12 +44,18 @@ char* LevelListEntry(int index, int* size) {
   return index < ListNameCount ? ListNames[index] : AppendRow;
 }
 
+// Wider than the other dialogs: a row of Levels... holds the level's number,
+// name and records.
 enum { LevelList = 4, LevelListOK = 5 };
+constexpr int SelectWidth = 392;
 DIALOG SelectDialog[] = {
-    BOARD_DIALOG_HEAD(232, 264, "Select Level..."),
+    {SkinBoxProc, 0, 0, SelectWidth, 264, 0, 25, 0, 0, 0, 0, nullptr, nullptr, nullptr},
+    {SkinBoxProc, 0, 0, SelectWidth, 18, 1, 31, 0, 0, 0, 0, nullptr, nullptr, nullptr},
+    {SkinCTextProc, SelectWidth / 2, 1, 100, 17, 1, -1, 0, 0, 0, 0, (void*)"Select Level...", nullptr, nullptr},
+    {SkinCTextProc, SelectWidth / 2 - 1, 1, 100, 17, 235, -1, 0, 0, 0, 0, (void*)"Select Level...", nullptr, nullptr},
     // A double click on a row chooses it, as OK does.
-    {SkinListProc, 16, 32, 200, 176, 235, 231, 0, D_EXIT, 0, 0, (void*)LevelListEntry, nullptr, nullptr},
-    BOARD_OK_BUTTON(224),
+    {SkinListProc, 16, 32, SelectWidth - 32, 176, 235, 231, 0, D_EXIT, 0, 0, (void*)LevelListEntry, nullptr, nullptr},
+    BOARD_BUTTON((SelectWidth - 168) / 2, 224, 168, 24, EnterKey, "OK"),
     BOARD_DIALOG_END,
 };
 

@@ -10,10 +10,23 @@
 
 #include "default_source.h"
 #include "core/levels/levelsource.h"
+#include "core/model/levelset.h"
+#include "core/progress/levelrecords.h"
+#include "core/progress/progress.h"
 #include "core/run/runner.h"
 #include "core/run/runstep.h"
 
 namespace {
+
+bool ReadWhole(const char* path, std::string* text) {
+  FILE* file = fopen(path, "rb");
+  if (file == nullptr) return false;
+  char buffer[4096];
+  size_t n;
+  while ((n = fread(buffer, 1, sizeof buffer, file)) > 0) text->append(buffer, n);
+  fclose(file);
+  return true;
+}
 
 TEST(DefaultLevels, EachIsAPuzzleItsSolutionSolves) {
   LevelSetSource set;
@@ -32,6 +45,30 @@ TEST(DefaultLevels, EachIsAPuzzleItsSolutionSolves) {
     std::string problem;
     ASSERT_TRUE(ReplaySolution(level, &played, &problem)) << problem;
     EXPECT_EQ(RunHeadless(&played, 100000, &calls), 1);  // made by a player's clicks
+  }
+}
+
+// The pars the build found, by the fingerprint of each level as the compiled
+// set holds it: every level has one, at least one part (no level solves as
+// it is) and at most the parts of its stored solution.
+TEST(DefaultLevels, EachHasAParNoLargerThanItsSolution) {
+  LevelSetSource set;
+  std::string error;
+  ASSERT_TRUE(ParseLevelSource(ReadDefaultLevelSource(), &set, &error)) << error;
+  std::string text;
+  ASSERT_TRUE(ReadWhole(DEFAULT_PARS_PATH, &text)) << DEFAULT_PARS_PATH;
+  std::vector<LevelPar> pars = ParseParList(text.data(), text.size());
+  EXPECT_EQ(set.levels.size(), pars.size());
+  for (const LevelSource& level : set.levels) {
+    SCOPED_TRACE(level.record.name);
+    uint8_t image[LevelRecordBytes];
+    LevelRecord stored;
+    EncodeLevel(&level.record, image);
+    DecodeLevel(image, &stored);
+    const LevelPar* par = FindPar(pars, LevelFingerprint(&stored));
+    ASSERT_NE(nullptr, par);
+    EXPECT_GE(par->par, 1);
+    EXPECT_LE(par->par, static_cast<int>(level.solution.size()));
   }
 }
 
@@ -110,12 +147,7 @@ TEST(DefaultLevels, TheReadmeTableListsEveryLevel) {
   std::string error;
   ASSERT_TRUE(ParseLevelSource(ReadDefaultLevelSource(), &set, &error)) << error;
   std::string readme;
-  FILE* file = fopen(README_PATH, "rb");
-  ASSERT_NE(file, nullptr);
-  char buffer[4096];
-  size_t n;
-  while ((n = fread(buffer, 1, sizeof buffer, file)) > 0) readme.append(buffer, n);
-  fclose(file);
+  ASSERT_TRUE(ReadWhole(README_PATH, &readme));
   std::vector<std::vector<std::string>> rows;  // the cells of each numbered row
   std::istringstream lines(readme);
   std::string line;

@@ -128,10 +128,10 @@ TEST(LevelRecords, TheLinesThePlayerReads) {
   LevelBest best = {1, 4, 9}, atPar = {1, 3, 9};
   LevelPar par = {1, 3}, none = {1, ParUnknown};
   EXPECT_EQ("2. Bounce", LevelRowText(2, "Bounce", 0, nullptr, &par));
-  EXPECT_EQ("2. Bounce  solved", LevelRowText(2, "Bounce", 1, nullptr, nullptr));
-  EXPECT_EQ("2. Bounce  solved, 4 parts, par 3", LevelRowText(2, "Bounce", 1, &best, &par));
-  EXPECT_EQ("2. Bounce  solved, 3 parts, par 3 *", LevelRowText(2, "Bounce", 1, &atPar, &par));
-  EXPECT_EQ("12. Bounce  solved, 4 parts", LevelRowText(12, "Bounce", 1, &best, &none));
+  EXPECT_EQ("2. Bounce - solved", LevelRowText(2, "Bounce", 1, nullptr, nullptr));
+  EXPECT_EQ("2. Bounce - solved, 4 parts, par 3", LevelRowText(2, "Bounce", 1, &best, &par));
+  EXPECT_EQ("2. Bounce - solved, 3 parts, par 3 *", LevelRowText(2, "Bounce", 1, &atPar, &par));
+  EXPECT_EQ("12. Bounce - solved, 4 parts", LevelRowText(12, "Bounce", 1, &best, &none));
 }
 
 TEST(LevelRecords, EachSetHasItsOwnBestTimesFile) {

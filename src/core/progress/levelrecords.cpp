@@ -127,7 +127,7 @@ std::string LevelRowText(int number, const char* name, int solved, const LevelBe
                          const LevelPar* par) {
   std::string row = std::to_string(number) + ". " + (name ? name : "");
   if (!solved) return row;
-  row += "  solved";
+  row += " - solved";
   if (best) row += ", " + Parts(best->parts);
   if (par && par->par >= 0) {
     row += ", par " + std::to_string(par->par);
