@@ -78,8 +78,20 @@ if e2e_piece play; then
   board_wait_steady no_grid
   e2e_key g
   changed_then_steady no_grid grid 112 80 32 1 || e2e_fail "G drew no grid"
-  e2e_png grid
   board_region_same no_grid grid 16 176 32 32 || e2e_fail "the grid was drawn over the start cell"
+  # A screenshot shows the grid as the screen does.
+  e2e_key ctrl+alt+s
+  e2e_wait_file shot_ed.pcx 10 || e2e_fail "Ctrl+Alt+S wrote no shot_ed.pcx"
+  sleep 0.5
+  e2e_png grid
+  e2e_png no_grid
+  board_of() { convert "$1" -crop 512x448+16+16 +repage "$2"; }
+  board_of "$E2E_WORK/shot_ed.pcx" "$E2E_WORK/shot_board.png"
+  board_of "$E2E_WORK/grid.png" "$E2E_WORK/grid_board.png"
+  board_of "$E2E_WORK/no_grid.png" "$E2E_WORK/no_grid_board.png"
+  pixels_apart() { compare -metric AE -fuzz 3% "$E2E_WORK/$1" "$E2E_WORK/$2" null: 2>&1; }
+  [ "$(pixels_apart shot_board.png grid_board.png)" = 0 ] || e2e_fail "the screenshot's board differs from the grid shown"
+  [ "$(pixels_apart shot_board.png no_grid_board.png)" != 0 ] || e2e_fail "the screenshot shows no grid"
   e2e_wait_for 10 test "$(cfg_value ShowGrid)" = 1 || e2e_fail "G did not keep ShowGrid = 1 in tik.cfg"
   e2e_key g
   changed_then_steady grid grid_off 112 80 32 1 || e2e_fail "G again did not hide the grid"
