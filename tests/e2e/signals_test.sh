@@ -41,10 +41,17 @@ start_at_menu() {
 # end_by SIGNAL STATUS WHAT: the signal, then the game gone within a few
 # seconds with STATUS, its files whole.
 end_by() {
+  local begun
+  begun=$(date +%s%N)
   kill -"$1" "$GAME_PID"
-  local begun=$SECONDS
-  e2e_wait_exit 10
-  [ $((SECONDS - begun)) -le 3 ] || e2e_fail "SIGNAL $1 $3 took $((SECONDS - begun)) s"
+  while kill -0 "$GAME_PID" 2>/dev/null && [ $(($(date +%s%N) - begun)) -lt 10000000000 ]; do
+    sleep 0.02
+  done
+  local took=$((($(date +%s%N) - begun) / 1000000))
+  e2e_wait_exit 1
+  echo "SIG$1 $3: ended in $took ms"
+  # A second on a quiet machine; a loaded one is given three.
+  [ "$took" -le 3000 ] || e2e_fail "SIG$1 $3 took $took ms"
   [ "$GAME_RC" = "$2" ] || e2e_fail "SIG$1 $3 gave exit status $GAME_RC, not $2"
   files_whole
 }
@@ -133,9 +140,14 @@ if e2e_piece display; then
   wait "$E2E_XVFB_PID" 2>/dev/null
   E2E_XVFB_PID=""
   E2E_DISPLAY=""
-  begun=$SECONDS
-  e2e_wait_exit 10
-  [ $((SECONDS - begun)) -le 3 ] || e2e_fail "the lost display took $((SECONDS - begun)) s to end the game"
+  begun=$(date +%s%N)
+  while kill -0 "$GAME_PID" 2>/dev/null && [ $(($(date +%s%N) - begun)) -lt 10000000000 ]; do
+    sleep 0.02
+  done
+  took=$((($(date +%s%N) - begun) / 1000000))
+  e2e_wait_exit 1
+  echo "the lost display: ended in $took ms"
+  [ "$took" -le 3000 ] || e2e_fail "the lost display took $took ms to end the game"
   [ "$GAME_RC" = 1 ] || e2e_fail "the lost display gave exit status $GAME_RC"
   files_whole
   grep -Eq '^reached 0 [0-9]+ 0( |$)' "$E2E_WORK/progress.txt" || e2e_fail "progress.txt lost the level"
