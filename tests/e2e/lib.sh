@@ -32,6 +32,8 @@
 #                           display (from :$TIKKO_TEST_DISPLAY, else :90, up),
 #                           locked for this test, and wait until it answers;
 #                           every test takes its display from here
+#   e2e_stop_xvfb           end our Xvfb and let its display go (cleanup does
+#                           it too; a test starting servers in turn calls it)
 #   e2e_start_game ARGS...  start "tikko ARGS" in E2E_WORK on our display
 #   e2e_start_program PROGRAM ARGS...   the same for another program (a tool)
 #   e2e_start_game_headless ARGS...   the same with DISPLAY unset
@@ -124,11 +126,7 @@ e2e_cleanup() {
     kill "$GAME_PID" 2>/dev/null
     e2e_wait_for 2 e2e_game_gone || kill -9 "$GAME_PID" 2>/dev/null
   fi
-  if [ -n "$E2E_XVFB_PID" ]; then
-    kill "$E2E_XVFB_PID" 2>/dev/null
-    wait "$E2E_XVFB_PID" 2>/dev/null
-  fi
-  e2e_unlock_display
+  e2e_stop_xvfb
   if [ -n "$E2E_WORK" ] && [ -d "$E2E_WORK" ]; then
     if [ "$E2E_FAILED" = 1 ] || [ "${E2E_KEEP:-0}" = 1 ]; then
       local capture
@@ -233,6 +231,16 @@ e2e_start_xvfb() {
     e2e_unlock_display
   done
   e2e_fail "could not start Xvfb"
+}
+
+e2e_stop_xvfb() {
+  if [ -n "$E2E_XVFB_PID" ]; then
+    kill "$E2E_XVFB_PID" 2>/dev/null
+    wait "$E2E_XVFB_PID" 2>/dev/null
+  fi
+  E2E_XVFB_PID=""
+  E2E_DISPLAY=""
+  e2e_unlock_display
 }
 
 e2e_lock_display() {

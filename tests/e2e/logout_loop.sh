@@ -38,11 +38,7 @@ for try in $(seq 1 "$tries"); do
   GAME_PID=""
   case $status in 143|1) ;; *) e2e_fail "try $try ended with status $status" ;; esac
   ended[$status]=$((${ended[$status]:-0} + 1))
-  wait "$E2E_XVFB_PID" 2>/dev/null
-  E2E_XVFB_PID=""
-  E2E_DISPLAY=""
-  rmdir "$E2E_LOCK"
-  E2E_LOCK=""
+  e2e_stop_xvfb
 done
 echo "$tries tries: ${ended[143]:-0} ended by SIGTERM, ${ended[1]:-0} by the lost display;" \
   "the slowest ending took $slowest ms"
