@@ -19,15 +19,17 @@ namespace {
 // Each level gets this long; a level the solver gives up on has no par.
 constexpr double ParSeconds = 10;
 
+// On the heap and never destroyed at exit: a game ended by a signal or a
+// lost display leaves while the worker may still run.
 struct ParJob {
   std::vector<LevelRecord> levels;
   std::atomic<bool> cancel{false};
   std::mutex lock;
   std::vector<LevelPar> found;  // under lock
+  std::thread worker;
 };
 
 ParJob* Job = nullptr;
-std::thread Worker;
 
 void Search(ParJob* job) {
   for (const LevelRecord& level : job->levels) {
@@ -62,7 +64,7 @@ void StartParSearch(int level) {
     return;
   }
   Job = job;
-  Worker = std::thread(Search, job);
+  job->worker = std::thread(Search, job);
 }
 
 void CollectPars() {
@@ -78,7 +80,7 @@ void CollectPars() {
 void StopParSearch() {
   if (!Job) return;
   Job->cancel = true;
-  Worker.join();
+  Job->worker.join();
   CollectPars();
   delete Job;
   Job = nullptr;
