@@ -4,7 +4,8 @@
 # and the parts used; the last level's best time goes into the set's own
 # table, its name typed over the offered "Your Name" without a click, and
 # tikko.bst, the default set's table, stays byte for byte as it was; the
-# level's fewest parts and minutes are kept; Best Times in the main menu
+# level's fewest parts and minutes are kept and Levels... shows them against
+# par; Best Times in the main menu
 # shows the set's table with its name above it.
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/board_common.sh"
@@ -58,6 +59,20 @@ e2e_key Return
 board_wait_steady next 60 || e2e_fail "no rest after Next Level!"
 solved_line() { grep -q '^solved [0-9a-f]\{16\} 1 0$' "$E2E_WORK/progress.txt"; }
 e2e_wait_for 30 solved_line || e2e_fail "level 0's record is not kept: $(cat "$E2E_WORK/progress.txt")"
+
+# Levels...: the first row is "1. Turn Up - solved, 1 part, par 1 *", far
+# wider than its name alone.
+e2e_key F1
+board_wait_steady play_menu 60 || e2e_fail "the play menu did not settle"
+e2e_click 388 277
+board_park_pointer
+e2e_wait_region_change play_menu 140 141 348 10 30 || e2e_fail "Levels... did not show"
+board_wait_steady levels 60 || e2e_fail "Levels... did not settle"
+e2e_png levels
+[ "$(text_width levels 140 141 348 10)" -gt 180 ] ||
+  e2e_fail "the solved level's row shows no records ($(text_width levels 140 141 348 10) wide)"
+e2e_key Escape
+board_wait_steady back 60 || e2e_fail "no rest after Levels..."
 
 e2e_key p
 results_wait_screen done 60 || e2e_fail "no completion screen after the last level"
