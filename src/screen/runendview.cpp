@@ -32,8 +32,7 @@ void WriteOnStrip(const char* text) {
 
 }  // namespace
 
-// The line takes the whole strip, over the frame alone when that is known;
-// the status line comes back after it.
+// The line takes the whole strip, over the frame alone when that is known.
 void DrawRunEndLine(const char* text) {
   if (!Kept) {
     Kept = create_bitmap(StripW, StripH);
@@ -44,10 +43,11 @@ void DrawRunEndLine(const char* text) {
   WriteOnStrip(text);
 }
 
+// The strip as it was before the line: the status line it showed then comes
+// back at once (a screenshot taken next shows it), later changes after it.
 void EraseRunEndLine() {
   if (!Kept) return;
-  blit(Clean ? Clean : Kept, screen, 0, 0, StripX, StripY, StripW, StripH);
-  StatusShown.clear();
+  blit(Kept, screen, 0, 0, StripX, StripY, StripW, StripH);
   destroy_bitmap(Kept);
   Kept = nullptr;
 }
