@@ -12,6 +12,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/model/levelset.h"
 #include "results/besttimes.h"
 #include "test_support.h"
 
@@ -329,3 +330,43 @@ TEST_F(BestTimesTest, AReadOnlyTableIsNotReplaced) {
   EXPECT_EQ(ReadFileBytes("tikko.bst"), DefaultImage());
   EXPECT_STREQ("ALPHA", BestTimesTable[0].name);
 }
+
+namespace {
+
+// Each level set has its own table: the default set's is tikko.bst, another
+// set's a file named from its name and levels, which starts as the default
+// table and is saved on its own; a set whose levels change has another.
+TEST_F(BestTimesTest, EachSetHasItsOwnTable) {
+  const char* saved = BestTimesFile;
+  LevelSetHeader header;
+  MakeNewHeader(&header);
+  LevelRecord* level = NewLevel();
+  ASSERT_EQ(0, CreateLevelSet("my levels.set", &header));
+  ASSERT_EQ(0, AppendLevel(level, "my levels.set"));
+  ResetBestTimes();
+  ASSERT_TRUE(SaveBestTimes());  // tikko.bst
+  UseBestTimesOfSet("my levels.set");
+  std::string mine = BestTimesFile;
+  EXPECT_EQ(0u, mine.find("my_levels-"));
+  EXPECT_EQ(mine.size(), std::string("my_levels-0123456789abcdef.bst").size());
+  EXPECT_STREQ("Pell Varrow", BestTimesTable[0].name) << "a new table starts as the default one";
+  strcpy(BestTimesTable[0].name, "Mine");
+  ASSERT_TRUE(SaveBestTimes());
+  EXPECT_EQ(ReadFileBytes("tikko.bst"), DefaultImage()) << "the default set's table is untouched";
+
+  UseBestTimesOfSet("default.set");
+  EXPECT_STREQ("tikko.bst", BestTimesFile);
+  EXPECT_STREQ("Pell Varrow", BestTimesTable[0].name);
+  UseBestTimesOfSet("my levels.set");
+  EXPECT_STREQ("Mine", BestTimesTable[0].name) << "read back from its own file";
+
+  level->board[CellIndex(4, 4)] = 37;
+  ASSERT_EQ(0, WriteLevel(level, "my levels.set", 0));
+  UseBestTimesOfSet("my levels.set");
+  EXPECT_NE(mine, BestTimesFile) << "a changed set starts a new table";
+  EXPECT_STREQ("Pell Varrow", BestTimesTable[0].name);
+  FreeLevel(level);
+  BestTimesFile = saved;
+}
+
+}  // namespace
