@@ -90,6 +90,7 @@ BITMAP* ScaledCopy(BITMAP* picture, int scale) {
 }
 
 void RestoreUnderPointer();
+void TraceRestingCursor();
 
 // The pointer at the canvas's scale: the window system's own pointer where it
 // takes the picture, else drawn onto the screen here after each present.
@@ -114,6 +115,7 @@ void ShowPointer() {
     set_mouse_sprite(BlankPointer);
   }
   screen = Canvas;
+  TraceRestingCursor();
 }
 
 BITMAP* ShownPicture() { return Scaled ? Scaled : Shown; }
@@ -160,9 +162,11 @@ void ShowArea(const PixelArea& area) {
 
 // A window system that draws its pointer into the picture itself (as a
 // virtual X server does) keeps what was under it and puts that back when the
-// pointer has moved on, even where the game has drawn since, and it may do so
-// a moment after the game has seen the move. So the places the pointer left
-// are shown again from what was shown last, at every present for a while.
+// pointer has moved on or changed its picture, even where the game has drawn
+// since, and it may do so a moment after the game has seen the change. So the
+// places the pointer left, and the place where it rests when its picture, the
+// mode or what lies under it changes, are shown again from what was shown
+// last, at every present for a while.
 struct CursorTrace {
   int x, y, w, h;
   int until;  // TickCounter value after which the place is left alone
@@ -173,20 +177,48 @@ CursorTrace Traces[CursorTraces] = {};
 int TraceCount = 0, NextTrace = 0;
 int CursorX = -1, CursorY = -1;  // the window system's pointer at the last present
 
-void RepairWhereCursorWas() {
-  if (!HardwarePointer || !PointerPicture) return;
-  if (mouse_x != CursorX || mouse_y != CursorY) {
-    if (CursorX >= 0) {
-      int s = Place.scale;
-      Traces[NextTrace] = {CursorX - PointerFocusX * s, CursorY - PointerFocusY * s,
-                           PointerPicture->w * s, PointerPicture->h * s,
-                           TickCounter + CursorTraceTicks};
-      NextTrace = (NextTrace + 1) % CursorTraces;
-      if (TraceCount < CursorTraces) TraceCount++;
+// The pointer's square with its hot spot at (x, y) at a scale, on the screen.
+CursorTrace CursorSquare(int x, int y, int scale) {
+  return {x - PointerFocusX * scale, y - PointerFocusY * scale, PointerPicture->w * scale,
+          PointerPicture->h * scale, TickCounter + CursorTraceTicks};
+}
+
+// A place already traced is traced for longer, so that a pointer resting on
+// a changing picture keeps the places it left.
+void TraceCursor(const CursorTrace& square) {
+  for (int i = 0; i < TraceCount; i++) {
+    CursorTrace& t = Traces[i];
+    if (t.x == square.x && t.y == square.y && t.w == square.w && t.h == square.h) {
+      t.until = square.until;
+      return;
     }
+  }
+  Traces[NextTrace] = square;
+  NextTrace = (NextTrace + 1) % CursorTraces;
+  if (TraceCount < CursorTraces) TraceCount++;
+}
+
+bool Overlaps(const CursorTrace& t, int x, int y, int w, int h) {
+  return t.x < x + w && x < t.x + t.w && t.y < y + h && y < t.y + t.h;
+}
+
+void TraceRestingCursor() {
+  if (HardwarePointer && PointerPicture && CursorX >= 0) TraceCursor(CursorSquare(CursorX, CursorY, Place.scale));
+}
+
+// `changed` is the canvas area just shown.
+void RepairWhereCursorWas(const PixelArea& changed) {
+  if (!HardwarePointer || !PointerPicture) return;
+  int s = Place.scale;
+  if (mouse_x != CursorX || mouse_y != CursorY) {
+    if (CursorX >= 0) TraceCursor(CursorSquare(CursorX, CursorY, s));
     CursorX = mouse_x;
     CursorY = mouse_y;
   }
+  CursorTrace here = CursorSquare(CursorX, CursorY, s);
+  if (changed.w > 0 && Overlaps(here, Place.left + changed.x * s, Place.top + changed.y * s,
+                                changed.w * s, changed.h * s))
+    TraceCursor(here);
   for (int i = 0; i < TraceCount; i++) {
     const CursorTrace& t = Traces[i];
     if (TickCounter - t.until > 0) continue;
@@ -253,6 +285,7 @@ int SwitchMode(int full, const CanvasPlacement& place) {
   int x = CanvasMouseX(), y = CanvasMouseY();
   int oldFull = FullScreen;
   CanvasPlacement old = Place;
+  int leftX = mouse_x, leftY = mouse_y;
   int failed = SetMode(full, place) != 0;
   if (failed && SetMode(oldFull, old) != 0 && SetMode(0, WindowPlacement(1)) != 0) {
     printf("ERROR: Unable to set 640x480x256 video mode\n");
@@ -266,6 +299,8 @@ int SwitchMode(int full, const CanvasPlacement& place) {
   gui_bg_color = bg;
   set_mouse_speed(Settings.MouseSpeedX, Settings.MouseSpeedY);
   ShowPointer();
+  // Where the pointer was may come back on the new screen as it was.
+  if (HardwarePointer && PointerPicture) TraceCursor(CursorSquare(leftX, leftY, old.scale));
   PlacePointer(x, y);
   return failed ? -1 : 0;
 }
@@ -354,7 +389,7 @@ void PresentCanvas() {
   WholeCanvasDue = 0;
   int changed = area.w > 0 && area.h > 0;
   if (changed) ShowArea(area);
-  RepairWhereCursorWas();
+  RepairWhereCursorWas(changed ? area : PixelArea{0, 0, 0, 0});
   DrawOwnPointer(changed);
   release_bitmap(RealScreen);
 }

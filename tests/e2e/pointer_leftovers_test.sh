@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # No picture of the pointer is left behind at scale 2: a run started with the
 # pointer resting on the panel, and F11 pressed with it on the tool bar, leave
-# the screen as the canvas is (the game's own screenshot, scaled up).
+# the screen as the canvas is (the game's own screenshot, scaled up) above the
+# strip below the board.
 # pieces: run fullscreen
 E2E_SCREEN=1920x1080
 . "$(dirname "$0")/lib.sh"
@@ -28,7 +29,10 @@ screen_is_canvas() {
   e2e_capture shown
   canvas_of shown
   local differ
-  differ=$(compare -metric AE "$E2E_WORK/shot_ed.pcx" "$E2E_WORK/shown_canvas.png" null: 2>&1)
+  # The strip below the board shows the status line again after the key.
+  convert "$E2E_WORK/shot_ed.pcx" -crop 640x466+0+0 +repage "$E2E_WORK/shot_top.png"
+  convert "$E2E_WORK/shown_canvas.png" -crop 640x466+0+0 +repage "$E2E_WORK/shown_top.png"
+  differ=$(compare -metric AE "$E2E_WORK/shot_top.png" "$E2E_WORK/shown_top.png" null: 2>&1)
   [ "$differ" = 0 ] || e2e_fail "$1: the screen differs from the canvas in $differ pixels"
 }
 full_screen_window() { DISPLAY=$E2E_DISPLAY xwininfo -root -children | grep -q ' 1920x1080+0+0 '; }
