@@ -628,6 +628,38 @@ TEST_F(BoardCommands, TheHintsAnswerIsCarriedOut) {
   }
 }
 
+// A hint spends or gives back a tool of the kind in hand: the empty cell the
+// pointer rests on shows the part in hand only while a click could place it.
+TEST_F(BoardCommands, TheHintsToolCountReachesThePartInHand) {
+  const int hint = CellIndex(9, 9), rest = CellIndex(5, 5);
+  const std::string H = std::to_string(hint), R = std::to_string(rest);
+  const std::string preview = "preview " + R + " " + std::to_string(KindFirstCode[2]) + ", ";
+  struct Case {
+    const char* what;
+    HintChoice hint;
+    int partAtHint, countBefore;
+    std::string want;  // what follows the hint's own cell
+  } cases[] = {
+      {"the last tool placed: no part shown", {HintPlace, KindFirstCode[2], 9, 9}, CodeEmpty, 1,
+       "cell " + H + ", hide, cell " + R + ", mark-cell " + R + ", show, hide, end-mark"},
+      {"a part taken back: the part shown again", {HintTakeBack, 0, 9, 9}, KindFirstCode[2], 0,
+       "cell " + H + ", hide, cell " + R + ", " + preview + "mark-cell " + R + ", show, hide, end-mark"},
+  };
+  for (const Case& t : cases) {
+    SCOPED_TRACE(t.what);
+    LevelRecord* level = NewLevel();
+    level->tools[2].count = t.countBefore;
+    EnterPlay(level);
+    board->level->board[hint] = t.partAtHint;
+    board->selectedTool = 2;
+    board->boardHover = {-1, 5, 5};
+    ModalAnswer answer = AnswerOf(0);
+    answer.hint = t.hint;
+    std::string got = Describe(AfterModal(board.get(), {ModalHint, 0, 0}, answer));
+    EXPECT_NE(got.find(t.want), std::string::npos) << got;
+  }
+}
+
 // Test as Player is a state of the one record: the editor's record waits
 // aside, and every way out of the test (Escape, the menu's "Back to the
 // editor", the solved level's box) brings it back as it was.

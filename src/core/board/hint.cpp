@@ -39,6 +39,19 @@ int Search(const LevelRecord* level, const unsigned char* lock, const unsigned c
   return SolvePlayLevel(level, lock, keep, &options, result);
 }
 
+// The hint spends or gives back a tool: an empty cell the pointer rests on,
+// elsewhere, shows the part in hand as the new count allows.
+void RemarkRestingPointer(const BoardScreen* board, int hintCell, BoardChange* change) {
+  const HoverMark& hover = board->boardHover;
+  if (!hover.inside) return;
+  int cell = CellIndex(hover.a, hover.b);
+  if (cell == hintCell || board->level->board[cell] != CodeEmpty || change->count + 2 > MaxBoardSteps) return;
+  change->steps[change->count++] = {StepHideMouse, 0, 0};
+  change->steps[change->count++] = {StepDrawCell, cell, 0};
+  MarkBoardHover(board, change);
+  if (change->count < MaxBoardSteps) change->steps[change->count++] = {StepShowMouse, 0, 0};
+}
+
 HintChoice Stop(int outcome) {
   return {outcome == SolveCancelled ? HintCancelled : HintGaveUp, 0, 0, 0};
 }
@@ -159,6 +172,7 @@ BoardChange ApplyHint(BoardScreen* board, const HintChoice& hint, ToolRules swit
     changed = board->level->board[cell] == CodeEmpty;
   }
   if (cell >= 0 && change.count < MaxBoardSteps) change.steps[change.count++] = {StepDrawCell, cell, 0};
+  RemarkRestingPointer(board, cell, &change);
   board->runPath.count = 0;  // a hint marks its own cell only
   BoardChange line = ShowRunEnd(board, 0, cell);
   // The line is the hint's own: the view shows HintText of the kind.
