@@ -146,12 +146,7 @@ void BoardScreenLoop(BoardScreen* board) {
   while (!leave) {
     ReadBoardInput(&input);
     // The line of the last run's end stays until the next key or click.
-    // The status comes back at once, so that a screenshot taken by this key
-    // shows the strip as the player sees it.
-    if (input.scancode || input.pressed) {
-      CarryOut(board, ClearRunEnd(board));
-      ShowStatus(*board);
-    }
+    if (input.scancode || input.pressed) CarryOut(board, ClearRunEnd(board));
     int cursorKey = CursorKeyOfInput(input);
     if (cursorKey != CursorNone)
       CarryOut(board, PressCursorKey(board, cursorKey, input.x, input.y, GameSwitches()));
