@@ -7,7 +7,7 @@
 # game with status 1, the minutes kept as well. Unsaved work in the editor
 # is kept in a recovery file, never in the set, and the editor opened again
 # on that set offers it back.
-# pieces: term int hup quit dialog run hint thinking check display editor
+# pieces: term int hup quit dialog run hint thinking check display display_editor editor
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/board_common.sh"
 . "$(dirname "$0")/editor_common.sh"
@@ -134,23 +134,42 @@ if e2e_piece check; then
 fi
 
 # The display gone: status 1, the minutes played kept.
-if e2e_piece display; then
-  open_play
-  kill "$E2E_XVFB_PID"
-  wait "$E2E_XVFB_PID" 2>/dev/null
-  E2E_XVFB_PID=""
-  E2E_DISPLAY=""
+# lose_display WHAT: the X server ends; the game is gone soon with status 1.
+lose_display() {
+  local begun took
   begun=$(date +%s%N)
+  e2e_stop_xvfb
   while kill -0 "$GAME_PID" 2>/dev/null && [ $(($(date +%s%N) - begun)) -lt 10000000000 ]; do
     sleep 0.02
   done
   took=$((($(date +%s%N) - begun) / 1000000))
   e2e_wait_exit 1
-  echo "the lost display: ended in $took ms"
-  [ "$took" -le 3000 ] || e2e_fail "the lost display took $took ms to end the game"
-  [ "$GAME_RC" = 1 ] || e2e_fail "the lost display gave exit status $GAME_RC"
+  echo "the lost display $1: ended in $took ms"
+  [ "$took" -le 3000 ] || e2e_fail "the lost display $1 took $took ms to end the game"
+  [ "$GAME_RC" = 1 ] || e2e_fail "the lost display $1 gave exit status $GAME_RC"
   files_whole
+}
+
+if e2e_piece display; then
+  open_play
+  lose_display "in play"
   grep -Eq '^reached 0 [0-9]+ 0( |$)' "$E2E_WORK/progress.txt" || e2e_fail "progress.txt lost the level"
+fi
+
+# Unsaved work in the editor is kept when the display goes, and offered back.
+if e2e_piece display_editor; then
+  start_at_menu
+  board_open_editor
+  editor_place 5 9
+  lose_display "in the editor"
+  [ -f "$E2E_WORK/endings.set.level-1.unsaved" ] || e2e_fail "no recovery file"
+  e2e_start_xvfb
+  start_at_menu
+  board_open_editor
+  e2e_key d
+  e2e_wait_for 10 eval '[ ! -e "$E2E_WORK/endings.set.level-1.unsaved" ]' ||
+    e2e_fail "Discard left the recovery file"
+  cmp -s "$E2E_WORK/endings.set" "$E2E_WORK/endings_before.set" || e2e_fail "discarding wrote the set"
 fi
 
 # A curve placed in the editor, then SIGTERM: the set stays as saved, the
