@@ -134,8 +134,10 @@ static const char* const EditorHelp[] = {
     "Exit to Main Menu|leave the editor",
     "*Unsaved changes",
     "A * in the window's title marks changes not saved yet. Before they would be lost (Exit "
-    "to Main Menu, Select Level, Revert to Saved, Append New Level, closing the window) the "
-    "editor asks: Save (Enter), Discard (D) or Cancel (Escape).",
+    "to Main Menu, Select Level, Append New Level, closing the window) the editor asks: "
+    "Save (Enter), Discard (D) or Cancel (Escape); Revert to Saved asks Revert (Enter) or "
+    "Cancel (Escape). Changes a signal or a lost display cut short are offered back when "
+    "the set is opened again: Restore (Enter) or Discard (D).",
     "*Tools for the player",
     "Each kind of part has a count the player gets and an action it does whenever the "
     "ball passes its centre, on the level's parts of that kind and the player's alike.",
