@@ -694,7 +694,8 @@ TEST_F(BoardCommands, ATestAsPlayerEndsBackInTheEditorAsItWas) {
     EXPECT_EQ(Describe(PressKey(board.get(), {KeyT, 0, 20, 0})), "") << "no test within the test";
     BoardChange end = c.step.kind == ModalNone ? PressKey(board.get(), escape)
                                                : AfterModal(board.get(), c.step, AnswerOf(c.result));
-    EXPECT_EQ(Describe(end), "hide, screen, bar, panel, mark-slot 4, show, pointer 1, ignore");
+    EXPECT_EQ(Describe(end), "hide, screen, bar, panel, mark-slot 4, mark-cell 46, show, pointer 1, ignore")
+        << "the part under the pointer outlined again";
     EXPECT_EQ(board->playMode, 0);
     EXPECT_EQ(board->testing, 0);
     EXPECT_EQ(board->aside, nullptr);
@@ -703,6 +704,26 @@ TEST_F(BoardCommands, ATestAsPlayerEndsBackInTheEditorAsItWas) {
     EXPECT_EQ(board->level->board[CellIndex(3, 4)], KindFirstCode[1]);
     EXPECT_EQ(Describe(PressKey(board.get(), escape)), "") << "Escape in the editor does nothing";
   }
+}
+
+// The pointer resting on an empty cell keeps its mark, and the part in hand,
+// on the screen a test as player draws and on the editor's drawn again after it.
+TEST_F(BoardCommands, ATestAsPlayerMarksTheCellThePointerRestsOn) {
+  const std::string R = std::to_string(CellIndex(5, 5));
+  board->level->tools[2].count = 1;
+  board->boardHover = {-1, 5, 5};
+  ModalAnswer start = AnswerOf(0);
+  start.level = NewLevel();
+  *start.level = *board->level;
+  auto editor = std::make_unique<BoardScreen>();
+  start.aside = editor.get();
+  EXPECT_EQ(Describe(AfterModal(board.get(), {ModalTestAsPlayer, 0, 0}, start)),
+            "screen, page, panel, hide, preview " + R + " " + std::to_string(KindFirstCode[2]) + ", mark-cell " +
+                R + ", show, ignore");
+  board->selectedTool = NoTool;  // the player dropped the tool; the editor's comes back
+  EXPECT_EQ(Describe(PressKey(board.get(), {KeyEscape, 0, 27, 0})),
+            "hide, screen, bar, panel, mark-slot 0, preview " + R + " " + std::to_string(KindFirstCode[1]) +
+                ", mark-cell " + R + ", show, pointer 1, ignore");
 }
 
 // A save's answer is noted: the level counts as saved as the set holds it.

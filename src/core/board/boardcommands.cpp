@@ -370,6 +370,14 @@ BoardChange StartTest(BoardScreen* board, LevelRecord* copy, BoardScreen* storag
   BoardChange change = EnterScreen(board, 1, copy, board->levelIndex);
   board->testing = 1;
   board->aside = editor;
+  // The pointer resting on the board marks its cell on the new screen at once.
+  BoardChange mark = NoChange();
+  MarkBoardHover(board, &mark);
+  if (mark.count > 0) {
+    Add(&change, StepHideMouse);
+    Append(&change, mark);
+    Add(&change, StepShowMouse);
+  }
   // The click that chose the test is no click on the board.
   Add(&change, StepIgnoreHeld);
   return change;
@@ -392,6 +400,7 @@ BoardChange EndTest(BoardScreen* board) {
     Add(&change, StepHighlightRow, tool - KindToken + RowToken);
   else if (slot >= 0)
     Add(&change, StepHighlightSlot, slot);
+  MarkBoardHover(board, &change);
   Add(&change, StepShowMouse);
   Add(&change, StepPointer, tool == NoTool ? PointerNoTool : PointerNormal);
   Add(&change, StepIgnoreHeld);
