@@ -269,9 +269,11 @@ int Passwords(const char* setPath) {
   return fflush(stdout) == 0 ? 0 : 1;
 }
 
-// The solver's fewest parts for each level, searched to the end on one
-// thread (the default set takes seconds), keyed by the fingerprint of the
-// record as the compiled set holds it.
+// Each level's par, keyed by the fingerprint of the record as the compiled
+// set holds it: the size of the source's stored solution, which the level
+// proofs hold to be the fewest the solver finds (a search of the expert set
+// takes minutes, far more in a sanitizer build); a level stored without one
+// is searched to the end on one thread.
 int Pars(const char* sourcePath, const char* outPath) {
   std::string text, error;
   if (!ReadTextFile(sourcePath, &text)) {
@@ -289,6 +291,10 @@ int Pars(const char* sourcePath, const char* outPath) {
     LevelRecord record;
     EncodeLevel(&level.record, image);
     DecodeLevel(image, &record);
+    if (!level.solution.empty()) {
+      NotePar(&pars, LevelFingerprint(&record), static_cast<int>(level.solution.size()));
+      continue;
+    }
     SolveOptions options;
     DefaultSolveOptions(&options);
     SolveResult result;
