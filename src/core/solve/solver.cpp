@@ -32,9 +32,10 @@
 //    loops for ever and cannot be solved; the loop test is exact.
 //
 // On several threads each pass is shared out by the boards of SplitDepth
-// parts: every thread walks the few boards above that depth the same way,
-// numbering those at it, and explores the ones whose numbers it takes from a
-// common counter. The threads share the visited table. The pass that finds
+// parts (one part deeper when the pass before had too few such boards to
+// keep the threads busy): every thread walks the few boards above that depth
+// the same way, numbering those at it, and explores the ones whose numbers
+// it takes from a common counter. The threads share the visited table. The pass that finds
 // a solution (it has the fewest parts, as every pass before was complete)
 // runs to its end: it meets every fewest-part solution, so they can be
 // counted, and the answer is the first of them in a fixed order, whichever
@@ -57,6 +58,7 @@ namespace {
 
 constexpr int LeftButton = 1, RightButton = 2;
 constexpr int SplitDepth = 2;
+constexpr long UnitsPerThread = 64;  // fewer boards at the split depth: split deeper
 constexpr size_t MinVisitedSlots = size_t(1) << 12;
 constexpr size_t MaxVisitedSlots = size_t(1) << 23;  // 64 MB
 
@@ -77,6 +79,7 @@ struct Pass {
   bool hasDeadline;
   VisitedSet visited;
   std::atomic<long> nextUnit;
+  long unitsBefore;  // boards at the split depth in the pass before
   std::atomic<bool> solved, timeOver, cancelled, cutOff, incomplete;
   std::mutex answerLock;
   std::vector<SolvePlacement> answer;       // the first solution in the fixed order
@@ -349,7 +352,7 @@ int ThreadsFor(const SolveOptions* options) {
 // Runs one pass with the limit set, adding its runs and calls to the
 // result; false when there was no memory for its tables.
 bool RunPass(Pass* p, const Node* root, int threads, size_t slots, SolveResult* result) {
-  p->split = threads > 1 ? SplitDepth : 0;
+  if (threads <= 1) p->split = 0;
   p->nextUnit = 0;
   p->cutOff = false;
   if (!CreateVisitedSet(&p->visited, slots)) return false;
@@ -369,6 +372,7 @@ bool RunPass(Pass* p, const Node* root, int threads, size_t slots, SolveResult* 
     Walk(&walkers[0], root);
     for (std::thread& thread : others) thread.join();
   }
+  p->unitsBefore = walkers[0].unitsMet;
   for (Walker& w : walkers) {
     result->runs += w.runs;
     result->calls += w.calls;
@@ -428,6 +432,10 @@ int SearchFrom(const Node* root, const SolveOptions* options, SolveResult* resul
     if (options->visitedSlots > 0) slots = options->visitedSlots;
     long runsBefore = result->runs;
     passBeforeRuns = lastPassRuns;
+    // The split depth, as the pass before shows the boards there to share.
+    if (p.limit == 0) p.split = SplitDepth;
+    else if (p.split == SplitDepth && p.unitsBefore < UnitsPerThread * threads && p.limit > SplitDepth + 1)
+      p.split = SplitDepth + 1;
     if (!RunPass(&p, root, threads, slots, result)) {
       p.incomplete = true;  // no memory: an answer we cannot give
       break;
