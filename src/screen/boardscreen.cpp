@@ -146,7 +146,13 @@ void BoardScreenLoop(BoardScreen* board) {
   while (!leave) {
     ReadBoardInput(&input);
     // The line of the last run's end stays until the next key or click.
-    if (input.scancode || input.pressed) CarryOut(board, ClearRunEnd(board));
+    // The status is brought up to date at once, since the same key may open
+    // a menu or take a screenshot before the pass ends (after a hint the
+    // strip would show the clock and count from before it).
+    if (input.scancode || input.pressed) {
+      CarryOut(board, ClearRunEnd(board));
+      ShowStatus(*board);
+    }
     int cursorKey = CursorKeyOfInput(input);
     if (cursorKey != CursorNone)
       CarryOut(board, PressCursorKey(board, cursorKey, input.x, input.y, GameSwitches()));
