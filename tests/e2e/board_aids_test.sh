@@ -81,8 +81,7 @@ if e2e_piece play; then
   board_region_same no_grid grid 16 176 32 32 || e2e_fail "the grid was drawn over the start cell"
   # A screenshot shows the grid as the screen does.
   e2e_key ctrl+alt+s
-  e2e_wait_file shot_ed.pcx 10 || e2e_fail "Ctrl+Alt+S wrote no shot_ed.pcx"
-  sleep 0.5
+  e2e_wait_shot shot_ed.pcx || e2e_fail "Ctrl+Alt+S wrote no shot_ed.pcx"
   e2e_png grid
   e2e_png no_grid
   board_of() { convert "$1" -crop 512x448+16+16 +repage "$2"; }

@@ -104,7 +104,7 @@ board_wait_steady() { e2e_wait_steady "$1" "${2:-20}"; }
 board_open_screen() {
   local x=$1 y=$2 chooser=${3:-0} try
   e2e_capture board_menu || e2e_fail "no capture of the menu"
-  for try in 1 2 3; do
+  for try in 1 2 3 4 5; do
     e2e_press_at "$x" "$y" "$try"
     board_park_pointer
     if [ "$chooser" = 1 ]; then

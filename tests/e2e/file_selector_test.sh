@@ -96,19 +96,17 @@ if [ -d "$UNREADABLE" ] && ! ls "$UNREADABLE" >/dev/null 2>&1; then
   e2e_capture typed_disk
   e2e_key Return
   e2e_wait_region_change typed_disk 264 208 112 62 10 || e2e_fail "no Disk error for $UNREADABLE"
-  sleep 0.3
+  e2e_wait_steady disk_error 10
   e2e_click 318 255   # OK, over the file list
   closed() { e2e_capture now && [ "$(e2e_region_diff typed_disk now 264 208 112 62)" -lt 2000 ]; }
   e2e_wait_for 10 closed || e2e_fail "the Disk error box did not close"
-  sleep 0.5
-  e2e_capture before_xyz
+  e2e_wait_steady before_xyz 10 || e2e_fail "the selector did not come to rest after the Disk error"
   DISPLAY=$E2E_DISPLAY xdotool type --delay 80 "xyz"
   e2e_wait_region_change before_xyz 184 186 272 12 10 || e2e_fail "typing after Disk error went nowhere"
   e2e_capture after_xyz
   # The places list (208, 206 on the screen): "/" lit, as it was not before.
   [ "$(e2e_region_diff selector_disk after_xyz 376 206 80 30)" -gt 0 ] || e2e_fail "the places list still lights Game"
-  e2e_move 40 40
-  sleep 0.3
+  e2e_rest_pointer 40 40
   e2e_key Escape
   e2e_wait_region_equal menu 0 0 640 480 10 || e2e_fail "Escape did not go back to the menu"
 fi

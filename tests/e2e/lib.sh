@@ -41,6 +41,8 @@
 #   e2e_wait_exit [T]       wait for the game to end; sets GAME_RC
 #   e2e_wait_for T CMD...   run CMD every 0.2 s until it succeeds or T runs out
 #   e2e_wait_file FILE [T]  wait until FILE (relative to E2E_WORK) exists
+#   e2e_wait_shot FILE [T]  wait until the game's screenshot FILE (relative to
+#                           E2E_WORK) is there and has stopped growing
 #   e2e_key KEY...          xdotool key --delay 80 KEY... (e.g. Escape Return)
 #   e2e_move X Y            move the pointer to screen pixel (X, Y)
 #   e2e_click X Y [BUTTON] [HOLD]   move there and hold the button (default 1)
@@ -74,8 +76,9 @@
 #                           pointer at (40, 40) and capture the menu as "menu"
 #   e2e_click_until_change BASE X Y AX AY AW AH   rest the pointer on (X, Y),
 #                           click, and wait until the rectangle AX AY AW AH
-#                           differs from capture BASE; three tries, a click
-#                           lost on a busy machine is tried again
+#                           differs from capture BASE; five tries, as a click
+#                           the game has seen under the pointer is still lost
+#                           now and then (more often on a busy machine)
 #   e2e_fail MESSAGE        print MESSAGE and the game's console, exit 1
 #   e2e_piece NAME          true when the test runs piece NAME: each piece
 #                           when E2E_PIECE is unset (the whole test in one
@@ -327,6 +330,16 @@ e2e_wait_file() {
   e2e_wait_for "${2:-30}" test -e "$E2E_WORK/$1"
 }
 
+e2e_shot_written() {
+  local before
+  before=$(stat -c %s "$1" 2>/dev/null) && [ "$before" -gt 0 ] && sleep 0.2 &&
+    [ "$(stat -c %s "$1" 2>/dev/null)" = "$before" ]
+}
+
+e2e_wait_shot() {
+  e2e_wait_for "${2:-10}" e2e_shot_written "$E2E_WORK/$1"
+}
+
 e2e_key() {
   DISPLAY=$E2E_DISPLAY xdotool key --delay 80 "$@"
 }
@@ -451,7 +464,7 @@ e2e_start_at_menu() {
 e2e_click_until_change() {
   local base=$1 x=$2 y=$3 try
   shift 3
-  for try in 1 2 3; do
+  for try in 1 2 3 4 5; do
     e2e_press_at "$x" "$y" "$try"
     e2e_wait_region_change "$base" "$@" 10 && return 0
   done

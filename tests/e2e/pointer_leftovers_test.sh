@@ -24,9 +24,9 @@ canvas_of() {
 screen_is_canvas() {
   rm -f "$E2E_WORK/shot_ed.pcx"
   e2e_key ctrl+alt+s
-  e2e_wait_file shot_ed.pcx 10 || e2e_fail "Ctrl+Alt+S wrote no shot_ed.pcx"
-  sleep 0.3
-  e2e_capture shown
+  e2e_wait_shot shot_ed.pcx || e2e_fail "Ctrl+Alt+S wrote no shot_ed.pcx"
+  # Steady above the strip, whose status line may tick.
+  e2e_wait_steady shown 10 $LEFT $TOP $((640 * SCALE)) $((466 * SCALE))
   canvas_of shown
   local differ
   # The strip below the board shows the status line again after the key.
@@ -53,8 +53,7 @@ board_wait_steady board || e2e_fail "the board did not come to rest"
 
 if e2e_piece run; then
   # The pointer rests on the panel; P starts the run under it.
-  e2e_move $(at 600 300)
-  sleep 0.5
+  e2e_rest_pointer $(at 600 300)
   e2e_key p
   e2e_wait_region_change board $(at 576 16) 96 896 10 || e2e_fail "the run did not start"
   board_wait_steady ended 60 || e2e_fail "the run did not end"
@@ -62,8 +61,7 @@ if e2e_piece run; then
 fi
 
 if e2e_piece fullscreen; then
-  e2e_move $(at 600 300)
-  sleep 0.5
+  e2e_rest_pointer $(at 600 300)
   e2e_key F11
   e2e_wait_for 15 full_screen_window || e2e_fail "F11 did not fill the screen"
   LEFT=320 TOP=60
