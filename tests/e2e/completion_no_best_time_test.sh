@@ -9,9 +9,7 @@
 e2e_init "$@"
 
 results_compile slow "set \"Slow\"
-level \"Straight On\"
-$(results_board "5=S>11 . . E>11")
-tool CJ11 1 none"
+$(results_straight_on)"
 password=$("$TIKKO_E2E_TOOLS/e2e_make_password" 0 1 300 slow.set) || e2e_fail "no password made"
 
 e2e_start_xvfb

@@ -12,9 +12,7 @@ e2e_init "$@"
 
 # The runner starts on the exit's row, moving the exit's way: solved at once.
 results_compile one "set \"One\"
-level \"Straight On\"
-$(results_board "5=S>11 . . E>11")
-tool CJ11 1 none"
+$(results_straight_on)"
 
 e2e_start_xvfb
 e2e_start_game one.set

@@ -18,9 +18,7 @@ results_compile mine "set \"My Own Set\"
 level \"Turn Up\"
 $(results_board "1=. . . E^11" "5=S>11")
 tool CJ11 2 none
-level \"Straight On\"
-$(results_board "5=S>11 . . E>11")
-tool CJ11 1 none"
+$(results_straight_on)"
 
 ALERT_MIDDLE="250 200 140 80"
 

@@ -119,6 +119,12 @@ results_type_field() {
   DISPLAY=$E2E_DISPLAY xdotool type --delay 80 "$3"
 }
 
+# A level solved at once: the runner starts on the exit's row, moving the
+# exit's way.
+results_straight_on() {
+  printf 'level "Straight On"\n%s\ntool CJ11 1 none\n' "$(results_board "5=S>11 . . E>11")"
+}
+
 results_compile() {
   printf '%s\n' "$2" >"$E2E_WORK/$1.lvl"
   "$TIKKO_BUILD_DIR/tools/levels/tikko-levels" compile "$E2E_WORK/$1.lvl" "$E2E_WORK/$1.set" \

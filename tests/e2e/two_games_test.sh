@@ -10,9 +10,7 @@
 e2e_init "$@"
 
 results_compile one "set \"One\"
-level \"Straight On\"
-$(results_board "5=S>11 . . E>11")
-tool CJ11 1 none"
+$(results_straight_on)"
 
 # The second game's server, display and process, kept here while lib.sh
 # holds the first's; both go when the test ends.
