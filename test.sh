@@ -65,7 +65,12 @@ sanitizer_tests() {
 # The game under ThreadSanitizer, through the whole-program tests that run
 # the library's threads, the hint's and Check Level's workers, full-screen
 # switches and the close button. A report anywhere fails the lane.
-tsan_e2e="e2e_(hint_test|editor_check_level_test_(solvable|escape)|busy_full_screen_test_check|close_button_test|window_scale_test)"
+# F11 there and back during Check Level is watched only on 8 cores or more:
+# on two, the instrumented game's switches outlast the check's 10 seconds
+# (the main lane watches it on every machine, window_scale_test switches here).
+tsan_busy=""
+[ "$jobs" -ge 8 ] && tsan_busy="|busy_full_screen_test_check"
+tsan_e2e="e2e_(hint_test|editor_check_level_test_(solvable|escape)|close_button_test|window_scale_test$tsan_busy)"
 tsan_tests() {
   cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTIKKO_TSAN=ON "$werror" >/dev/null &&
     cmake --build build-tsan -j"$jobs" --target tikko tikko-data default_levels tikko-levels \
