@@ -87,7 +87,7 @@ TEST(ToolConventions, ADashReadsStandardInput) {
       {Set, TIKKO_RUN_PATH, "- 0 --steps 10", "running 10\n", 2},
       {Set, TIKKO_RUN_PATH, "- 99999", "tikko-run: standard input has ", 3},
       {one, TIKKO_RUN_PATH, "- 0", "tikko-run: no level can be read from standard input", 3},
-      {Set, TIKKO_SOLVE_PATH, "- 0 --max-parts 0", "none", 1},
+      {Set, TIKKO_SOLVE_PATH, "- 0 --max-parts=0", "none", 1},
       {one, TIKKO_LEVELS_PATH, "check -", "-:5: level 0 \"First Steps\": without place lines", 1},
       {one, TIKKO_LEVELS_PATH, "compile - - | " TIKKO_LEVELS_PATH " dump - | head -n 1", "; Mr. Tikko level set source", 0},
       {one, TIKKO_LEVELS_PATH, "dump -", "tikko-levels: standard input is not a level set", 1},
