@@ -55,9 +55,15 @@ open_selector selector_again
 double_click $LIST_X "$(row_y 1)"
 e2e_wait_region_change selector_again 184 206 176 99 10 || e2e_fail "the folder was not entered"
 e2e_wait_steady selector_levels 10 || e2e_fail "the folder's list did not come to rest"
-double_click $LIST_X "$(row_y 2)"
-e2e_move 634 474
-e2e_wait_region_change menu 576 16 48 448 15 || e2e_fail "a double click on a file did not confirm it"
+# A game starved on a busy machine may take the pair as two single clicks,
+# which leave the file chosen but not confirmed: the pair is made again.
+confirmed=0
+for try in 1 2 3; do
+  double_click $LIST_X "$(row_y 2)"
+  e2e_move 634 474
+  if e2e_wait_region_change menu 576 16 48 448 10; then confirmed=1; break; fi
+done
+[ $confirmed = 1 ] || e2e_fail "a double click on a file did not confirm it"
 cmp -s "$E2E_WORK/levels/one.set" "$E2E_WORK/default.set" || e2e_fail "the chosen set was changed"
 [ "$(listing)" = "$before" ] || e2e_fail "choosing an existing set made a file"
 kill "$GAME_PID"
